@@ -1,0 +1,1 @@
+# set(bench_<name>_LIBS <libraries>) for each bench/<name>.cpp

@@ -1,0 +1,52 @@
+// Base of everything that lives in a world and can be destroyed (objects, components).
+// A WeakRef to an Object turns null once the object's memory is gone, so tweens, routines
+// and listeners can hold on to scene objects without keeping them alive or touching freed memory.
+#pragma once
+
+#include <memory>
+
+namespace platform::core {
+
+class Object {
+ public:
+  Object() : life_(std::make_shared<char>(0)) {}
+  virtual ~Object() = default;
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+
+  const std::shared_ptr<char>& LifeToken() const { return life_; }
+  // True from the Destroy call on, even while the memory still waits for the end of the frame.
+  bool IsDestroyed() const { return destroyed_; }
+
+ private:
+  friend class World;
+  friend class GameObject;
+  void MarkDestroyed() { destroyed_ = true; }
+
+
+  std::shared_ptr<char> life_;
+  bool destroyed_ = false;
+};
+
+template <class T>
+class WeakRef {
+ public:
+  WeakRef() = default;
+  WeakRef(T* object) : ptr_(object) {  // NOLINT: implicit on purpose, like a pointer
+    if (object) token_ = object->LifeToken();
+  }
+  // Null once the object is freed or destroyed.
+  T* Get() const { return (token_.expired() || !ptr_ || ptr_->IsDestroyed()) ? nullptr : ptr_; }
+  T* operator->() const { return Get(); }
+  explicit operator bool() const { return Get() != nullptr; }
+  bool operator==(const WeakRef& other) const { return Get() == other.Get(); }
+  void Reset() { ptr_ = nullptr; token_.reset(); }
+  // True when the ref once pointed at something that is now gone.
+  bool Expired() const { return ptr_ != nullptr && Get() == nullptr; }
+
+ private:
+  T* ptr_ = nullptr;
+  std::weak_ptr<char> token_;
+};
+
+}  // namespace platform::core
