@@ -88,10 +88,9 @@ class FieldVisitor {
   template <class C>
     requires std::is_base_of_v<core::Component, C>
   void Field(std::string_view name, C*& ref) {
-    core::Component* raw = ref;
     ComponentReference(
-        name, raw, [](core::GameObject& o) -> core::Component* { return FindComponent<C>(o); }, ShortName<C>());
-    if (IsLoading()) ref = raw ? dynamic_cast<C*>(raw) : nullptr;
+        name, ref, [](core::GameObject& o) -> core::Component* { return FindComponent<C>(o); }, ShortName<C>(),
+        [&ref](core::Component* c) { ref = c ? dynamic_cast<C*>(c) : nullptr; });
   }
 
   // A shared asset in its own file ("Weapons/Assault" -> content/Weapons/Assault.json).
@@ -114,8 +113,11 @@ class FieldVisitor {
   virtual std::optional<size_t> BeginList(std::string_view name, size_t currentSize) = 0;
   virtual void Element(size_t index, const std::function<void()>& visitElement) = 0;
   virtual void EndList() = 0;
-  virtual void ComponentReference(std::string_view name, core::Component*& ref, ComponentFinder finder,
-                                  std::string_view typeName) = 0;
+  // current: the field's value (for visitors that read fields); assign: sets the field, now
+  // or later (the JSON reader resolves references once the whole file is built).
+  virtual void ComponentReference(std::string_view name, core::Component* current, ComponentFinder finder,
+                                  std::string_view typeName,
+                                  const std::function<void(core::Component*)>& assign) = 0;
   virtual void AssetReference(std::string_view name, std::shared_ptr<void>& asset, std::type_index type,
                               AssetFactory factory) = 0;
 

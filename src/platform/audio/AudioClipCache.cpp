@@ -1,0 +1,42 @@
+#include "platform/audio/AudioClipCache.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/audio/WavReader.h"
+#include "platform/core/Log.h"
+
+namespace platform::audio {
+
+std::string AudioClipCache::FilePath(std::string_view path) const {
+  std::string file = root_;
+  if (!file.empty() && file.back() != '/') file += '/';
+  file += path;
+  if (!path.ends_with(".wav")) file += ".wav";
+  return file;
+}
+
+std::shared_ptr<AudioClip> AudioClipCache::Load(std::string_view path) {
+  std::string key(path);
+  if (auto it = clips_.find(key); it != clips_.end()) return it->second;
+  std::shared_ptr<AudioClip> clip;
+  const std::string file = FilePath(path);
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(file, ec))
+    clip = WavReader::Load(file, key);  // a broken file logs its own error
+  else
+    core::Log::Error("AudioClipCache: no clip at \"" + key + "\" (" + file + ")");
+  clips_.emplace(std::move(key), clip);
+  return clip;
+}
+
+void AudioClipCache::Add(std::string path, std::shared_ptr<AudioClip> clip) { clips_[std::move(path)] = std::move(clip); }
+
+bool AudioClipCache::Contains(std::string_view path) const {
+  auto it = clips_.find(std::string(path));
+  return it != clips_.end() && it->second;
+}
+
+void AudioClipCache::Clear() { clips_.clear(); }
+
+}  // namespace platform::audio

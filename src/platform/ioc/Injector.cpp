@@ -1,0 +1,47 @@
+#include "platform/ioc/Injector.h"
+
+#include <string>
+
+#include "platform/core/Log.h"
+
+namespace platform::ioc {
+
+Injector::~Injector() {
+  tearingDown_ = true;
+  // One by one from the back: a destructor may still look at the singletons made before it.
+  while (!owned_.empty()) {
+    Owned last = owned_.back();
+    owned_.pop_back();
+    last.destroy(last.object);
+  }
+}
+
+void Injector::AddEntry(TypeKey key, void* instance, void (*create)(Injector&, Entry&), BindingRecord record) {
+  auto [it, added] = entries_.try_emplace(key);
+  if (!added) core::Log::Warning("Injector -> Binding replaced for type: " + std::string(record.type));
+  it->second.instance = instance;
+  it->second.create = create;
+  records_.push_back(record);
+}
+
+void Injector::CreateInstance(Entry& e) {
+  // A singleton is not part of the dispatch that happened to ask for it first.
+  const size_t saved = payloadFrom_;
+  payloadFrom_ = payload_.size();
+  e.create(*this, e);
+  payloadFrom_ = saved;
+}
+
+void Injector::LogMissing(std::string_view type) {
+  core::Log::Error("Injector -> No binding for type: " + std::string(type));
+}
+
+void Injector::LogMissingPayload(std::string_view type) {
+  core::Log::Error("Injector -> No payload or binding for type: " + std::string(type));
+}
+
+void Injector::LogNullValue(std::string_view type) {
+  core::Log::Error("Injector -> Null value bound for type: " + std::string(type));
+}
+
+}  // namespace platform::ioc

@@ -1,0 +1,167 @@
+// The injection container of one context. Types are bound as lazily created singletons
+// (optionally behind an interface) or as existing values; Get<T>() hands out the instance.
+// An object created by the container (a singleton, a command, a mediator) that declares
+// `void Inject(Injector& in)` lists its dependencies there: `in(dataManager); in(isPause);`.
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/TypeName.h"
+#include "platform/ioc/BindingRecord.h"
+#include "platform/ioc/TypeKey.h"
+
+namespace platform::ioc {
+
+class Injector {
+ public:
+  Injector() = default;
+  // Destroys the singletons it created, last created first.
+  ~Injector();
+  Injector(const Injector&) = delete;
+  Injector& operator=(const Injector&) = delete;
+
+  // T as its own singleton, created on the first request.
+  template <class T>
+  void Bind() {
+    BindSingleton<T, T>(BindingKind::Singleton);
+  }
+  // Requests for I get the one Impl instance.
+  template <class I, class Impl>
+  void Bind() {
+    static_assert(std::is_base_of_v<I, Impl>, "the implementation must derive from the interface");
+    BindSingleton<I, Impl>(BindingKind::Singleton);
+  }
+  // A signal is a plain singleton; the record tells it apart in the wiring list.
+  template <class S>
+  void BindSignal() {
+    BindSingleton<S, S>(BindingKind::Signal);
+  }
+  // An object owned elsewhere (an option record on a scene object) returned for its type.
+  template <class T>
+  void BindValue(T* existing) {
+    if (!existing) {
+      LogNullValue(core::TypeName<T>());
+      return;
+    }
+    using U = std::remove_cv_t<T>;
+    AddEntry(KeyOf<T>(), const_cast<U*>(existing), nullptr, {core::TypeName<T>(), core::TypeName<T>(), BindingKind::Value});
+  }
+
+  // The bound instance; an unbound type logs one error and gives nullptr.
+  template <class T>
+  T* Get() {
+    Entry* e = Find(KeyOf<T>());
+    if (!e) {
+      LogMissing(core::TypeName<T>());
+      return nullptr;
+    }
+    return static_cast<T*>(Resolve(*e));
+  }
+  template <class T>
+  bool Has() const {
+    return entries_.count(KeyOf<T>()) != 0;
+  }
+
+  // Field requests, for use inside Inject(Injector&). A pointer field takes a dispatch
+  // payload of the same pointer type, else the address of a payload of the pointed type,
+  // else the bound instance. A value field (bool, float, string...) takes the payload of its
+  // exact type, else a copy of the bound value.
+  template <class T>
+  void operator()(T*& field) {
+    using U = std::remove_cv_t<T>;
+    if constexpr (std::is_same_v<U, Injector>) {
+      field = this;
+    } else {
+      if (void* p = FindPayload(KeyOf<U*>())) {
+        field = *static_cast<U**>(p);
+      } else if (void* v = FindPayload(KeyOf<U>())) {
+        field = static_cast<U*>(v);
+      } else {
+        field = Get<T>();
+      }
+    }
+  }
+  template <class T>
+    requires(!std::is_pointer_v<T>)
+  void operator()(T& field) {
+    if (void* p = FindPayload(KeyOf<T>())) {
+      field = *static_cast<T*>(p);
+    } else if (Entry* e = Find(KeyOf<T>())) {
+      if (void* v = Resolve(*e)) field = *static_cast<T*>(v);
+    } else {
+      LogMissingPayload(core::TypeName<T>());
+    }
+  }
+
+  // Calls target.Inject(*this) when the class declares it.
+  template <class T>
+  void InjectInto(T& target) {
+    if constexpr (requires(T& t, Injector& in) { t.Inject(in); }) target.Inject(*this);
+  }
+
+  // Every binding made so far, in order.
+  const std::vector<BindingRecord>& Records() const { return records_; }
+
+ private:
+  friend class PayloadScope;
+
+  struct Entry {
+    void* instance = nullptr;                      // stored as a pointer to the bound type
+    void (*create)(Injector&, Entry&) = nullptr;   // null for values
+  };
+  struct Owned {
+    void* object;
+    void (*destroy)(void*);
+  };
+  struct Payload {
+    TypeKey key;
+    void* value;
+  };
+
+  template <class I, class Impl>
+  void BindSingleton(BindingKind kind) {
+    static_assert(std::is_default_constructible_v<Impl>, "singletons are made with their default constructor");
+    AddEntry(KeyOf<I>(), nullptr, &Create<I, Impl>, {core::TypeName<I>(), core::TypeName<Impl>(), kind});
+  }
+  template <class I, class Impl>
+  static void Create(Injector& in, Entry& e) {
+    Impl* object = new Impl();
+    // Stored before injection so that a dependency cycle finds this instance instead of looping.
+    e.instance = static_cast<I*>(object);
+    in.Adopt(object, [](void* p) { delete static_cast<Impl*>(p); });
+    in.InjectInto(*object);
+  }
+
+  void AddEntry(TypeKey key, void* instance, void (*create)(Injector&, Entry&), BindingRecord record);
+  Entry* Find(TypeKey key) {
+    auto it = entries_.find(key);
+    return it == entries_.end() ? nullptr : &it->second;
+  }
+  void* Resolve(Entry& e) {
+    if (!e.instance && e.create && !tearingDown_) CreateInstance(e);
+    return tearingDown_ ? nullptr : e.instance;
+  }
+  void CreateInstance(Entry& e);
+  void Adopt(void* object, void (*destroy)(void*)) { owned_.push_back({object, destroy}); }
+  void* FindPayload(TypeKey key) const {
+    for (size_t i = payloadFrom_; i < payload_.size(); ++i)
+      if (payload_[i].key == key) return payload_[i].value;
+    return nullptr;
+  }
+  static void LogMissing(std::string_view type);
+  static void LogMissingPayload(std::string_view type);
+  static void LogNullValue(std::string_view type);
+
+  std::unordered_map<TypeKey, Entry> entries_;
+  std::vector<Owned> owned_;  // creation order
+  std::vector<BindingRecord> records_;
+  std::vector<Payload> payload_;
+  size_t payloadFrom_ = 0;  // only the innermost dispatch's payload is visible
+  bool tearingDown_ = false;
+};
+
+}  // namespace platform::ioc

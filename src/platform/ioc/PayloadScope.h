@@ -1,0 +1,36 @@
+// Makes a dispatch's payload values visible to the injector while a command is injected,
+// so that `in(IsPause)` receives the bool of the signal. Scopes nest: only the innermost
+// dispatch's values are visible, and singletons created meanwhile never see them.
+#pragma once
+
+#include <memory>
+#include <type_traits>
+
+#include "platform/ioc/Injector.h"
+
+namespace platform::ioc {
+
+class PayloadScope {
+ public:
+  template <class... Args>
+  explicit PayloadScope(Injector& injector, Args&... args)
+      : injector_(injector), savedFrom_(injector.payloadFrom_), savedSize_(injector.payload_.size()) {
+    injector.payloadFrom_ = savedSize_;
+    (injector.payload_.push_back({KeyOf<std::remove_cvref_t<Args>>(),
+                                  const_cast<void*>(static_cast<const void*>(std::addressof(args)))}),
+     ...);
+  }
+  ~PayloadScope() {
+    injector_.payload_.resize(savedSize_);
+    injector_.payloadFrom_ = savedFrom_;
+  }
+  PayloadScope(const PayloadScope&) = delete;
+  PayloadScope& operator=(const PayloadScope&) = delete;
+
+ private:
+  Injector& injector_;
+  size_t savedFrom_;
+  size_t savedSize_;
+};
+
+}  // namespace platform::ioc

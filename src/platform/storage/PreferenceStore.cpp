@@ -1,0 +1,122 @@
+#include "platform/storage/PreferenceStore.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Log.h"
+#include "platform/storage/JsonParse.h"
+#include "platform/storage/Storage.h"
+
+namespace platform::storage {
+using platform::core::Log;
+using nlohmann::json;
+
+namespace {
+// The shortest text that reads back as the same float, so 0.1f is stored as 0.1 and not
+// as the double nearest to it.
+double ShortestDouble(float value) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer - 1, value);
+  *result.ptr = '\0';
+  return std::strtod(buffer, nullptr);
+}
+}  // namespace
+
+PreferenceStore::PreferenceStore(Storage& storage) : storage_(storage) { Load(); }
+
+void PreferenceStore::Load() {
+  const auto text = storage_.ReadText(std::string(FileName));
+  if (!text) return;
+  const std::string where = "PreferenceStore -> " + storage_.FullPath(std::string(FileName)).string();
+  json root;
+  std::string error;
+  if (!ParseJson(*text, root, error) || !root.is_object()) {
+    if (error.empty()) error = "expected a JSON object";
+    std::string copy = std::string(FileName) + ".unreadable";
+    const bool kept = storage_.WriteText(copy, *text);
+    Log::Error(where + ": " + error + (kept ? "; kept a copy as " + copy : "") + "; starting with no preferences");
+    return;
+  }
+  for (const auto& [key, value] : root.items()) {
+    if (value.is_number_integer()) {
+      const auto number = value.get<std::int64_t>();
+      if (value.is_number_unsigned() || number < std::numeric_limits<int>::min() ||
+          number > std::numeric_limits<int>::max()) {
+        Log::Error(where + ": " + key + ": integer out of range, dropped");
+        continue;
+      }
+      values_.emplace(key, static_cast<int>(number));
+    } else if (value.is_number_float()) {
+      values_.emplace(key, static_cast<float>(value.get<double>()));
+    } else if (value.is_string()) {
+      values_.emplace(key, value.get<std::string>());
+    } else {
+      Log::Error(where + ": " + key + ": expected an integer, a float or a string, dropped");
+    }
+  }
+}
+
+int PreferenceStore::GetInt(std::string_view key, int fallback) const {
+  const auto found = values_.find(key);
+  if (found == values_.end()) return fallback;
+  const int* value = std::get_if<int>(&found->second);
+  return value ? *value : fallback;
+}
+
+float PreferenceStore::GetFloat(std::string_view key, float fallback) const {
+  const auto found = values_.find(key);
+  if (found == values_.end()) return fallback;
+  const float* value = std::get_if<float>(&found->second);
+  return value ? *value : fallback;
+}
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view fallback) const {
+  const auto found = values_.find(key);
+  if (found == values_.end()) return std::string(fallback);
+  const std::string* value = std::get_if<std::string>(&found->second);
+  return value ? *value : std::string(fallback);
+}
+
+void PreferenceStore::SetInt(std::string_view key, int value) { values_.insert_or_assign(std::string(key), value); }
+
+void PreferenceStore::SetFloat(std::string_view key, float value) {
+  // JSON has no NaN or infinity; such a value would come back as null and be lost.
+  if (!std::isfinite(value)) {
+    Log::Error("PreferenceStore -> Can't store a non-finite float for key: " + std::string(key));
+    return;
+  }
+  values_.insert_or_assign(std::string(key), value);
+}
+
+void PreferenceStore::SetString(std::string_view key, std::string_view value) {
+  values_.insert_or_assign(std::string(key), std::string(value));
+}
+
+bool PreferenceStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+void PreferenceStore::DeleteKey(std::string_view key) {
+  const auto found = values_.find(key);
+  if (found != values_.end()) values_.erase(found);
+}
+
+void PreferenceStore::DeleteAll() { values_.clear(); }
+
+bool PreferenceStore::Save() {
+  json root = json::object();
+  for (const auto& [key, value] : values_) {
+    if (const int* i = std::get_if<int>(&value)) {
+      root[key] = *i;
+    } else if (const float* f = std::get_if<float>(&value)) {
+      root[key] = ShortestDouble(*f);
+    } else {
+      root[key] = std::get<std::string>(value);
+    }
+  }
+  // Keys and strings set by the game may carry broken UTF-8; replace rather than throw.
+  return storage_.WriteText(std::string(FileName), root.dump(2, ' ', false, json::error_handler_t::replace) + "\n");
+}
+
+}  // namespace platform::storage

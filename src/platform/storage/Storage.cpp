@@ -1,0 +1,171 @@
+#include "platform/storage/Storage.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <system_error>
+
+#include "platform/core/Log.h"
+
+namespace platform::storage {
+namespace fs = std::filesystem;
+using platform::core::Log;
+
+namespace {
+void LogFailure(std::string_view what, const fs::path& path, int error) {
+  Log::Error("Storage -> " + std::string(what) + ": " + path.string() + ": " + std::strerror(error));
+}
+
+// Writes all of `text`, retrying short writes and interruptions.
+bool WriteAll(int fd, std::string_view text) {
+  const char* data = text.data();
+  size_t left = text.size();
+  while (left > 0) {
+    const ssize_t written = ::write(fd, data, left);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += written;
+    left -= static_cast<size_t>(written);
+  }
+  return true;
+}
+
+// Makes the rename itself durable: without it a power loss may bring back the old entry.
+bool SyncFolder(const fs::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool ok = ::fsync(fd) == 0;
+  ::close(fd);
+  return ok;
+}
+}  // namespace
+
+Storage::Storage(fs::path dataFolder) {
+  if (dataFolder.empty()) dataFolder = DefaultDataFolder();
+  std::error_code ec;
+  fs::path absolute = fs::absolute(dataFolder, ec);
+  dataFolder_ = (ec ? dataFolder : absolute).lexically_normal();
+}
+
+fs::path Storage::DefaultDataFolder() {
+  // Relative XDG paths are to be ignored, as the XDG base directory rules say.
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg && fs::path(xdg).is_absolute()) {
+    return fs::path(xdg) / GameFolderName;
+  }
+  if (const char* home = std::getenv("HOME"); home && *home) {
+    return fs::path(home) / ".local" / "share" / GameFolderName;
+  }
+  Log::Warning("Storage -> Neither XDG_DATA_HOME nor HOME is set, using the working folder");
+  return fs::path(GameFolderName);
+}
+
+fs::path Storage::FullPath(const fs::path& relative) const {
+  if (relative.is_absolute()) {
+    Log::Error("Storage -> Expected a path inside the data folder, got: " + relative.string());
+    return {};
+  }
+  return relative.empty() ? dataFolder_ : dataFolder_ / relative;
+}
+
+bool Storage::CreateFolder(const fs::path& relative) const {
+  const fs::path folder = FullPath(relative);
+  if (folder.empty()) return false;
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (ec || !fs::is_directory(folder, ec)) {
+    Log::Error("Storage -> Can't create folder: " + folder.string() + (ec ? ": " + ec.message() : ""));
+    return false;
+  }
+  return true;
+}
+
+bool Storage::Exists(const fs::path& relative) const {
+  const fs::path path = FullPath(relative);
+  std::error_code ec;
+  return !path.empty() && fs::exists(path, ec);
+}
+
+std::optional<std::string> Storage::ReadText(const fs::path& relative) const {
+  const fs::path path = FullPath(relative);
+  if (path.empty()) return std::nullopt;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno != ENOENT) LogFailure("Can't open file", path, errno);
+    return std::nullopt;
+  }
+  std::string text;
+  char buffer[16384];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      LogFailure("Can't read file", path, errno);
+      ::close(fd);
+      return std::nullopt;
+    }
+    text.append(buffer, static_cast<size_t>(got));
+  }
+  ::close(fd);
+  return text;
+}
+
+bool Storage::WriteText(const fs::path& relative, std::string_view text) {
+  const fs::path target = FullPath(relative);
+  if (target.empty() || !target.has_filename()) return false;
+  const fs::path folder = target.parent_path();
+  if (!CreateFolder(folder.lexically_relative(dataFolder_))) return false;
+
+  // One fixed temporary name per target: a write cut by a crash leaves at most one stray
+  // file, which the next write of the same target truncates and reuses.
+  fs::path temp = target;
+  temp += ".tmp";
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+  if (fd < 0) {
+    LogFailure("Can't create file", temp, errno);
+    return false;
+  }
+  auto fail = [&](std::string_view what) {
+    const int error = errno;
+    ::close(fd);
+    ::unlink(temp.c_str());
+    LogFailure(what, temp, error);
+    return false;
+  };
+  // A simulated crash keeps the temporary file on disk but must not leak the descriptor.
+  auto crash = [&] {
+    ::close(fd);
+    return false;
+  };
+  if (Stop(WriteStep::TempCreated)) return crash();
+  if (!WriteAll(fd, text)) return fail("Can't write file");
+  if (Stop(WriteStep::TempWritten)) return crash();
+  if (::fsync(fd) != 0) return fail("Can't flush file");
+  if (::close(fd) != 0) {
+    const int error = errno;
+    ::unlink(temp.c_str());
+    LogFailure("Can't close file", temp, error);
+    return false;
+  }
+  if (Stop(WriteStep::TempFlushed)) return false;
+  if (::rename(temp.c_str(), target.c_str()) != 0) {
+    const int error = errno;
+    ::unlink(temp.c_str());
+    LogFailure("Can't replace file", target, error);
+    return false;
+  }
+  if (Stop(WriteStep::Renamed)) return false;
+  // The new content is in place; a failed folder flush only weakens durability, so warn.
+  if (!SyncFolder(folder)) {
+    Log::Warning("Storage -> Can't flush folder: " + folder.string() + ": " + std::strerror(errno));
+  }
+  if (Stop(WriteStep::FolderFlushed)) return false;
+  return true;
+}
+
+}  // namespace platform::storage

@@ -1,0 +1,56 @@
+// The game's persistent data folder and whole-file text access inside it.
+// Every path given to it is relative to the data folder; every write is atomic (a temporary
+// file beside the target, flushed to disk, then renamed over it), so a crash or power loss
+// leaves either the old or the new file, never a cut one.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform::storage {
+
+// The steps of an atomic write, in order; a fault point may stop the write after any of them.
+enum class WriteStep { TempCreated, TempWritten, TempFlushed, Renamed, FolderFlushed };
+
+class Storage {
+ public:
+  // Folder name under the user's data home when no folder is given.
+  static constexpr std::string_view GameFolderName = "states-defence";
+
+  // An empty folder means the default one (see DefaultDataFolder). The folder is created on
+  // demand, at the first write or CreateFolder.
+  explicit Storage(std::filesystem::path dataFolder = {});
+
+  // $XDG_DATA_HOME/<game>, else ~/.local/share/<game>, else <game> in the working folder.
+  static std::filesystem::path DefaultDataFolder();
+
+  const std::filesystem::path& DataFolder() const { return dataFolder_; }
+  // The data folder joined with a relative path; empty (and logged) for an absolute one.
+  std::filesystem::path FullPath(const std::filesystem::path& relative) const;
+
+  // Creates a folder (the data folder itself when empty) and its parents.
+  bool CreateFolder(const std::filesystem::path& relative = {}) const;
+  bool Exists(const std::filesystem::path& relative) const;
+
+  // The whole file; none when it does not exist or cannot be read (the latter is logged).
+  std::optional<std::string> ReadText(const std::filesystem::path& relative) const;
+  // Replaces the file's content atomically, creating missing folders. False (logged) on failure,
+  // in which case the previous content is untouched.
+  bool WriteText(const std::filesystem::path& relative, std::string_view text);
+
+  // Test hook that simulates a crash: called after each step of a write, returning true stops
+  // the write right there (nothing is cleaned up, as after a real crash) and WriteText is false.
+  using FaultPoint = std::function<bool(WriteStep)>;
+  void SetFaultPoint(FaultPoint faultPoint) { faultPoint_ = std::move(faultPoint); }
+
+ private:
+  bool Stop(WriteStep step) const { return faultPoint_ && faultPoint_(step); }
+
+  std::filesystem::path dataFolder_;
+  FaultPoint faultPoint_;
+};
+
+}  // namespace platform::storage
