@@ -1,1 +1,3 @@
 # set(bench_<name>_LIBS <libraries>) for each bench/<name>.cpp
+set(bench_save_write_LIBS game_data)
+set(bench_ioc_signal_LIBS platform_ioc)

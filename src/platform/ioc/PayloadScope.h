@@ -3,6 +3,7 @@
 // dispatch's values are visible, and singletons created meanwhile never see them.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <type_traits>
 

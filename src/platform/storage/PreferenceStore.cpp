@@ -1,29 +1,16 @@
 #include "platform/storage/PreferenceStore.h"
 
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
-#include "platform/storage/JsonParse.h"
+#include "platform/storage/JsonText.h"
 #include "platform/storage/Storage.h"
 
 namespace platform::storage {
 using platform::core::Log;
 using nlohmann::json;
-
-namespace {
-// The shortest text that reads back as the same float, so 0.1f is stored as 0.1 and not
-// as the double nearest to it.
-double ShortestDouble(float value) {
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer - 1, value);
-  *result.ptr = '\0';
-  return std::strtod(buffer, nullptr);
-}
-}  // namespace
 
 PreferenceStore::PreferenceStore(Storage& storage) : storage_(storage) { Load(); }
 
@@ -42,13 +29,16 @@ void PreferenceStore::Load() {
   }
   for (const auto& [key, value] : root.items()) {
     if (value.is_number_integer()) {
-      const auto number = value.get<std::int64_t>();
-      if (value.is_number_unsigned() || number < std::numeric_limits<int>::min() ||
-          number > std::numeric_limits<int>::max()) {
+      // The parser keeps non-negative numbers as unsigned ones; compare each in its own type.
+      const bool fits = value.is_number_unsigned()
+                            ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+                            : value.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                  value.get<std::int64_t>() <= std::numeric_limits<int>::max();
+      if (!fits) {
         Log::Error(where + ": " + key + ": integer out of range, dropped");
         continue;
       }
-      values_.emplace(key, static_cast<int>(number));
+      values_.emplace(key, value.get<int>());
     } else if (value.is_number_float()) {
       values_.emplace(key, static_cast<float>(value.get<double>()));
     } else if (value.is_string()) {
@@ -110,7 +100,7 @@ bool PreferenceStore::Save() {
     if (const int* i = std::get_if<int>(&value)) {
       root[key] = *i;
     } else if (const float* f = std::get_if<float>(&value)) {
-      root[key] = ShortestDouble(*f);
+      root[key] = FloatForJson(*f);
     } else {
       root[key] = std::get<std::string>(value);
     }

@@ -1,5 +1,6 @@
-#include "platform/storage/JsonParse.h"
+#include "platform/storage/JsonText.h"
 
+#include <charconv>
 #include <nlohmann/json.hpp>
 
 namespace platform::storage {
@@ -34,6 +35,15 @@ bool ParseJson(std::string_view text, nlohmann::json& out, std::string& error) {
   nlohmann::json::sax_parse(text.begin(), text.end(), &finder);
   error = finder.message.empty() ? "not valid JSON" : finder.message;
   return false;
+}
+
+double FloatForJson(float value) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  // from_chars, unlike strtod, ignores the locale's decimal separator.
+  double shortest = value;
+  std::from_chars(buffer, result.ptr, shortest);
+  return shortest;
 }
 
 }  // namespace platform::storage

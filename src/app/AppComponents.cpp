@@ -1,0 +1,17 @@
+#include "app/AppComponents.h"
+
+#include "app/Debugger.h"
+#include "app/MainContextRoot.h"
+#include "app/OptionsRoot.h"
+#include "app/SceneLoader.h"
+
+namespace app {
+
+void RegisterAppComponents(platform::content::ComponentRegistry& registry) {
+  registry.Register<MainContextRoot>();
+  registry.Register<OptionsRoot>();
+  registry.Register<Debugger>();
+  registry.Register<SceneLoader>();
+}
+
+}  // namespace app

@@ -1,0 +1,47 @@
+#include "app/ContainerBridge.h"
+
+#include "app/CoroutineExecutor.h"
+#include "app/Signals.h"
+#include "platform/ioc/Injector.h"
+#include "platform/sdk/IRemoteConfig.h"
+
+namespace app {
+
+ContainerBridge* ContainerBridge::Instance = nullptr;
+
+ContainerBridge::~ContainerBridge() {
+  if (remoteConfig && readyListener) remoteConfig->RemoveReadyListener(readyListener);
+  if (Instance == this) Instance = nullptr;
+}
+
+void ContainerBridge::Inject(platform::ioc::Injector& in) {
+  in(coroutineExecutor);
+  in(processRemoteConfigInitedSignal);
+  // Optional: without a remote configuration service every value stays local.
+  if (in.Has<platform::sdk::IRemoteConfig>()) in(remoteConfig);
+}
+
+void ContainerBridge::Init() {
+  Instance = this;
+  if (!coroutineExecutor) return;
+  coroutineExecutor->StartCoroutine([](ContainerBridge* self) -> platform::routines::Routine {
+    if (!self->remoteConfig) co_return;
+    if (self->remoteConfig->IsReady()) {
+      self->Dispatch();
+      co_return;
+    }
+    self->readyListener = self->remoteConfig->AddReadyListener([self] {
+      self->remoteConfig->RemoveReadyListener(self->readyListener);
+      self->readyListener = 0;
+      self->Dispatch();
+    });
+  }(this));
+}
+
+void ContainerBridge::Dispatch() {
+  if (dispatched || !processRemoteConfigInitedSignal) return;
+  dispatched = true;
+  processRemoteConfigInitedSignal->Dispatch();
+}
+
+}  // namespace app

@@ -1,0 +1,36 @@
+// Reports the remote configuration's readiness into the context: once both the context has
+// started and the configuration is ready, ProcessRemoteConfigInitedSignal is dispatched, once.
+// Instance lets code outside the container reach the current context's bridge.
+#pragma once
+
+namespace platform::ioc {
+class Injector;
+}
+namespace platform::sdk {
+class IRemoteConfig;
+}
+
+namespace app {
+
+class CoroutineExecutor;
+struct ProcessRemoteConfigInitedSignal;
+
+class ContainerBridge {
+ public:
+  static ContainerBridge* Instance;
+
+  ~ContainerBridge();
+  void Inject(platform::ioc::Injector& in);
+  void Init();
+
+ private:
+  void Dispatch();
+
+  CoroutineExecutor* coroutineExecutor = nullptr;
+  ProcessRemoteConfigInitedSignal* processRemoteConfigInitedSignal = nullptr;
+  platform::sdk::IRemoteConfig* remoteConfig = nullptr;
+  int readyListener = 0;
+  bool dispatched = false;
+};
+
+}  // namespace app

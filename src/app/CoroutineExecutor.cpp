@@ -1,0 +1,31 @@
+#include "app/CoroutineExecutor.h"
+
+#include "app/Debugger.h"
+#include "app/MainContextRoot.h"
+#include "platform/core/GameObject.h"
+#include "platform/ioc/Injector.h"
+
+namespace app {
+
+void CoroutineExecutor::Inject(platform::ioc::Injector& in) {
+  in(ContextView);
+  in(runner);
+}
+
+platform::routines::RoutineHandle CoroutineExecutor::StartCoroutine(platform::routines::Routine routine) {
+  if (!runner || !ContextView) {
+    Debugger::LogError("CoroutineExecutor -> no routine runner or context object");
+    return {};
+  }
+  return runner->Start(&ContextView->gameObject(), std::move(routine));
+}
+
+void CoroutineExecutor::StopCoroutine(platform::routines::RoutineHandle handle) {
+  if (runner) runner->Stop(handle);
+}
+
+bool CoroutineExecutor::IsRunning(platform::routines::RoutineHandle handle) const {
+  return runner && runner->IsRunning(handle);
+}
+
+}  // namespace app

@@ -1,0 +1,60 @@
+// One run of the game: the world with every engine facility, the component registry, the
+// content, and the frame loop from the loading scene on. The executable and the whole-game
+// tests both drive the game through this class, so tests run the real game.
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "app/GameOptions.h"
+#include "platform/content/ComponentRegistry.h"
+#include "platform/content/ContentLoader.h"
+#include "platform/core/World.h"
+#include "platform/ioc/ViewRegistry.h"
+#include "platform/routines/RoutineRunner.h"
+#include "platform/scenes/SceneManager.h"
+
+namespace app {
+
+class GameApplication {
+ public:
+  explicit GameApplication(GameOptions options);
+  ~GameApplication();
+  GameApplication(const GameApplication&) = delete;
+  GameApplication& operator=(const GameApplication&) = delete;
+
+  // Builds the facilities and loads "LoadingScene". False when the game cannot start.
+  bool Boot();
+  // One frame of the given real duration (headless runs use 1/60 s).
+  void Frame(float deltaTime);
+  // Runs until the frame or time limit or a quit; returns the process exit code.
+  int Run();
+  void RequestQuit() { quit_ = true; }
+
+  // The run's summary as one JSON object (the last line the executable prints).
+  std::string SummaryJson() const;
+
+  platform::core::World& world() { return world_; }
+  platform::content::ContentLoader& content() { return *content_; }
+  platform::scenes::SceneManager& scenes() { return *scenes_; }
+  const GameOptions& options() const { return options_; }
+  long framesRun() const { return frames_; }
+
+ private:
+  bool LimitReached() const;
+
+  GameOptions options_;
+  platform::core::World world_;
+  platform::content::ComponentRegistry registry_;
+  std::unique_ptr<platform::content::ContentLoader> content_;
+  std::unique_ptr<platform::scenes::SceneManager> scenes_;
+  platform::ioc::ViewRegistry views_;
+  platform::routines::RoutineRunner routines_;
+  long frames_ = 0;
+  bool quit_ = false;
+  int errorsAtBoot_ = 0;
+  std::chrono::steady_clock::time_point started_;
+};
+
+}  // namespace app

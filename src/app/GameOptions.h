@@ -1,0 +1,32 @@
+// The game's command-line options.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct GameOptions {
+  bool headless = false;
+  long frames = -1;     // stop after this many frames (-1: no limit)
+  double seconds = -1;  // stop after this much game time (-1: no limit)
+  std::string dataDir;  // empty: the XDG data folder
+  uint32_t seed = 1;
+  std::string contentDir;  // empty: the content folder the game was built with
+  std::string screenshot;  // PNG written after the last frame
+  int windowWidth = 720;
+  int windowHeight = 1280;
+  float remoteConfigDelay = 0.5f;
+  bool noRemoteConfig = false;
+  bool autoplay = false;
+  int untilState = -1;
+  bool verbose = false;
+
+  // Parses argv; on a bad option returns the message to show.
+  static std::optional<std::string> Parse(int argc, char** argv, GameOptions& out);
+  static const char* Usage();
+};
+
+}  // namespace app

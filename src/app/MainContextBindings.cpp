@@ -1,0 +1,131 @@
+// The whole wiring of the game, top to bottom, in binding order: option records, the game
+// model, services, signals, view -> mediator pairs, signal -> command bindings.
+#include "app/ContainerBridge.h"
+#include "app/CoroutineExecutor.h"
+#include "app/MainContext.h"
+#include "app/MainContextRoot.h"
+#include "app/OptionsRoot.h"
+#include "app/PrefabsManager.h"
+#include "app/SetPauseGameCommand.h"
+#include "app/Signals.h"
+#include "app/StartCommand.h"
+#include "platform/content/ContentLoader.h"
+#include "platform/core/World.h"
+#include "platform/ioc/CommandBinder.h"
+#include "platform/ioc/Injector.h"
+#include "platform/ioc/MediationBinder.h"
+#include "platform/routines/RoutineRunner.h"
+#include "platform/scenes/SceneManager.h"
+#include "platform/sdk/IRemoteConfig.h"
+
+namespace app {
+
+using platform::ioc::CommandKind;
+
+void MainContext::MapBindings() {
+  BindPlatform();
+  // 1. Option records, in the order of the scene's list.
+  if (optionsRoot) optionsRoot->BindOptions(injector());
+  // 2-3. The game model and the services.
+  BindServices();
+  // 4. Signals.
+  BindSignals();
+  // 5. Views and their mediators.
+  BindMediators();
+  // 6. Signals that run commands.
+  BindCommands();
+}
+
+// The engine facilities this world offers, and the context's own root object.
+void MainContext::BindPlatform() {
+  auto& in = injector();
+  platform::core::World& world = view_.world();
+  in.BindValue<platform::core::World>(&world);
+  in.BindValue<MainContextRoot>(&view_);
+  if (auto* f = world.Facility<platform::content::ContentLoader>()) in.BindValue(f);
+  if (auto* f = world.Facility<platform::scenes::SceneManager>()) in.BindValue(f);
+  if (auto* f = world.Facility<platform::routines::RoutineRunner>()) in.BindValue(f);
+  if (auto* f = world.Facility<platform::sdk::IRemoteConfig>()) in.BindValue(f);
+}
+
+void MainContext::BindServices() {
+  auto& in = injector();
+  in.Bind<CoroutineExecutor>();
+  in.Bind<PrefabsManager>();
+  in.Bind<ContainerBridge>();
+}
+
+void MainContext::BindSignals() {
+  auto& in = injector();
+  in.BindSignal<OnTouchBeganSignal>();
+  in.BindSignal<OnTouchMovedSignal>();
+  in.BindSignal<OnTouchEndSignal>();
+  in.BindSignal<EnemyDeadSignal>();
+  in.BindSignal<OnCurrencyAmountUpdatedSignal>();
+  in.BindSignal<StartAttackSignal>();
+  in.BindSignal<OnPlayerCampAttackedSignal>();
+  in.BindSignal<StartStateWinEffectSignal>();
+  in.BindSignal<OnPlayerAttackedSignal>();
+  in.BindSignal<OnEnemyUnfollowPlayerSignal>();
+  in.BindSignal<PlayerStatsUpdatedSignal>();
+  in.BindSignal<CampStatsUpdatedSignal>();
+  in.BindSignal<KillAllEnemiesSignal>();
+  in.BindSignal<StartStateLoseEffectSignal>();
+  in.BindSignal<SpawnCampTowerPointsSignal>();
+  in.BindSignal<PlayerXpUpdatedSignal>();
+  in.BindSignal<WaveStartedSignal>();
+  in.BindSignal<WaveEnemySpawnedSignal>();
+  in.BindSignal<WaveFinishedSignal>();
+  in.BindSignal<AttackFinishedSignal>();
+  in.BindSignal<RespawnPlayerSignal>();
+  in.BindSignal<TryShowRateUsSignal>();
+  in.BindSignal<LevelPlayStartSignal>();
+  in.BindSignal<LevelPlayEndSignal>();
+  in.BindSignal<StartUpgradeTutorialSignal>();
+  in.BindSignal<WeaponUpgradedSignal>();
+  in.BindSignal<FlagCapturingAllowedSignal>();
+  in.BindSignal<SetHintDirectionSignal>();
+  in.BindSignal<OnCurrencyAddedSignal>();
+  in.BindSignal<OnPlayerCampHealthChangeSignal>();
+  in.BindSignal<OfferAppliedSignal>();
+  in.BindSignal<FirstPurchaseSignal>();
+  in.BindSignal<OfferTimerEndSignal>();
+  in.BindSignal<TowerUpgradedSignal>();
+  in.BindSignal<ShowFlyingCurrencyEffectSignal>();
+  in.BindSignal<ShowShopPopupSignal>();
+  in.BindSignal<HideShopPopupSignal>();
+  in.BindSignal<ForceWinLevelSignal>();
+  in.BindSignal<OnSceneViewLoadedSignal>();
+  in.BindSignal<OnSceneViewUnloadingStartedSignal>();
+  in.BindSignal<OnSceneViewUnloadedSignal>();
+}
+
+void MainContext::BindMediators() {}
+
+void MainContext::BindCommands() {
+  auto& commands = commandBinder();
+  auto& in = injector();
+  commands.Bind<StartSignal, StartCommand>(CommandKind::Once);
+  in.BindSignal<ProcessLevelStartSignal>();
+  in.BindSignal<ProcessStateWinSignal>();
+  in.BindSignal<ProcessStateLoseSignal>();
+  in.BindSignal<SpawnEnemySignal>();
+  in.BindSignal<SpawnBulletSignal>();
+  in.BindSignal<SpawnDamageFxSignal>();
+  in.BindSignal<DefenceEnemyAttackedSignal>();
+  in.BindSignal<SpawnExplosionFxSignal>();
+  in.BindSignal<SpawnCurrencySignal>();
+  in.BindSignal<ReviveBaseSignal>();
+  commands.Bind<SetPauseGameSignal, SetPauseGameCommand>(CommandKind::Pooled);
+  in.BindSignal<AddPlayerXpSignal>();
+  in.BindSignal<ResetPlayerProgressSignal>();
+  in.BindSignal<ShowFlagDirectionSignal>();
+  in.BindSignal<CheckAnyStartMessagesToShowSignal>();
+  in.BindSignal<ShowUpgradeTutorialWhenPossibleSignal>();
+  in.BindSignal<ShowLuckyShotSignal>();
+  in.BindSignal<ProcessRemoteConfigInitedSignal>();
+  in.BindSignal<TryShowOfferPopupSignal>();
+  in.BindSignal<ApplyOfferSignal>();
+}
+
+}  // namespace app

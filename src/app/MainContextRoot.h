@@ -1,0 +1,35 @@
+// The main scene's root object: creates the game's context when the main scene's objects are
+// created, and owns it until the scene goes away. It passes on the system's pause, focus and
+// quit notifications.
+#pragma once
+
+#include <memory>
+
+#include "platform/core/Component.h"
+
+namespace app {
+
+class MainContext;
+class OptionsRoot;
+
+class MainContextRoot : public platform::core::Component {
+ public:
+  MainContextRoot();
+  ~MainContextRoot() override;
+
+  OptionsRoot* optionsRoot = nullptr;
+
+  MainContext* context() const { return context_.get(); }
+
+  void Awake() override;
+  void OnDestroy() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationFocus(bool focused) override;
+  void OnApplicationQuit() override;
+  void Visit(platform::content::FieldVisitor& v) override;
+
+ private:
+  std::unique_ptr<MainContext> context_;
+};
+
+}  // namespace app

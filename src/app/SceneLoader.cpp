@@ -1,0 +1,55 @@
+#include "app/SceneLoader.h"
+
+#include <algorithm>
+
+#include "app/GlobalConfigHelper.h"
+#include "platform/content/FieldVisitor.h"
+#include "platform/core/World.h"
+#include "platform/routines/RoutineRunner.h"
+#include "platform/scenes/SceneManager.h"
+#include "platform/sdk/IRemoteConfig.h"
+
+namespace app {
+
+std::string GlobalConfigHelper::PreviousSceneName;
+bool GlobalConfigHelper::IsBannerLoaded = false;
+bool SceneLoader::IsFirstInit = true;
+
+using namespace platform::routines;
+
+namespace {
+Routine LoadMainScene(SceneLoader* self, platform::core::World* world) {
+  auto* scenes = world->Facility<platform::scenes::SceneManager>();
+  if (!scenes) co_return;
+  if (SceneLoader::IsFirstInit) world->time().targetFrameRate = 60;
+
+  auto tick = [&] { self->loadingTime += world->time().deltaTime; };
+  auto load = scenes->LoadSceneAsync(SceneLoader::MainSceneName, platform::scenes::LoadSceneMode::Additive);
+  while (!load->isDone()) {
+    tick();
+    co_await WaitForNextFrame();
+  }
+
+  // Without a remote configuration the loader waits out its budget, as with an offline SDK.
+  auto* remote = world->Facility<platform::sdk::IRemoteConfig>();
+  while (!(remote && remote->IsReady()) && self->loadingTime <= SceneLoader::MaxLoadingTime) {
+    tick();
+    co_await WaitForNextFrame();
+  }
+
+  if (SceneLoader::IsFirstInit) {
+    if (auto* active = world->activeScene()) GlobalConfigHelper::PreviousSceneName = active->name();
+    SceneLoader::IsFirstInit = false;
+  }
+  if (auto* active = world->activeScene()) scenes->UnloadSceneAsync(*active);
+}
+}  // namespace
+
+void SceneLoader::Awake() {
+  loadingTime = 0;
+  if (auto* runner = world().Facility<RoutineRunner>()) runner->Start(this, LoadMainScene(this, &world()));
+}
+
+void SceneLoader::Visit(platform::content::FieldVisitor& v) { v.Field("defaultLevelConfig", defaultLevelConfig); }
+
+}  // namespace app

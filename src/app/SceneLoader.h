@@ -1,0 +1,29 @@
+// The loading scene's driver: brings up the main scene on top of it, waits (within one
+// shared time budget) for the remote configuration and the SDK, then unloads the loading
+// scene so the main scene becomes the active one.
+#pragma once
+
+#include <string>
+
+#include "platform/core/Component.h"
+
+namespace app {
+
+class SceneLoader : public platform::core::Component {
+ public:
+  static constexpr float MaxLoadingTime = 10.f;
+  static constexpr const char* MainSceneName = "MainScene";
+  // True until the first main-scene load of the run has finished.
+  static bool IsFirstInit;
+
+  std::string defaultLevelConfig;  // content file with the default level data
+  float loadingTime = 0;
+
+  // Shown by the loading bar.
+  float Progress() const { return loadingTime / MaxLoadingTime; }
+
+  void Awake() override;
+  void Visit(platform::content::FieldVisitor& v) override;
+};
+
+}  // namespace app

@@ -1,0 +1,26 @@
+// Pauses or resumes the game for a pausing popup: sounds first, then the time scale.
+#pragma once
+
+#include "platform/ioc/Command.h"
+
+namespace platform::core {
+class World;
+}
+namespace platform::ioc {
+class Injector;
+}
+
+namespace app {
+
+class SetPauseGameCommand : public platform::ioc::Command {
+ public:
+  bool IsPause = false;
+
+  void Inject(platform::ioc::Injector& in);
+  void Execute() override;
+
+ private:
+  platform::core::World* world = nullptr;
+};
+
+}  // namespace app

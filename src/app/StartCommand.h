@@ -1,0 +1,28 @@
+// Runs once per context when the game launches: initialises the services in their fixed
+// order, then asks for the start-of-game messages.
+#pragma once
+
+#include "platform/ioc/Command.h"
+
+namespace platform::ioc {
+class Injector;
+}
+
+namespace app {
+
+class CoroutineExecutor;
+class ContainerBridge;
+struct CheckAnyStartMessagesToShowSignal;
+
+class StartCommand : public platform::ioc::Command {
+ public:
+  void Inject(platform::ioc::Injector& in);
+  void Execute() override;
+
+ private:
+  CoroutineExecutor* coroutineExecutor = nullptr;
+  ContainerBridge* containerBridge = nullptr;
+  CheckAnyStartMessagesToShowSignal* checkAnyStartMessagesToShowSignal = nullptr;
+};
+
+}  // namespace app

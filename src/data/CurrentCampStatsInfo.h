@@ -1,0 +1,18 @@
+// Saved upgrade stage of one camp stat. One entry per camp stat, created at load from the
+// camp's upgrade tables; the camp's running price lives in SaveInfo::SavedCampUpgradePrice,
+// so SavedPrice stays 0.
+#pragma once
+
+#include "data/SharedEnums.h"
+
+namespace data {
+
+struct CurrentCampStatsInfo {
+  CampStatsType Type = CampStatsType::HitPoints;
+  int StageNum = 0;
+  int SavedPrice = 0;
+
+  bool operator==(const CurrentCampStatsInfo&) const = default;
+};
+
+}  // namespace data

@@ -1,0 +1,59 @@
+#include "platform/ioc/CommandPool.h"
+
+#include <algorithm>
+
+namespace platform::ioc {
+
+CommandPool::~CommandPool() {
+  connection_.Disconnect();
+  // Retained commands die with their context; they must not call back into a dead pool.
+  for (auto& c : live_) c->pool_ = nullptr;
+}
+
+Command& CommandPool::Take() {
+  Command* c = nullptr;
+  if (!idle_.empty()) {
+    c = idle_.back();
+    idle_.pop_back();
+  } else {
+    live_.push_back(create_());
+    c = live_.back().get();
+    c->pool_ = this;
+  }
+  c->active_ = true;
+  return *c;
+}
+
+void CommandPool::Run(Command& command) {
+  if (kind_ == CommandKind::Once) {
+    // Spent before Execute: a dispatch of the same signal from inside it must not run it again.
+    spent_ = true;
+    connection_.Disconnect();
+  }
+  command.running_ = true;
+  command.Execute();
+  command.running_ = false;
+  if (command.IsRetained()) return;
+  command.active_ = false;
+  if (kind_ == CommandKind::Once)
+    Free(command);
+  else
+    idle_.push_back(&command);
+}
+
+void CommandPool::End(Command& command) {
+  // Released inside its own Execute: Run ends it when Execute returns, so a nested dispatch
+  // cannot be handed the running instance.
+  if (!command.active_ || command.running_) return;
+  command.active_ = false;
+  if (kind_ == CommandKind::Pooled) idle_.push_back(&command);
+  // A Once command is not freed here: Release() is usually the last call of the command's
+  // own code, which would go on running on freed memory. It goes with the context.
+}
+
+void CommandPool::Free(Command& command) {
+  auto it = std::find_if(live_.begin(), live_.end(), [&](auto& p) { return p.get() == &command; });
+  if (it != live_.end()) live_.erase(it);
+}
+
+}  // namespace platform::ioc

@@ -1,0 +1,43 @@
+// One application context: its injector, command bindings and view -> mediator table.
+// The game derives from it, fills the tables in MapBindings and starts the game in Launch.
+// Start() maps, attaches to the ViewRegistry (waiting views get their mediators), launches.
+// Destruction removes every mediator first, then the commands, then the singletons.
+#pragma once
+
+#include "platform/ioc/CommandBinder.h"
+#include "platform/ioc/Injector.h"
+#include "platform/ioc/MediationBinder.h"
+
+namespace platform::ioc {
+
+class ViewRegistry;
+
+class Context {
+ public:
+  // Without a registry the context still injects and runs commands, but mediates nothing.
+  explicit Context(ViewRegistry* registry = nullptr);
+  virtual ~Context();
+  Context(const Context&) = delete;
+  Context& operator=(const Context&) = delete;
+
+  void Start();
+  bool started() const { return started_; }
+
+  Injector& injector() { return injector_; }
+  CommandBinder& commandBinder() { return commands_; }
+  MediationBinder& mediationBinder() { return mediation_; }
+
+ protected:
+  virtual void MapBindings() {}
+  virtual void Launch() {}
+
+ private:
+  // Declaration order is the reverse of destruction order: mediators, commands, singletons.
+  Injector injector_;
+  CommandBinder commands_{injector_};
+  MediationBinder mediation_{injector_};
+  ViewRegistry* registry_;
+  bool started_ = false;
+};
+
+}  // namespace platform::ioc

@@ -1,0 +1,58 @@
+#include "platform/ioc/MediationBinder.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/core/Log.h"
+#include "platform/ioc/ViewRegistry.h"
+
+namespace platform::ioc {
+
+MediationBinder::~MediationBinder() { Detach(); }
+
+void MediationBinder::Detach() {
+  if (registry_) registry_->Detach(*this);
+  RemoveAll();
+}
+
+void MediationBinder::AddRow(std::type_index view, Factory factory, BindingRecord record) {
+  auto [it, added] = rows_.try_emplace(view, factory);
+  if (!added) {
+    core::Log::Warning("MediationBinder -> Mediator replaced for view: " + std::string(record.type));
+    it->second = factory;
+  }
+  records_.push_back(record);
+}
+
+void MediationBinder::OnViewRegistered(View& view) {
+  auto row = rows_.find(std::type_index(typeid(view)));
+  if (row == rows_.end() || MediatorFor(view)) return;
+  // Listed before OnRegister so that a view destroyed from inside it finds its mediator.
+  mediators_.push_back({&view, row->second(view, injector_)});
+  mediators_.back().mediator->OnRegister();
+}
+
+void MediationBinder::OnViewRemoved(View& view) {
+  auto it = std::find_if(mediators_.begin(), mediators_.end(), [&](const Entry& e) { return e.view == &view; });
+  if (it == mediators_.end()) return;
+  // Out of the list first: OnRemove may destroy other views, which come back here.
+  std::unique_ptr<Mediator> mediator = std::move(it->mediator);
+  mediators_.erase(it);
+  mediator->OnRemove();
+}
+
+void MediationBinder::RemoveAll() {
+  while (!mediators_.empty()) {
+    std::unique_ptr<Mediator> mediator = std::move(mediators_.back().mediator);
+    mediators_.pop_back();
+    mediator->OnRemove();
+  }
+}
+
+Mediator* MediationBinder::MediatorFor(const View& view) const {
+  for (const Entry& e : mediators_)
+    if (e.view == &view) return e.mediator.get();
+  return nullptr;
+}
+
+}  // namespace platform::ioc

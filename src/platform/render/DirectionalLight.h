@@ -1,0 +1,25 @@
+// The sun: one directional light shining along its object's forward, with a colour, an
+// intensity, an ambient fill and an optional shadow map that covers the area the main
+// camera sees, up to shadowDistance from it.
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "platform/core/Component.h"
+
+namespace platform::render {
+
+class DirectionalLight : public core::Component {
+ public:
+  // Designer fields.
+  glm::vec3 color{1.f, 0.97f, 0.92f};
+  float intensity = 1.f;
+  bool shadows = true;
+  float shadowDistance = 45.f;
+
+  void Visit(content::FieldVisitor& v) override;
+  // The unit direction the light travels in (world space).
+  glm::vec3 direction() const;
+};
+
+}  // namespace platform::render

@@ -1,0 +1,135 @@
+#include "platform/render/MeshRenderer.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+
+#include "platform/content/FieldVisitor.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Transform.h"
+#include "platform/core/World.h"
+#include "platform/render/MaterialLibrary.h"
+#include "platform/render/PrimitiveMesh.h"
+
+namespace platform::render {
+
+void MeshPart::Visit(content::FieldVisitor& v) {
+  v.Field("type", type);
+  v.Field("size", size);
+  v.Field("offset", offset);
+  v.Field("rotation", rotation);
+  v.Field("material", material);
+  v.Field("color", color);
+}
+
+void MeshRenderer::Visit(content::FieldVisitor& v) {
+  // The primary part's fields sit flat on the component, so a one-shape model reads simply.
+  primary.Visit(v);
+  v.Field("parts", parts);
+  if (v.IsLoading()) built_ = false;
+}
+
+MeshRenderer::ResolvedPart MeshRenderer::Resolve(const MeshPart& part) const {
+  ResolvedPart out;
+  if (!part.material.empty()) {
+    const MaterialLibrary* library = gameObject().world().Facility<MaterialLibrary>();
+    const Material* found = library ? library->Find(part.material) : nullptr;
+    if (found) {
+      out.material = *found;
+    } else {
+      if (!library) core::Log::Error("MeshRenderer -> No material library for material: " + part.material);
+      out.material.name = part.material;
+    }
+  }
+  if (part.color.a > 0.f) out.material.color = part.color;
+  glm::vec3 scale;
+  out.meshSlot = PrimitiveMesh::SlotFor(part.type, part.size, &scale);
+  out.halfExtent = glm::vec3(0.5f, part.type == PrimitiveType::Plane ? 0.f : 0.5f, 0.5f);
+  if (part.type == PrimitiveType::Capsule && scale.y > 1e-6f) out.halfExtent.y = 0.5f * part.size.y / scale.y;
+  out.local = glm::translate(glm::mat4(1.f), part.offset) * glm::mat4_cast(core::EulerToQuat(part.rotation)) *
+              glm::scale(glm::mat4(1.f), scale);
+  return out;
+}
+
+void MeshRenderer::Rebuild() {
+  built_ = true;
+  resolved_.clear();
+  resolved_.push_back(Resolve(primary));
+  for (const MeshPart& p : parts) resolved_.push_back(Resolve(p));
+}
+
+void MeshRenderer::SetShape(PrimitiveType type, const glm::vec3& size) {
+  primary.type = type;
+  primary.size = size;
+  Rebuild();
+}
+
+void MeshRenderer::AddPart(const MeshPart& part) {
+  parts.push_back(part);
+  Rebuild();
+}
+
+const std::vector<MeshRenderer::ResolvedPart>& MeshRenderer::Parts() const {
+  EnsureBuilt();
+  return resolved_;
+}
+
+void MeshRenderer::SetColor(const glm::vec4& color) {
+  EnsureBuilt();
+  for (auto& p : resolved_) p.material.color = color;
+}
+
+void MeshRenderer::SetPartColor(int index, const glm::vec4& color) {
+  EnsureBuilt();
+  if (index < 0 || index >= partCount()) {
+    core::Log::Error("MeshRenderer -> No part with index: " + std::to_string(index));
+    return;
+  }
+  resolved_[static_cast<size_t>(index)].material.color = color;
+}
+
+void MeshRenderer::SetMaterial(const Material& material) {
+  EnsureBuilt();
+  for (auto& p : resolved_) p.material = material;
+}
+
+bool MeshRenderer::SetMaterial(std::string_view name) {
+  const MaterialLibrary* library = gameObject().world().Facility<MaterialLibrary>();
+  if (!library) {
+    core::Log::Error("MeshRenderer -> No material library for material: " + std::string(name));
+    return false;
+  }
+  const Material* found = library->Find(name);
+  if (!found) return false;
+  SetMaterial(*found);
+  return true;
+}
+
+int MeshRenderer::ReplaceMaterial(std::string_view fromName, const Material& to) {
+  EnsureBuilt();
+  int changed = 0;
+  for (auto& p : resolved_)
+    if (p.material.name.find(fromName) != std::string::npos) {
+      p.material = to;
+      ++changed;
+    }
+  return changed;
+}
+
+Bounds MeshRenderer::GetBounds() const {
+  const glm::mat4& world = gameObject().transform().localToWorldMatrix();
+  glm::vec3 lo(1e30f), hi(-1e30f);
+  for (const auto& p : Parts()) {
+    const glm::mat4 m = world * p.local;
+    for (int i = 0; i < 8; ++i) {
+      const glm::vec3 corner = p.halfExtent * glm::vec3((i & 1) ? 1 : -1, (i & 2) ? 1 : -1, (i & 4) ? 1 : -1);
+      const glm::vec3 w = glm::vec3(m * glm::vec4(corner, 1.f));
+      lo = glm::min(lo, w);
+      hi = glm::max(hi, w);
+    }
+  }
+  return {(lo + hi) * 0.5f, hi - lo};
+}
+
+}  // namespace platform::render

@@ -1,0 +1,15 @@
+#include "platform/render/NullRenderer.h"
+
+#include "platform/core/Log.h"
+#include "platform/render/Camera.h"
+
+namespace platform::render {
+
+bool NullRenderer::SaveScreenshot(const std::string& path) {
+  core::Log::Error("NullRenderer -> Nothing is drawn in a headless run; no screenshot: " + path);
+  return false;
+}
+
+Camera* NullRenderer::PrepareFrame(core::World& world) { return Camera::FindMain(world); }
+
+}  // namespace platform::render

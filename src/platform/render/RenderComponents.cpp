@@ -1,0 +1,20 @@
+#include "platform/render/RenderComponents.h"
+
+#include "platform/content/ComponentRegistry.h"
+#include "platform/render/Camera.h"
+#include "platform/render/CameraBrain.h"
+#include "platform/render/CameraRig.h"
+#include "platform/render/DirectionalLight.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace platform::render {
+
+void RegisterRenderComponents(content::ComponentRegistry& registry) {
+  registry.Register<MeshRenderer>();
+  registry.Register<Camera>();
+  registry.Register<CameraRig>();
+  registry.Register<CameraBrain>();
+  registry.Register<DirectionalLight>();
+}
+
+}  // namespace platform::render

@@ -1,0 +1,81 @@
+// The desktop window: SDL2 with an OpenGL ES 3.0 context (with SDL_VIDEODRIVER=offscreen
+// the context comes from EGL and Mesa's software renderer, no display needed). The game
+// keeps its portrait layout: the viewport is the largest rectangle of the requested aspect
+// that fits the window, centred, with bars around it.
+//
+// PumpEvents hands every SDL event to the listeners. Mouse and finger coordinates are
+// rewritten into the viewport first: mouse x/y in viewport pixels, finger x/y as 0..1 of
+// the viewport. Mouse and touch do not imitate each other (SDL's synthetic events are off),
+// so the input library can treat the mouse as touch 0 and fingers as real touches.
+#pragma once
+
+#include <SDL.h>
+#include <glm/glm.hpp>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/render/Rect.h"
+
+namespace platform::render {
+
+struct WindowSettings {
+  std::string title = "States Defence";
+  glm::ivec2 size{720, 1280};  // also the aspect the viewport keeps
+  bool resizable = true;
+  bool vsync = true;
+};
+
+class Window {
+ public:
+  using EventListener = std::function<void(const SDL_Event&)>;
+
+  Window() = default;
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Opens the window and its GL context; false, with the reason in the log, on failure.
+  bool Open(const WindowSettings& settings);
+  void Close();
+  bool isOpen() const { return window_ != nullptr; }
+  // Why the last Open failed.
+  const std::string& lastError() const { return lastError_; }
+
+  int AddEventListener(EventListener listener);
+  void RemoveEventListener(int id);
+  // Reads every pending event, dispatches it, and notes quit requests (window closed).
+  void PumpEvents();
+  void SwapBuffers();
+
+  bool quitRequested() const { return quitRequested_; }
+  void RequestQuit() { quitRequested_ = true; }
+
+  // Size of the GL drawable in pixels (can exceed the window size on high-DPI screens).
+  glm::ivec2 drawableSize() const;
+  // The game's area inside the drawable, in drawable pixels, origin top-left.
+  Rect viewport() const;
+  glm::ivec2 viewportSize() const;
+  SDL_Window* handle() const { return window_; }
+
+  // "720x1280" -> {720, 1280}; none for anything else.
+  static std::optional<glm::ivec2> ParseSize(std::string_view text);
+
+ private:
+  void ToViewport(SDL_Event& event) const;
+
+  SDL_Window* window_ = nullptr;
+  SDL_GLContext context_ = nullptr;
+  WindowSettings settings_;
+  std::vector<std::pair<int, EventListener>> listeners_;
+  int nextListenerId_ = 1;
+  bool quitRequested_ = false;
+  bool ownsVideo_ = false;
+  std::string lastError_;
+};
+
+}  // namespace platform::render

@@ -1,0 +1,184 @@
+#include "platform/ui/CanvasLayout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+
+namespace platform::ui {
+
+glm::vec2 CanvasLayout::Affine::Invert(const glm::vec2& p) const {
+  const glm::vec2 s{scale.x != 0 ? scale.x : 1.f, scale.y != 0 ? scale.y : 1.f};
+  return (p - offset) / s;
+}
+
+Rect CanvasLayout::Affine::Apply(const Rect& r) const {
+  const glm::vec2 a = Apply(r.min()), b = Apply(r.max());
+  const glm::vec2 lo = glm::min(a, b), hi = glm::max(a, b);
+  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+CanvasLayout::Node CanvasLayout::MakeNode(core::GameObject& object, int index) {
+  Node n;
+  n.object = &object;
+  RectTransform* rt = nullptr;
+  Graphic* graphic = nullptr;
+  CanvasGroup* group = nullptr;
+  Button* button = nullptr;
+  for (const auto& c : object.components()) {
+    core::Component* raw = c.get();
+    if (!rt) rt = dynamic_cast<RectTransform*>(raw);
+    if (!graphic) graphic = dynamic_cast<Graphic*>(raw);
+    if (!group) group = dynamic_cast<CanvasGroup*>(raw);
+    if (!button) button = dynamic_cast<Button*>(raw);
+  }
+  n.rectTransform = rt;
+  n.graphic = graphic;
+  n.group = group;
+  n.button = button;
+  if (rt) {
+    rt->layout_ = this;
+    rt->layoutNode_ = index;
+  }
+  return n;
+}
+
+void CanvasLayout::Build(core::GameObject& root, const Rect& rootLocal, const Affine& rootAffine) {
+  nodes_.clear();
+  Node n = MakeNode(root, 0);
+  n.affine = rootAffine;
+  n.parentAffine = rootAffine;
+  n.local = rootLocal;
+  n.rect = rootAffine.Apply(rootLocal);
+  nodes_.push_back(std::move(n));
+  for (size_t i = 0; i < root.children().size(); ++i) AddSubtree(*root.children()[i], 0);
+}
+
+void CanvasLayout::AddSubtree(core::GameObject& object, int parent) {
+  const int index = static_cast<int>(nodes_.size());
+  Node n = MakeNode(object, index);
+  const Node& p = nodes_[static_cast<size_t>(parent)];
+  const RectTransform* rt = n.rectTransform.Get();
+  // An object without a RectTransform fills its parent.
+  const glm::vec2 anchorMin = rt ? rt->anchorMin() : glm::vec2(0.f);
+  const glm::vec2 anchorMax = rt ? rt->anchorMax() : glm::vec2(1.f);
+  const glm::vec2 pivot = rt ? rt->pivot() : glm::vec2(0.5f);
+  const glm::vec2 position = rt ? rt->anchoredPosition() : glm::vec2(0.f);
+  const glm::vec2 sizeDelta = rt ? rt->sizeDelta() : glm::vec2(0.f);
+
+  const glm::vec2 minPoint = p.local.min() + anchorMin * p.local.size();
+  const glm::vec2 maxPoint = p.local.min() + anchorMax * p.local.size();
+  const glm::vec2 size = maxPoint - minPoint + sizeDelta;
+  n.anchorReference = glm::mix(minPoint, maxPoint, pivot);
+  const glm::vec2 pivotInParent = n.anchorReference + position;
+  const glm::vec2 localScale = glm::vec2(object.transform().localScale());
+  n.parent = parent;
+  n.parentAffine = p.affine;
+  n.affine = {p.affine.Apply(pivotInParent), p.affine.scale * localScale};
+  n.local = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+  n.rect = n.affine.Apply(n.local);
+  n.rotation = p.rotation + core::QuatToEuler(object.transform().localRotation()).z;
+  nodes_.push_back(std::move(n));
+  for (size_t i = 0; i < object.children().size(); ++i) AddSubtree(*object.children()[i], index);
+}
+
+void CanvasLayout::Evaluate(const CanvasGroup::State& above) const {
+  live_.resize(nodes_.size());
+  for (size_t i = 0; i < nodes_.size(); ++i) {
+    const Node& n = nodes_[i];
+    const core::GameObject* o = n.object.Get();
+    const Live* parent = n.parent >= 0 ? &live_[static_cast<size_t>(n.parent)] : nullptr;
+    const bool live = o && o->activeInHierarchy() && (!parent || parent->live);
+    const CanvasGroup::State& base = parent ? parent->group : above;
+    live_[i] = {live, live ? CanvasGroup::Combine(base, n.group.Get()) : base};
+  }
+}
+
+void CanvasLayout::Raycast(const glm::vec2& point, const CanvasGroup::State& above,
+                           std::vector<RaycastResult>& out) const {
+  Evaluate(above);
+  const size_t first = out.size();
+  for (size_t i = 0; i < nodes_.size(); ++i) {
+    const Live& l = live_[i];
+    if (!l.live || !l.group.blocksRaycasts) continue;
+    const Node& n = nodes_[i];
+    if (!n.rect.Contains(point)) continue;
+    Graphic* g = n.graphic.Get();
+    if (!g || !g->raycastTarget || !g->enabled()) continue;
+    RaycastResult r;
+    r.gameObject = n.object.Get();
+    r.graphic = g;
+    r.depth = static_cast<int>(i);
+    r.screenPosition = point;
+    out.push_back(r);
+  }
+  std::reverse(out.begin() + static_cast<std::ptrdiff_t>(first), out.end());
+}
+
+void CanvasLayout::CollectDrawList(const CanvasGroup::State& above, std::vector<DrawItem>& out) const {
+  Evaluate(above);
+  // Buttons tint graphics that may sit anywhere in the canvas: gather the tints first.
+  std::vector<std::pair<const Graphic*, glm::vec4>> tints;
+  for (size_t i = 0; i < nodes_.size(); ++i) {
+    const Button* b = nodes_[i].button.Get();
+    if (!live_[i].live || !b || !b->enabled() || b->transition != Button::Transition::ColorTint) continue;
+    const Graphic* target = b->targetGraphic ? b->targetGraphic : nodes_[i].graphic.Get();
+    if (target) tints.emplace_back(target, b->TintFor(live_[i].group.interactable));
+  }
+
+  visual_.resize(nodes_.size());
+  for (size_t i = 0; i < nodes_.size(); ++i) {
+    const Node& n = nodes_[i];
+    const Live& l = live_[i];
+    if (!l.live) continue;
+    // A pressed scale-button shrinks its whole subtree about its pivot, in the drawing only.
+    Affine visual = n.parent >= 0 ? visual_[static_cast<size_t>(n.parent)] : Affine{};
+    const Button* b = n.button.Get();
+    if (b && b->enabled() && b->isPressed() && b->transition == Button::Transition::Scale) {
+      const glm::vec2 c = n.affine.offset;
+      const float k = b->pressedScale;
+      visual = {visual.offset + visual.scale * c * (1.f - k), visual.scale * k};
+    }
+    visual_[i] = visual;
+
+    const Graphic* g = n.graphic.Get();
+    if (!g || !g->enabled()) continue;
+    glm::vec4 color = g->color;
+    for (const auto& [target, tint] : tints)
+      if (target == g) color *= tint;
+    color.a *= l.group.alpha;
+    if (color.a <= 0.f) continue;
+
+    DrawItem item;
+    item.object = n.object.Get();
+    item.rect = visual.Apply(n.rect);
+    item.pivot = visual.Apply(n.affine.offset);
+    item.rotation = n.rotation;
+    item.color = color;
+    item.groupAlpha = l.group.alpha;
+    if (const auto* image = dynamic_cast<const Image*>(g)) {
+      item.kind = DrawItem::Kind::Image;
+      item.sprite = image->sprite;
+      item.imageType = image->type;
+      item.fillMethod = image->fillMethod;
+      item.fillAmount = image->drawnFill();
+      item.fillOrigin = image->fillOrigin;
+      item.fillClockwise = image->fillClockwise;
+    } else if (const auto* text = dynamic_cast<const Text*>(g)) {
+      item.kind = DrawItem::Kind::Text;
+      item.text = text->text;
+      item.font = text->font;
+      item.fontSize = static_cast<float>(text->fontSize) * std::abs(n.affine.scale.y * visual.scale.y);
+      item.alignment = text->alignment;
+    } else {
+      continue;
+    }
+    out.push_back(item);
+  }
+}
+
+}  // namespace platform::ui

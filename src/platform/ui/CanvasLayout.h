@@ -1,0 +1,75 @@
+// The laid-out contents of one canvas: every object under the canvas as a node in draw
+// order (parents before children, siblings in order) with its rectangle, built at most once
+// a frame or after a layout change. Ray casts and draw lists walk this flat list and check
+// activity, enabled flags and opacity groups live, so they see changes made this frame.
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include <vector>
+
+#include "platform/core/Object.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/DrawItem.h"
+#include "platform/ui/RaycastResult.h"
+#include "platform/ui/Rect.h"
+
+namespace platform::core {
+class GameObject;
+}
+
+namespace platform::ui {
+
+class Button;
+class Graphic;
+class RectTransform;
+
+class CanvasLayout {
+ public:
+  // Maps a node's own space to the output space: p -> offset + scale * p.
+  struct Affine {
+    glm::vec2 offset{0.f};
+    glm::vec2 scale{1.f};
+    glm::vec2 Apply(const glm::vec2& p) const { return offset + scale * p; }
+    glm::vec2 Invert(const glm::vec2& p) const;
+    Rect Apply(const Rect& r) const;
+  };
+  struct Node {
+    core::WeakRef<core::GameObject> object;
+    core::WeakRef<RectTransform> rectTransform;
+    core::WeakRef<Graphic> graphic;
+    core::WeakRef<CanvasGroup> group;
+    core::WeakRef<Button> button;
+    int parent = -1;
+    Affine affine;                       // own space -> output
+    Affine parentAffine;                 // parent's space -> output
+    glm::vec2 anchorReference{0.f};      // where the anchors put the pivot, in parent's space
+    Rect local;                          // own rectangle, relative to the pivot
+    Rect rect;                           // output space
+    float rotation = 0;                  // degrees, summed down the tree
+  };
+
+  // Lays out root (filling `rootLocal` mapped by `rootAffine`) and everything below it.
+  void Build(core::GameObject& root, const Rect& rootLocal, const Affine& rootAffine);
+  const std::vector<Node>& nodes() const { return nodes_; }
+
+  // Appends the raycast targets containing the point, topmost first.
+  void Raycast(const glm::vec2& point, const CanvasGroup::State& above, std::vector<RaycastResult>& out) const;
+  // Appends the visible graphics in draw order.
+  void CollectDrawList(const CanvasGroup::State& above, std::vector<DrawItem>& out) const;
+
+ private:
+  struct Live {
+    bool live = false;
+    CanvasGroup::State group;
+  };
+  void AddSubtree(core::GameObject& object, int parent);
+  Node MakeNode(core::GameObject& object, int index);
+  void Evaluate(const CanvasGroup::State& above) const;
+
+  std::vector<Node> nodes_;
+  mutable std::vector<Live> live_;       // scratch for queries
+  mutable std::vector<Affine> visual_;   // scratch: pressed-button scaling
+};
+
+}  // namespace platform::ui

@@ -1,0 +1,182 @@
+#include "platform/ui/EventSystem.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+
+namespace platform::ui {
+
+EventSystem::EventSystem() = default;
+
+EventSystem::~EventSystem() { Uninstall(); }
+
+void EventSystem::Install(core::World& world) {
+  Uninstall();
+  world_ = &world;
+  world.SetFacility<EventSystem>(this);
+  if (!world.Facility<input::Input>())
+    core::Log::Warning("EventSystem installed before Input: touches are handled only once Input is installed");
+  hook_ = world.AddPhaseHook(core::World::Phase::Input, [this] {
+    if (const auto* input = world_->Facility<input::Input>()) ProcessTouches(*input);
+  });
+  world.ForEachObject([this](core::GameObject& o) {
+    for (const auto& c : o.components())
+      if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->isActiveAndEnabled() && canvas->isRootCanvas())
+        RegisterCanvas(*canvas);
+  });
+}
+
+void EventSystem::Uninstall() {
+  if (!world_) return;
+  world_->RemovePhaseHook(hook_);
+  if (world_->Facility<EventSystem>() == this) world_->SetFacility<EventSystem>(nullptr);
+  world_ = nullptr;
+  hook_ = 0;
+  canvases_.clear();
+  pointers_.clear();
+}
+
+void EventSystem::RegisterCanvas(Canvas& canvas) {
+  for (const auto& c : canvases_)
+    if (c.Get() == &canvas) return;
+  canvases_.emplace_back(&canvas);
+}
+
+void EventSystem::UnregisterCanvas(Canvas& canvas) {
+  canvases_.erase(std::remove_if(canvases_.begin(), canvases_.end(),
+                                 [&](const core::WeakRef<Canvas>& c) { return !c || c.Get() == &canvas; }),
+                  canvases_.end());
+}
+
+void EventSystem::SortCanvases() const {
+  sorted_.clear();
+  for (const auto& c : canvases_)
+    if (Canvas* canvas = c.Get(); canvas && canvas->isActiveAndEnabled()) sorted_.push_back(canvas);
+  std::stable_sort(sorted_.begin(), sorted_.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+}
+
+std::vector<Canvas*> EventSystem::ScreenCanvases() const {
+  SortCanvases();
+  std::vector<Canvas*> out;
+  for (Canvas* c : sorted_)
+    if (!c->isWorldSpace()) out.push_back(c);
+  return out;
+}
+
+std::vector<Canvas*> EventSystem::WorldSpaceCanvases() const {
+  SortCanvases();
+  std::vector<Canvas*> out;
+  for (Canvas* c : sorted_)
+    if (c->isWorldSpace()) out.push_back(c);
+  return out;
+}
+
+std::vector<RaycastResult> EventSystem::RaycastAll(const glm::vec2& screenPoint) const {
+  std::vector<RaycastResult> out;
+  RaycastAll(screenPoint, out);
+  return out;
+}
+
+void EventSystem::RaycastAll(const glm::vec2& screenPoint, std::vector<RaycastResult>& out) const {
+  out.clear();
+  SortCanvases();
+  for (auto it = sorted_.rbegin(); it != sorted_.rend(); ++it) (*it)->Raycast(screenPoint, out);
+}
+
+bool EventSystem::IsPointerOverUI(const glm::vec2& screenPoint, uint32_t ignoredLayerMask) const {
+  RaycastAll(screenPoint, scratch_);
+  return std::any_of(scratch_.begin(), scratch_.end(), [&](const RaycastResult& r) {
+    const int layer = r.gameObject->layer;
+    return layer < 0 || layer > 31 || (ignoredLayerMask & (1u << layer)) == 0;
+  });
+}
+
+EventSystem::Pointer* EventSystem::FindPointer(int fingerId) {
+  for (auto& p : pointers_)
+    if (p.fingerId == fingerId) return &p;
+  return nullptr;
+}
+
+const EventSystem::Pointer* EventSystem::FindPointer(int fingerId) const {
+  for (const auto& p : pointers_)
+    if (p.fingerId == fingerId) return &p;
+  return nullptr;
+}
+
+bool EventSystem::TouchStartedOverUI(int fingerId) const {
+  const Pointer* p = FindPointer(fingerId);
+  return p && p->startedOverUI;
+}
+
+Button* EventSystem::pressedButton(int fingerId) const {
+  const Pointer* p = FindPointer(fingerId);
+  return p && !p->finished ? p->pressed.Get() : nullptr;
+}
+
+Button* EventSystem::ButtonAt(const glm::vec2& screenPoint) const {
+  RaycastAll(screenPoint, scratch_);
+  if (scratch_.empty()) return nullptr;
+  // Only the topmost element takes the touch; a button hidden under a panel gets nothing.
+  for (const core::GameObject* o = scratch_.front().gameObject; o; o = o->parent())
+    if (auto* b = o->GetComponent<Button>(); b && b->isActiveAndEnabled()) return b;
+  return nullptr;
+}
+
+void EventSystem::ProcessTouches(const input::Input& input) {
+  // Forget touches that finished last frame, and any the input no longer reports.
+  const auto& touches = input.touches();
+  for (auto& p : pointers_) {
+    const bool reported = std::any_of(touches.begin(), touches.end(), [&](const input::Touch& t) {
+      return t.fingerId == p.fingerId && t.phase != input::TouchPhase::Began;
+    });
+    if (!reported) p.finished = true;
+    if (p.finished)
+      if (Button* b = p.pressed.Get()) b->pressed_ = false;
+  }
+  pointers_.erase(std::remove_if(pointers_.begin(), pointers_.end(), [](const Pointer& p) { return p.finished; }),
+                  pointers_.end());
+
+  for (const input::Touch& t : touches) {
+    switch (t.phase) {
+      case input::TouchPhase::Began: {
+        Pointer p;
+        p.fingerId = t.fingerId;
+        p.startedOverUI = IsPointerOverUI(t.position, ignoredLayers_);
+        Button* b = ButtonAt(t.position);
+        if (b && b->IsInteractable()) {
+          p.pressed = b;
+          b->pressed_ = true;
+        }
+        pointers_.push_back(p);
+        break;
+      }
+      case input::TouchPhase::Moved: {
+        Pointer* p = FindPointer(t.fingerId);
+        // The button looks pressed only while the finger is still over it.
+        if (Button* b = p ? p->pressed.Get() : nullptr) b->pressed_ = ButtonAt(t.position) == b;
+        break;
+      }
+      case input::TouchPhase::Stationary: break;
+      case input::TouchPhase::Ended:
+      case input::TouchPhase::Canceled: {
+        Pointer* p = FindPointer(t.fingerId);
+        if (!p) break;
+        p->finished = true;
+        Button* b = p->pressed.Get();
+        p->pressed.Reset();
+        if (!b) break;
+        b->pressed_ = false;
+        if (t.phase == input::TouchPhase::Ended && ButtonAt(t.position) == b) b->Click();
+        break;
+      }
+    }
+  }
+}
+
+}  // namespace platform::ui

@@ -1,0 +1,145 @@
+#include "platform/storage/Storage.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+
+#include "platform/core/Log.h"
+#include "platform/storage/TempFolder.h"
+
+using platform::core::LogCapture;
+using platform::storage::Storage;
+using platform::storage::WriteStep;
+namespace fs = std::filesystem;
+
+namespace {
+// Sets an environment variable for one test and puts the old value back afterwards.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value) {
+      ::setenv(name, value, 1);
+    } else {
+      ::unsetenv(name);
+    }
+  }
+  ~ScopedEnv() {
+    if (old_) {
+      ::setenv(name_, old_->c_str(), 1);
+    } else {
+      ::unsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+class StorageTest : public ::testing::Test {
+ protected:
+  testing_support::TempFolder temp;
+  Storage storage{temp.Path() / "data"};
+};
+}  // namespace
+
+TEST(StorageFolder, DefaultFollowsXdgThenHome) {
+  ScopedEnv home("HOME", "/home/player");
+  {
+    ScopedEnv xdg("XDG_DATA_HOME", "/xdg/data");
+    EXPECT_EQ(Storage::DefaultDataFolder(), fs::path("/xdg/data/states-defence"));
+  }
+  {
+    // Relative XDG paths are ignored; an empty one means unset.
+    ScopedEnv xdg("XDG_DATA_HOME", "relative/data");
+    EXPECT_EQ(Storage::DefaultDataFolder(), fs::path("/home/player/.local/share/states-defence"));
+  }
+  {
+    ScopedEnv xdg("XDG_DATA_HOME", "");
+    EXPECT_EQ(Storage::DefaultDataFolder(), fs::path("/home/player/.local/share/states-defence"));
+  }
+}
+
+TEST_F(StorageTest, FolderIsCreatedOnDemandOnly) {
+  EXPECT_EQ(storage.DataFolder(), temp.Path() / "data");
+  EXPECT_FALSE(fs::exists(storage.DataFolder()));
+  EXPECT_FALSE(storage.ReadText("missing.txt").has_value());
+  EXPECT_FALSE(fs::exists(storage.DataFolder()));
+
+  ASSERT_TRUE(storage.WriteText("Saves/deep/file.txt", "x"));
+  EXPECT_TRUE(fs::is_regular_file(temp.Path() / "data/Saves/deep/file.txt"));
+  EXPECT_TRUE(storage.CreateFolder("Other"));
+  EXPECT_TRUE(fs::is_directory(temp.Path() / "data/Other"));
+}
+
+TEST_F(StorageTest, WholeTextRoundTripsAndReplaces) {
+  const std::string text = std::string("Länder \xF0\x9F\x9A\xA9 line\r\nnul:") + '\0' + "end";
+  ASSERT_TRUE(storage.WriteText("a.txt", "a much longer first content that must disappear"));
+  ASSERT_TRUE(storage.WriteText("a.txt", text));
+  EXPECT_EQ(storage.ReadText("a.txt"), text);
+  ASSERT_TRUE(storage.WriteText("a.txt", ""));
+  EXPECT_EQ(storage.ReadText("a.txt"), std::string());
+  EXPECT_FALSE(fs::exists(storage.DataFolder() / "a.txt.tmp"));
+}
+
+TEST_F(StorageTest, PathsOutsideTheFolderAreRefused) {
+  LogCapture log;
+  EXPECT_FALSE(storage.WriteText("/tmp/elsewhere.txt", "x"));
+  EXPECT_FALSE(storage.ReadText("/etc/hostname").has_value());
+  EXPECT_EQ(log.Errors(), 2);
+  EXPECT_TRUE(log.Contains("/tmp/elsewhere.txt"));
+}
+
+TEST_F(StorageTest, FailedWriteKeepsOldContentAndLeavesNoTemp) {
+  ASSERT_TRUE(storage.CreateFolder("busy"));
+  LogCapture log;
+  // A folder where the file should go: the rename over it fails.
+  EXPECT_FALSE(storage.WriteText("busy", "new"));
+  EXPECT_EQ(log.Errors(), 1);
+  EXPECT_TRUE(log.Contains("busy"));
+  EXPECT_TRUE(fs::is_directory(storage.DataFolder() / "busy"));
+  EXPECT_FALSE(fs::exists(storage.DataFolder() / "busy.tmp"));
+}
+
+TEST_F(StorageTest, UnreadableFileIsLoggedWithItsPath) {
+  ASSERT_TRUE(storage.CreateFolder("dir.txt"));
+  LogCapture log;
+  EXPECT_FALSE(storage.ReadText("dir.txt").has_value());
+  EXPECT_EQ(log.Errors(), 1);
+  EXPECT_TRUE(log.Contains("dir.txt"));
+}
+
+// A crash after any step leaves the old or the new content, never a mix or an empty file,
+// and the next write recovers from the stray temporary file.
+TEST_F(StorageTest, WriteStoppedAfterEachStepLeavesAWholeFile) {
+  struct Case {
+    WriteStep step;
+    bool newContentVisible;
+  };
+  const Case cases[] = {
+      {WriteStep::TempCreated, false}, {WriteStep::TempWritten, false}, {WriteStep::TempFlushed, false},
+      {WriteStep::Renamed, true},      {WriteStep::FolderFlushed, true},
+  };
+  const std::string oldText(5000, 'o');
+  const std::string newText(7000, 'n');
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.step));
+    storage.SetFaultPoint({});
+    ASSERT_TRUE(storage.WriteText("Save.txt", oldText));
+    int calls = 0;
+    storage.SetFaultPoint([&](WriteStep step) {
+      ++calls;
+      return step == c.step;
+    });
+    EXPECT_FALSE(storage.WriteText("Save.txt", newText));
+    EXPECT_EQ(calls, static_cast<int>(c.step) + 1);
+
+    Storage restarted(storage.DataFolder());
+    EXPECT_EQ(restarted.ReadText("Save.txt"), c.newContentVisible ? newText : oldText);
+    ASSERT_TRUE(restarted.WriteText("Save.txt", "after"));
+    EXPECT_EQ(restarted.ReadText("Save.txt"), "after");
+    EXPECT_FALSE(fs::exists(storage.DataFolder() / "Save.txt.tmp"));
+  }
+}
