@@ -56,6 +56,7 @@ static void ForEachEffect(ParticleEffect& self, bool withChildren, bool includeI
 
 void ParticleEffect::Play(bool withChildren) {
   ForEachEffect(*this, withChildren, false, [](ParticleEffect& e) {
+    if (e.emitting_) return;  // already running: carry on rather than restart the cycle
     e.playing_ = true;
     e.emitting_ = true;
     e.time_ = 0.f;

@@ -58,6 +58,7 @@ class ParticleEffect : public core::Component {
   void OnDisable() override;
   void LateUpdate() override;
 
+  // Starts a new cycle; an effect that is still emitting carries on.
   void Play(bool withChildren = true);
   void Stop(bool withChildren = true, StopBehavior behavior = StopBehavior::StopEmitting);
   void Clear(bool withChildren = true);

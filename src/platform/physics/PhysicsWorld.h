@@ -81,6 +81,7 @@ class PhysicsWorld {
   friend class Rigidbody;
   friend class TriggerTracker;
   friend class Ragdoll;
+  friend class LayerDispatcher;
 
   struct Joint {
     int id;
@@ -98,13 +99,17 @@ class PhysicsWorld {
   void Place(Collider& c);
   void Unplace(Collider& c);
   void Rebuild(Rigidbody& rb);
+  // Mode, mass, gravity and axis locks; re-enters the world so contacts are re-sorted.
   void ApplySettings(Rigidbody& rb);
+  void ConfigureBody(Rigidbody& rb);
   void ApplyMaterial(Rigidbody& rb);
   void UpdateStandalonePose(Collider& c);
   void MakeMover(Collider& c);
   // Sets the body to the object's pose at once, without a velocity from the jump.
   void Snap(Rigidbody& rb);
   Rigidbody* FindBody(core::GameObject& object) const;
+  // Layer matrix and ragdoll groups, asked for every contact pair of every step.
+  bool ShouldTouch(const btCollisionObject& a, const btCollisionObject& b) const;
   void RemoveJointsOf(Rigidbody& rb);
   void DetachAll();
   void DetectChanges();

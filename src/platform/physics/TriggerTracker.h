@@ -8,8 +8,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/core/Object.h"
-
 namespace platform::core {
 class GameObject;
 }
@@ -18,40 +16,54 @@ namespace platform::physics {
 
 class Collider;
 class PhysicsWorld;
+class Rigidbody;
 
 class TriggerTracker {
  public:
   explicit TriggerTracker(PhysicsWorld& physics) : physics_(physics) {}
 
-  // Finds this step's overlaps of every trigger, then sends enter, stay and exit.
+  // Finds this step's overlaps of every trigger, then sends exit, enter and stay.
   void Update(const std::vector<Collider*>& colliders);
-  // The collider leaves the world: exit for each of its pairs, to the sides still active.
-  void ColliderRemoved(Collider& c, bool sendExits);
+  // The collider has left the world: exit for each of its pairs, to the sides still active.
+  // owner is the object of the body it belonged to, if any.
+  void ColliderRemoved(Collider& c, core::GameObject* owner, bool sendExits);
   void Clear() { pairs_.clear(); }
   size_t pairCount() const { return pairs_.size(); }
 
  private:
   enum class Kind { Enter, Stay, Exit };
+  // A pointer that knows whether its target's memory is still there (destroyed objects
+  // still get their exits while they are being taken apart).
+  template <class T>
+  struct Handle {
+    T* ptr = nullptr;
+    std::weak_ptr<char> life;
+    Handle() = default;
+    explicit Handle(T* p);
+    T* Get() const { return life.expired() ? nullptr : ptr; }
+  };
   struct Pair {
-    core::WeakRef<Collider> a, b;
+    Handle<Collider> a, b;
     uint32_t stamp = 0;
     bool entered = false;
   };
   struct Event {
     Kind kind;
     uint64_t key;
-    core::WeakRef<Collider> a, b;
+    Handle<Collider> a, b;
   };
 
   bool Allowed(const Collider& trigger, const Collider& other) const;
   void Mark(Collider& a, Collider& b);
-  void Deliver(Kind kind, Collider& a, Collider& b);
-  static void Send(Kind kind, core::GameObject& target, core::GameObject& other);
+  void Deliver(Kind kind, Collider& a, core::GameObject* aOwner, Collider& b, core::GameObject* bOwner);
+  static void Send(Kind kind, const Handle<core::GameObject>& target, const Handle<core::GameObject>& other);
+  static Rigidbody* BodyOf(const Collider& c);
+  static core::GameObject* OwnerObject(const Collider& c);
 
   PhysicsWorld& physics_;
   std::unordered_map<uint64_t, Pair> pairs_;
   uint32_t stamp_ = 0;
-  std::vector<Event> events_;
+  std::vector<Event> exits_, events_;
   std::vector<Collider*> found_;
 };
 

@@ -2,6 +2,7 @@
 // (frameMsMedian, frameMsP99). Keeps every sample; a run of an hour at 60 fps is ~1 MB.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 namespace platform::render {

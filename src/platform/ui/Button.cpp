@@ -2,6 +2,7 @@
 
 #include "platform/content/FieldVisitor.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 
@@ -9,6 +10,16 @@ namespace platform::ui {
 
 bool Button::IsInteractable() const {
   return interactable && isActiveAndEnabled() && CanvasGroup::StateOf(gameObject()).interactable;
+}
+
+// The canvas keeps which objects carry a button (for the pressed look).
+void Button::OnEnable() {
+  if (Canvas* c = Canvas::RootCanvasOf(gameObject())) c->MarkLayoutDirty();
+}
+
+void Button::OnDisable() {
+  pressed_ = false;
+  if (Canvas* c = Canvas::RootCanvasOf(gameObject())) c->MarkLayoutDirty();
 }
 
 bool Button::Click() {

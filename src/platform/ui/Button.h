@@ -35,7 +35,8 @@ class Button : public core::Component {
   glm::vec4 TintFor(bool groupsInteractable) const;
 
   void Visit(content::FieldVisitor& v) override;
-  void OnDisable() override { pressed_ = false; }
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   friend class EventSystem;

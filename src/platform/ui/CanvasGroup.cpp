@@ -4,6 +4,7 @@
 
 #include "platform/content/FieldVisitor.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/Canvas.h"
 
 namespace platform::ui {
 
@@ -12,6 +13,14 @@ void CanvasGroup::Visit(content::FieldVisitor& v) {
   v.Field("interactable", interactable);
   v.Field("blocksRaycasts", blocksRaycasts);
   v.Field("ignoreParentGroups", ignoreParentGroups);
+}
+
+void CanvasGroup::OnEnable() {
+  if (Canvas* c = Canvas::RootCanvasOf(gameObject())) c->MarkLayoutDirty();
+}
+
+void CanvasGroup::OnDisable() {
+  if (Canvas* c = Canvas::RootCanvasOf(gameObject())) c->MarkLayoutDirty();
 }
 
 CanvasGroup::State CanvasGroup::Combine(const State& parent, const CanvasGroup* group) {

@@ -26,6 +26,9 @@ class CanvasGroup : public core::Component {
   bool ignoreParentGroups = false;
 
   void Visit(content::FieldVisitor& v) override;
+  // The canvas keeps which objects carry a group: tell it when one comes or goes.
+  void OnEnable() override;
+  void OnDisable() override;
 
   // The state below `group` (may be null or disabled) given the state of its parent.
   static State Combine(const State& parent, const CanvasGroup* group);

@@ -23,6 +23,12 @@ namespace {
 constexpr float kDt = 0.05f;
 constexpr float kTwoPi = 6.28318530718f;
 
+// The pitch of a transform in degrees, in [-180, 180).
+float Pitch(const core::Transform& t) {
+  const float x = t.localEulerAngles().x;
+  return x - 360.f * std::floor((x + 180.f) / 360.f);
+}
+
 AnimatorController::Transition Link(std::string from, std::string to, std::vector<AnimatorController::Condition> conditions) {
   AnimatorController::Transition t;
   t.from = std::move(from);
@@ -209,15 +215,15 @@ TEST_F(AnimatorFixture, ClipMovesNamedChildrenAndReturnsThemToRest) {
   Run(2);  // 0.1 s into Walk
   const float t = 2 * kDt;
   const float expected = 0.5f * 30.f * std::sin(kTwoPi * 2.f * t);
-  EXPECT_NEAR(legL->localEulerAngles().x, expected, 0.05f);
+  EXPECT_NEAR(Pitch(*legL), expected, 0.05f);
   EXPECT_NEAR(legL->localPosition().x, -0.2f, 1e-6f);  // rotation only
   auto* legR = soldier->transform().Find("Legs/LegR");
-  EXPECT_NEAR(legR->localEulerAngles().x, 0.5f * 30.f * std::sin(kTwoPi * (2.f * t + 0.5f)), 0.05f);
+  EXPECT_NEAR(Pitch(*legR), 0.5f * 30.f * std::sin(kTwoPi * (2.f * t + 0.5f)), 0.05f);
   EXPECT_NEAR(body->localPosition().y, 1.f, 1e-6f);  // Walk does not bob the body
 
   animator->SetBool("IsMoving", false);
   Run(3);  // Idle: legs back at rest, body bobbing on its rest height
-  EXPECT_NEAR(legL->localEulerAngles().x, 0.f, 1e-4f);
+  EXPECT_NEAR(Pitch(*legL), 0.f, 1e-4f);
   EXPECT_NEAR(body->localPosition().y, 1.f + 0.1f * std::sin(kTwoPi * 2 * kDt), 1e-4f);
 }
 
@@ -232,7 +238,7 @@ TEST_F(AnimatorFixture, CrossFadeBlendsOutOfThePreviousState) {
   EXPECT_TRUE(animator->IsInTransition());
   Run(2);  // half way: Walk counts half
   const float expected = 0.5f * 30.f * std::sin(kTwoPi * 2.f * 2 * kDt);
-  EXPECT_NEAR(legL->localEulerAngles().x, expected, 0.05f);
+  EXPECT_NEAR(Pitch(*legL), expected, 0.05f);
   Run(3);
   EXPECT_FALSE(animator->IsInTransition());
 }

@@ -60,7 +60,7 @@ TEST_F(ParticleFixture, EmissionCountsWithRateAndBurstsPerCycle) {
   const Case cases[] = {
       {false, 0.f, 1, 5},   {false, 0.f, 11, 8},  {false, 0.f, 40, 8},    // one cycle only
       {true, 0.f, 21, 13},  {true, 0.f, 31, 16},                          // each cycle bursts again
-      {false, 20.f, 10, 15}, {false, 20.f, 30, 28},                       // rate adds 20/s for 1 s
+      {false, 20.f, 9, 14}, {false, 20.f, 30, 28},                       // rate adds 20/s for 1 s
   };
   for (const Case& c : cases) {
     auto* e = Make();
@@ -188,7 +188,7 @@ TEST_F(ParticleFixture, ShapesEmitInsideTheirVolume) {
   sphere->bursts = {{0.f, 200}};
   Start(cone);
   Start(sphere);
-  Run(1);
+  Run(2);  // born in the first frame, moved in the second
   for (const auto& p : cone->particles()) {
     const float angle = glm::degrees(std::acos(glm::normalize(p.position).x));
     EXPECT_LE(angle, 20.5f);

@@ -1,0 +1,132 @@
+#include "platform/physics/Ragdoll.h"
+
+#include <algorithm>
+
+#include "platform/content/FieldVisitor.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace platform::physics {
+
+namespace {
+// Ids for the ignore groups that keep a ragdoll's parts from colliding with each other.
+int nextGroup = 1;
+}  // namespace
+
+int Ragdoll::Group() {
+  if (group_ == 0) group_ = nextGroup++;
+  return group_;
+}
+
+void Ragdoll::CollectParts() {
+  parts.clear();
+  for (Rigidbody* rb : gameObject().GetComponentsInChildren<Rigidbody>(true))
+    if (&rb->gameObject() != &gameObject()) parts.push_back(rb);
+}
+
+void Ragdoll::Visit(content::FieldVisitor& v) {
+  v.Field("parts", parts);
+  v.Field("partCollidersOnlyWhenActive", partCollidersOnlyWhenActive);
+}
+
+void Ragdoll::Awake() {
+  if (parts.empty()) CollectParts();
+  const int group = Group();
+  if (auto* own = gameObject().GetComponent<Rigidbody>()) own->ignoreGroup_ = group;
+  for (Rigidbody* part : parts)
+    if (part) part->ignoreGroup_ = group;
+  active_ = true;  // so that the call below applies the alive state in full
+  SetRagdollActive(false);
+}
+
+void Ragdoll::OnEnable() {}
+
+void Ragdoll::OnDisable() { RemoveJoints(); }
+
+void Ragdoll::SetPartColliders(bool enabled) {
+  for (Rigidbody* part : parts) {
+    if (!part || &part->gameObject() == &gameObject()) continue;
+    for (Collider* c : part->gameObject().GetComponents<Collider>()) c->SetEnabled(enabled);
+  }
+}
+
+void Ragdoll::SetRagdollActive(bool active) {
+  if (active) {
+    if (!active_) {
+      restPoses_.clear();
+      for (Rigidbody* part : parts)
+        if (part)
+          restPoses_.push_back(
+              {part, part->transform().localPosition(), part->transform().localRotation()});
+    }
+    active_ = true;
+    if (partCollidersOnlyWhenActive) SetPartColliders(true);
+    // Kinematic to dynamic keeps the velocity the animation gave the part.
+    for (Rigidbody* part : parts)
+      if (part) part->SetKinematic(false);
+    BuildJoints();
+    return;
+  }
+  if (!active_) return;
+  active_ = false;
+  RemoveJoints();
+  for (Rigidbody* part : parts) {
+    if (!part) continue;
+    part->SetVelocity(glm::vec3(0.f));
+    part->SetAngularVelocity(glm::vec3(0.f));
+    part->SetKinematic(true);
+  }
+  for (const RestPose& rest : restPoses_) {
+    Rigidbody* part = rest.part.Get();
+    if (!part) continue;
+    part->transform().SetLocalPosition(rest.localPosition);
+    part->transform().SetLocalRotation(rest.localRotation);
+    if (part->physics_) part->physics_->Snap(*part);
+  }
+  restPoses_.clear();
+  if (partCollidersOnlyWhenActive) SetPartColliders(false);
+}
+
+void Ragdoll::BuildJoints() {
+  RemoveJoints();
+  auto* physics = world().Facility<PhysicsWorld>();
+  if (!physics || !isActiveAndEnabled()) return;
+  physics->Flush();
+  for (Rigidbody* part : parts) {
+    if (!part || !part->isActiveAndEnabled()) continue;
+    // Join each part to the nearest part above it; the topmost part hangs free.
+    for (core::GameObject* o = part->gameObject().parent(); o && o != &gameObject(); o = o->parent()) {
+      auto* above = o->GetComponent<Rigidbody>();
+      if (!above || std::find(parts.begin(), parts.end(), above) == parts.end()) continue;
+      if (const int id = physics->AddJoint(*part, *above, part->transform().position())) joints_.push_back(id);
+      break;
+    }
+  }
+}
+
+void Ragdoll::RemoveJoints() {
+  if (joints_.empty()) return;
+  if (auto* physics = world().Facility<PhysicsWorld>())
+    for (int id : joints_) physics->RemoveJoint(id);
+  joints_.clear();
+}
+
+void Ragdoll::AddExplosionForce(float force, const glm::vec3& position, float radius, float upwardsModifier,
+                                ForceMode mode) {
+  for (Rigidbody* part : parts)
+    if (part) part->AddExplosionForce(force, position, radius, upwardsModifier, mode);
+}
+
+void Ragdoll::SetDrag(float drag) {
+  for (Rigidbody* part : parts)
+    if (part) part->SetDrag(drag);
+}
+
+void Ragdoll::SetPartsLayer(int layer) {
+  for (Rigidbody* part : parts)
+    if (part && &part->gameObject() != &gameObject()) part->gameObject().layer = layer;
+}
+
+}  // namespace platform::physics
