@@ -20,6 +20,14 @@ int Ragdoll::Group() {
   return group_;
 }
 
+const std::vector<core::WeakRef<Rigidbody>>& Ragdoll::Parts() {
+  if (seen_ != parts) {
+    seen_ = parts;
+    refs_.assign(parts.begin(), parts.end());
+  }
+  return refs_;
+}
+
 void Ragdoll::CollectParts() {
   parts.clear();
   for (Rigidbody* rb : gameObject().GetComponentsInChildren<Rigidbody>(true))
@@ -35,8 +43,8 @@ void Ragdoll::Awake() {
   if (parts.empty()) CollectParts();
   const int group = Group();
   if (auto* own = gameObject().GetComponent<Rigidbody>()) own->ignoreGroup_ = group;
-  for (Rigidbody* part : parts)
-    if (part) part->ignoreGroup_ = group;
+  for (auto& ref : Parts())
+    if (Rigidbody* part = ref.Get()) part->ignoreGroup_ = group;
   active_ = true;  // so that the call below applies the alive state in full
   SetRagdollActive(false);
 }
@@ -46,7 +54,8 @@ void Ragdoll::OnEnable() {}
 void Ragdoll::OnDisable() { RemoveJoints(); }
 
 void Ragdoll::SetPartColliders(bool enabled) {
-  for (Rigidbody* part : parts) {
+  for (auto& ref : Parts()) {
+    Rigidbody* part = ref.Get();
     if (!part || &part->gameObject() == &gameObject()) continue;
     for (Collider* c : part->gameObject().GetComponents<Collider>()) c->SetEnabled(enabled);
   }
@@ -56,23 +65,24 @@ void Ragdoll::SetRagdollActive(bool active) {
   if (active) {
     if (!active_) {
       restPoses_.clear();
-      for (Rigidbody* part : parts)
-        if (part)
+      for (auto& ref : Parts())
+        if (Rigidbody* part = ref.Get())
           restPoses_.push_back(
               {part, part->transform().localPosition(), part->transform().localRotation()});
     }
     active_ = true;
     if (partCollidersOnlyWhenActive) SetPartColliders(true);
     // Kinematic to dynamic keeps the velocity the animation gave the part.
-    for (Rigidbody* part : parts)
-      if (part) part->SetKinematic(false);
+    for (auto& ref : Parts())
+      if (Rigidbody* part = ref.Get()) part->SetKinematic(false);
     BuildJoints();
     return;
   }
   if (!active_) return;
   active_ = false;
   RemoveJoints();
-  for (Rigidbody* part : parts) {
+  for (auto& ref : Parts()) {
+    Rigidbody* part = ref.Get();
     if (!part) continue;
     part->SetVelocity(glm::vec3(0.f));
     part->SetAngularVelocity(glm::vec3(0.f));
@@ -94,12 +104,14 @@ void Ragdoll::BuildJoints() {
   auto* physics = world().Facility<PhysicsWorld>();
   if (!physics || !isActiveAndEnabled()) return;
   physics->Flush();
-  for (Rigidbody* part : parts) {
+  const auto& refs = Parts();
+  for (auto& ref : refs) {
+    Rigidbody* part = ref.Get();
     if (!part || !part->isActiveAndEnabled()) continue;
     // Join each part to the nearest part above it; the topmost part hangs free.
     for (core::GameObject* o = part->gameObject().parent(); o && o != &gameObject(); o = o->parent()) {
       auto* above = o->GetComponent<Rigidbody>();
-      if (!above || std::find(parts.begin(), parts.end(), above) == parts.end()) continue;
+      if (!above || std::find(seen_.begin(), seen_.end(), above) == seen_.end()) continue;
       if (const int id = physics->AddJoint(*part, *above, part->transform().position())) joints_.push_back(id);
       break;
     }
@@ -115,18 +127,18 @@ void Ragdoll::RemoveJoints() {
 
 void Ragdoll::AddExplosionForce(float force, const glm::vec3& position, float radius, float upwardsModifier,
                                 ForceMode mode) {
-  for (Rigidbody* part : parts)
-    if (part) part->AddExplosionForce(force, position, radius, upwardsModifier, mode);
+  for (auto& ref : Parts())
+    if (Rigidbody* part = ref.Get()) part->AddExplosionForce(force, position, radius, upwardsModifier, mode);
 }
 
 void Ragdoll::SetDrag(float drag) {
-  for (Rigidbody* part : parts)
-    if (part) part->SetDrag(drag);
+  for (auto& ref : Parts())
+    if (Rigidbody* part = ref.Get()) part->SetDrag(drag);
 }
 
 void Ragdoll::SetPartsLayer(int layer) {
-  for (Rigidbody* part : parts)
-    if (part && &part->gameObject() != &gameObject()) part->gameObject().layer = layer;
+  for (auto& ref : Parts())
+    if (Rigidbody* part = ref.Get(); part && &part->gameObject() != &gameObject()) part->gameObject().layer = layer;
 }
 
 }  // namespace platform::physics

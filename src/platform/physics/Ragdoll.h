@@ -46,6 +46,8 @@ class Ragdoll : public core::Component {
     glm::quat localRotation;
   };
 
+  // The parts as weak references, so that a part destroyed on its own is skipped.
+  const std::vector<core::WeakRef<Rigidbody>>& Parts();
   void SetPartColliders(bool enabled);
   void BuildJoints();
   void RemoveJoints();
@@ -55,6 +57,8 @@ class Ragdoll : public core::Component {
   int group_ = 0;
   std::vector<int> joints_;
   std::vector<RestPose> restPoses_;
+  std::vector<Rigidbody*> seen_;  // the parts list that refs_ was made from
+  std::vector<core::WeakRef<Rigidbody>> refs_;
 };
 
 }  // namespace platform::physics

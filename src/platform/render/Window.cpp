@@ -36,9 +36,12 @@ bool Window::Open(const WindowSettings& settings) {
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
 
   glm::ivec2 size = settings_.size;
-  // Fit a window larger than the screen, keeping its aspect.
+  // Fit a window larger than the screen, keeping its aspect (not off screen, where the
+  // requested size is the size of the screenshots).
+  const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+  if (driver != "offscreen" && driver != "dummy" && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 &&
+      usable.h > 0) {
     const float fit = std::min({1.f, 0.95f * static_cast<float>(usable.w) / static_cast<float>(size.x),
                                 0.95f * static_cast<float>(usable.h) / static_cast<float>(size.y)});
     size = glm::max(glm::ivec2(glm::vec2(size) * fit), glm::ivec2(1));

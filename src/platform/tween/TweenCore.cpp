@@ -32,6 +32,44 @@ glm::quat Repeat(const glm::quat& delta, long long count) {
 }
 
 glm::vec4 FromVec3(const glm::vec3& v) { return {v.x, v.y, v.z, 0.f}; }
+
+constexpr int kPathResolution = 10;  // samples per stretch between two waypoints
+
+glm::vec3 CatmullRom(const glm::vec3& p0, const glm::vec3& p1, const glm::vec3& p2, const glm::vec3& p3, float t) {
+  const float t2 = t * t, t3 = t2 * t;
+  return 0.5f * ((2.f * p1) + (-p0 + p2) * t + (2.f * p0 - 5.f * p1 + 4.f * p2 - p3) * t2 +
+                 (-p0 + 3.f * p1 - 3.f * p2 + p3) * t3);
+}
+
+// Replaces the waypoints (start first) by the sampled curve through them.
+void SamplePath(std::vector<glm::vec3>& points, std::vector<float>& lengths) {
+  std::vector<glm::vec3> samples;
+  const size_t n = points.size();
+  samples.push_back(points[0]);
+  for (size_t i = 0; i + 1 < n; ++i) {
+    // The ends are mirrored so that the curve leaves the first point and reaches the last.
+    const glm::vec3& p1 = points[i];
+    const glm::vec3& p2 = points[i + 1];
+    const glm::vec3 p0 = i > 0 ? points[i - 1] : p1 + (p1 - p2);
+    const glm::vec3 p3 = i + 2 < n ? points[i + 2] : p2 + (p2 - p1);
+    for (int s = 1; s <= kPathResolution; ++s)
+      samples.push_back(CatmullRom(p0, p1, p2, p3, static_cast<float>(s) / kPathResolution));
+  }
+  lengths.assign(1, 0.f);
+  for (size_t i = 1; i < samples.size(); ++i) lengths.push_back(lengths.back() + glm::length(samples[i] - samples[i - 1]));
+  points = std::move(samples);
+}
+
+glm::vec3 PointAlong(const std::vector<glm::vec3>& samples, const std::vector<float>& lengths, float fraction) {
+  if (samples.size() < 2 || lengths.back() <= 0) return samples.empty() ? glm::vec3(0.f) : samples.back();
+  const float distance = std::clamp(fraction, 0.f, 1.f) * lengths.back();
+  const size_t upper = static_cast<size_t>(std::lower_bound(lengths.begin(), lengths.end(), distance) - lengths.begin());
+  if (upper == 0) return samples.front();
+  if (upper >= samples.size()) return samples.back();
+  const float span = lengths[upper] - lengths[upper - 1];
+  const float k = span > 0 ? (distance - lengths[upper - 1]) / span : 1.f;
+  return glm::mix(samples[upper - 1], samples[upper], k);
+}
 glm::quat QuatOf(const glm::vec4& v) { return glm::quat(v.w, v.x, v.y, v.z); }
 
 }  // namespace
@@ -192,7 +230,8 @@ glm::vec4 TweenCore::ReadCurrent(const TweenNode& n) const {
   const core::Transform* tr = n.transform;
   switch (n.kind) {
     case TweenKind::Custom: return n.getter ? n.getter() : glm::vec4(0.f);
-    case TweenKind::Position: return FromVec3(tr->position());
+    case TweenKind::Position:
+    case TweenKind::Path: return FromVec3(tr->position());
     case TweenKind::LocalPosition: return FromVec3(tr->localPosition());
     case TweenKind::Scale:
     case TweenKind::PunchScale: return FromVec3(tr->localScale());
@@ -226,6 +265,15 @@ bool TweenCore::Startup(uint32_t index) {
   }
   n.start = ReadCurrent(n);
   if (n.kind == TweenKind::PunchScale) return true;  // endValue is the punch itself
+  if (n.kind == TweenKind::Path) {
+    const glm::vec3 origin(n.start);
+    for (auto& p : n.path)
+      if (n.relative) p += origin;
+    n.path.insert(n.path.begin(), origin);
+    SamplePath(n.path, n.pathLengths);
+    n.change = FromVec3(n.path.back() - origin);  // what one Incremental loop adds
+    return true;
+  }
   glm::vec4 end = n.endValue;
   if (n.axis >= 0) {
     end = n.start;
@@ -270,6 +318,9 @@ void TweenCore::SetValue(TweenNode& n, float eased, long long increments) {
     }
     case TweenKind::PunchScale:
       tr->SetLocalScale(glm::vec3(n.start) + glm::vec3(n.endValue) * PunchCurve(eased, n.vibrato, n.elasticity));
+      return;
+    case TweenKind::Path:
+      tr->SetPosition(PointAlong(n.path, n.pathLengths, eased) + glm::vec3(n.change) * static_cast<float>(increments));
       return;
     default:
       break;

@@ -170,6 +170,12 @@ Tween TweenManager::PunchScale(core::Transform& transform, const glm::vec3& punc
   return t;
 }
 
+Tween TweenManager::Path(core::Transform& transform, std::vector<glm::vec3> waypoints, float duration) {
+  Tween t = MakeTransform(transform, static_cast<int>(TweenKind::Path), glm::vec4(0.f), duration);
+  core_->At(t.index_).path = std::move(waypoints);
+  return t;
+}
+
 Sequence TweenManager::CreateSequence(core::Object* target) {
   const uint32_t index = core_->Create(true, target, CurrentFrame());
   return Sequence(core_, index, core_->At(index).generation);

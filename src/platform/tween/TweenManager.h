@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -87,6 +88,10 @@ class TweenManager {
   // elasticity 0-1 scales the backswing. Linear ease unless set otherwise.
   Tween PunchScale(core::Transform& transform, const glm::vec3& punch, float duration, int vibrato = 10,
                    float elasticity = 1);
+
+  // Moves the world position along a smooth (Catmull-Rom) curve from where it is through the
+  // waypoints, at an even speed (the ease shapes the progress along the curve).
+  Tween Path(core::Transform& transform, std::vector<glm::vec3> waypoints, float duration);
 
   // An empty sequence; with a target it stops when the target is destroyed (pass the
   // component whose callbacks it runs).

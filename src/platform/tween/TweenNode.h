@@ -26,6 +26,7 @@ enum class TweenKind : uint8_t {
   EulerRotation,  // world Euler angles, through every degree
   LocalEulerRotation,
   PunchScale,     // shakes the scale around its value and settles back
+  Path,           // world position along a Catmull-Rom curve, at an even speed
 };
 
 constexpr uint32_t kNoParent = 0xffffffffu;
@@ -72,6 +73,10 @@ struct TweenNode {
   glm::quat qEnd{1.f, 0.f, 0.f, 0.f};
   int vibrato = 10;
   float elasticity = 1;
+  // Path: the waypoints as given, then (from the start) the curve sampled into a polyline
+  // with the distance along it at each sample.
+  std::vector<glm::vec3> path;
+  std::vector<float> pathLengths;
 
   std::function<glm::vec4()> getter;
   std::function<void(const glm::vec4&)> setter;

@@ -56,6 +56,11 @@ void CanvasLayout::Build(core::GameObject& root, const Rect& rootLocal, const Af
   n.rect = rootAffine.Apply(rootLocal);
   nodes_.push_back(std::move(n));
   for (size_t i = 0; i < root.children().size(); ++i) AddSubtree(*root.children()[i], 0);
+  rects_.clear();
+  for (const Node& node : nodes_) rects_.push_back(node.rect);
+  live_.assign(nodes_.size(), {});
+  resolvedIn_.assign(nodes_.size(), 0);
+  query_ = 0;
 }
 
 void CanvasLayout::AddSubtree(core::GameObject& object, int parent) {
@@ -81,34 +86,44 @@ void CanvasLayout::AddSubtree(core::GameObject& object, int parent) {
   n.affine = {p.affine.Apply(pivotInParent), p.affine.scale * localScale};
   n.local = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
   n.rect = n.affine.Apply(n.local);
-  n.rotation = p.rotation + core::QuatToEuler(object.transform().localRotation()).z;
+  const glm::quat& turn = object.transform().localRotation();
+  n.rotation = p.rotation + (turn == glm::quat(1, 0, 0, 0) ? 0.f : core::QuatToEuler(turn).z);
   nodes_.push_back(std::move(n));
   for (size_t i = 0; i < object.children().size(); ++i) AddSubtree(*object.children()[i], index);
 }
 
-void CanvasLayout::Evaluate(const CanvasGroup::State& above) const {
-  live_.resize(nodes_.size());
-  for (size_t i = 0; i < nodes_.size(); ++i) {
-    const Node& n = nodes_[i];
-    const core::GameObject* o = n.object.Get();
-    const Live* parent = n.parent >= 0 ? &live_[static_cast<size_t>(n.parent)] : nullptr;
-    const bool live = o && o->activeInHierarchy() && (!parent || parent->live);
-    const CanvasGroup::State& base = parent ? parent->group : above;
-    live_[i] = {live, live ? CanvasGroup::Combine(base, n.group.Get()) : base};
+void CanvasLayout::BeginQuery() const {
+  if (++query_ == 0) {  // wrapped: forget every old mark
+    std::fill(resolvedIn_.begin(), resolvedIn_.end(), 0u);
+    query_ = 1;
   }
+}
+
+const CanvasLayout::Live& CanvasLayout::Resolve(int index, const CanvasGroup::State& above) const {
+  const size_t i = static_cast<size_t>(index);
+  if (resolvedIn_[i] == query_) return live_[i];
+  const Node& n = nodes_[i];
+  const Live* parent = n.parent >= 0 ? &Resolve(n.parent, above) : nullptr;
+  const core::GameObject* o = n.object.Get();
+  const bool live = o && o->activeInHierarchy() && (!parent || parent->live);
+  const CanvasGroup::State& base = parent ? parent->group : above;
+  live_[i] = {live, live ? CanvasGroup::Combine(base, n.group.Get()) : base};
+  resolvedIn_[i] = query_;
+  return live_[i];
 }
 
 void CanvasLayout::Raycast(const glm::vec2& point, const CanvasGroup::State& above,
                            std::vector<RaycastResult>& out) const {
-  Evaluate(above);
+  BeginQuery();
   const size_t first = out.size();
-  for (size_t i = 0; i < nodes_.size(); ++i) {
-    const Live& l = live_[i];
-    if (!l.live || !l.group.blocksRaycasts) continue;
+  // Most nodes miss the point: test the packed rectangles first, the objects only on a hit.
+  for (size_t i = 0; i < rects_.size(); ++i) {
+    if (!rects_[i].Contains(point)) continue;
     const Node& n = nodes_[i];
-    if (!n.rect.Contains(point)) continue;
     Graphic* g = n.graphic.Get();
     if (!g || !g->raycastTarget || !g->enabled()) continue;
+    const Live& l = Resolve(static_cast<int>(i), above);
+    if (!l.live || !l.group.blocksRaycasts) continue;
     RaycastResult r;
     r.gameObject = n.object.Get();
     r.graphic = g;
@@ -120,7 +135,8 @@ void CanvasLayout::Raycast(const glm::vec2& point, const CanvasGroup::State& abo
 }
 
 void CanvasLayout::CollectDrawList(const CanvasGroup::State& above, std::vector<DrawItem>& out) const {
-  Evaluate(above);
+  BeginQuery();
+  for (size_t i = 0; i < nodes_.size(); ++i) Resolve(static_cast<int>(i), above);
   // Buttons tint graphics that may sit anywhere in the canvas: gather the tints first.
   std::vector<std::pair<const Graphic*, glm::vec4>> tints;
   for (size_t i = 0; i < nodes_.size(); ++i) {

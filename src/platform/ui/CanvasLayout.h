@@ -65,11 +65,17 @@ class CanvasLayout {
   };
   void AddSubtree(core::GameObject& object, int parent);
   Node MakeNode(core::GameObject& object, int index);
-  void Evaluate(const CanvasGroup::State& above) const;
+  // Starts a query: node states worked out before are stale from now on.
+  void BeginQuery() const;
+  // Activity and group state of a node (and, on the way, of its parents) for this query.
+  const Live& Resolve(int index, const CanvasGroup::State& above) const;
 
   std::vector<Node> nodes_;
-  mutable std::vector<Live> live_;       // scratch for queries
-  mutable std::vector<Affine> visual_;   // scratch: pressed-button scaling
+  std::vector<Rect> rects_;  // the nodes' rectangles, packed for the ray cast's scan
+  mutable std::vector<Live> live_;
+  mutable std::vector<unsigned> resolvedIn_;  // query number each live_ entry belongs to
+  mutable unsigned query_ = 0;
+  mutable std::vector<Affine> visual_;  // scratch: pressed-button scaling
 };
 
 }  // namespace platform::ui

@@ -57,8 +57,10 @@ void EventSystem::SortCanvases() const {
   sorted_.clear();
   for (const auto& c : canvases_)
     if (Canvas* canvas = c.Get(); canvas && canvas->isActiveAndEnabled()) sorted_.push_back(canvas);
-  std::stable_sort(sorted_.begin(), sorted_.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  // Insertion sort: stable, and no allocation on every ray cast for a handful of canvases.
+  for (size_t i = 1; i < sorted_.size(); ++i)
+    for (size_t j = i; j > 0 && sorted_[j - 1]->sortingOrder > sorted_[j]->sortingOrder; --j)
+      std::swap(sorted_[j - 1], sorted_[j]);
 }
 
 std::vector<Canvas*> EventSystem::ScreenCanvases() const {

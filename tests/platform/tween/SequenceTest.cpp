@@ -62,11 +62,12 @@ TEST_F(SequenceTest, DelayAndCallbackAtTimeZero) {
   long first = -1;
   Sequence s = tweens.CreateSequence();
   s.AppendCallback([&] { first = Frame(); }).Append(tweens.To(nullptr, a, 1.f, 0.25f)).SetDelay(0.25f);
-  Frames(2);
+  Frames(1);
   EXPECT_EQ(first, -1);
+  Frames(1);  // the delay is over: the sequence starts at its time 0
+  EXPECT_EQ(first, 2);
   EXPECT_FLOAT_EQ(a, 0.f);
   Frames(1);
-  EXPECT_EQ(first, 3);
   EXPECT_FLOAT_EQ(a, 0.5f);
 }
 

@@ -53,9 +53,10 @@ TEST_F(TweenTest, MoveReachesItsEndAndCompletesOnce) {
 
 TEST_F(TweenTest, DefaultEaseIsOutQuadAndCanBeChanged) {
   Holder h;
-  tweens.To(nullptr, h.value, 1.f, 1.f);
+  Tween first = tweens.To(nullptr, h.value, 1.f, 1.f);
   Frames(2);
   EXPECT_FLOAT_EQ(h.value, 0.75f);
+  first.Kill();
   tweens.SetDefaultEase(Ease::Linear);
   h.value = 0;
   tweens.To(nullptr, h.value, 1.f, 1.f);
@@ -86,10 +87,12 @@ TEST_F(TweenTest, DelayPostponesTheStartAndTheReadingOfTheStartValue) {
   Holder h;
   Tween tw = tweens.To(nullptr, h.value, 0.f, 1.f).SetEase(Ease::Linear).SetDelay(0.5f);
   h.value = 4;
-  Frames(2);
+  Frames(1);
   EXPECT_FLOAT_EQ(h.value, 4.f);
   EXPECT_TRUE(tw.IsPlaying());
   h.value = 10;  // changed during the delay: the tween starts from here
+  Frames(1);     // the delay ends with this frame
+  EXPECT_FLOAT_EQ(h.value, 10.f);
   Frames(1);
   EXPECT_FLOAT_EQ(h.value, 7.5f);
   Frames(3);

@@ -1,0 +1,244 @@
+#include "PhysicsScene.h"
+
+#include "platform/core/Log.h"
+
+namespace physics_test {
+namespace {
+
+// A trigger zone (a pay spot, a coin pile) and a body walking through it.
+class TriggerTest : public PhysicsScene {
+ protected:
+  TriggerTest() {
+    zone = &SphereTrigger("Zone", {0, 0, 0}, 1.f);
+    zone->gameObject().tag = "Zone";
+    zoneLog = zone->gameObject().AddComponent<TriggerLog>();
+    walker = &Ball({-5, 0, 0}, 0.5f, true);
+    walker->gameObject().tag = "Player";
+    walkerLog = walker->gameObject().AddComponent<TriggerLog>();
+  }
+  void WalkerAt(float x) { walker->transform().SetPosition({x, 0, 0}); }
+
+  SphereCollider* zone = nullptr;
+  TriggerLog* zoneLog = nullptr;
+  Rigidbody* walker = nullptr;
+  TriggerLog* walkerLog = nullptr;
+};
+
+TEST_F(TriggerTest, EnterStayEveryStepAndExitReachBothSidesWithTags) {
+  Steps(3);
+  EXPECT_EQ(zoneLog->enters, 0);
+  WalkerAt(0.5f);
+  Steps(1);
+  EXPECT_EQ(zoneLog->enters, 1);
+  EXPECT_EQ(zoneLog->stays, 1);  // stay comes with the enter step too
+  Steps(9);
+  EXPECT_EQ(zoneLog->enters, 1);
+  EXPECT_EQ(zoneLog->stays, 10);
+  WalkerAt(5);
+  Steps(2);
+  EXPECT_EQ(zoneLog->exits, 1);
+  EXPECT_EQ(zoneLog->stays, 10);
+  for (TriggerLog* log : {zoneLog, walkerLog}) {
+    EXPECT_EQ(log->enters, 1);
+    EXPECT_EQ(log->stays, 10);
+    EXPECT_EQ(log->exits, 1);
+  }
+  EXPECT_EQ(zoneLog->enterTags, std::vector<std::string>{"Player"});
+  EXPECT_EQ(zoneLog->exitTags, std::vector<std::string>{"Player"});
+  EXPECT_EQ(walkerLog->enterTags, std::vector<std::string>{"Zone"});
+}
+
+TEST_F(TriggerTest, OverlapIsTheShapeNotItsBoundingBox) {
+  // (0.95, 0.95, 0) is inside the zone's bounding box but 0.84 from the sphere surface.
+  walker->transform().SetPosition({0.95f + 0.3f, 0.95f + 0.3f, 0});
+  walker->gameObject().GetComponent<SphereCollider>()->SetRadius(0.1f);
+  Steps(2);
+  EXPECT_EQ(zoneLog->enters, 0);
+  walker->transform().SetPosition({0.7f, 0.7f, 0});
+  Steps(1);
+  EXPECT_EQ(zoneLog->enters, 1);
+}
+
+TEST_F(TriggerTest, ExitIsSentWhenOneSideGoesAway) {
+  enum class Way { DisableCollider, DeactivateObject, Destroy, DestroyImmediate };
+  struct Case {
+    const char* name;
+    Way way;
+    bool walkerSide;       // the walker goes away (else the zone does)
+    bool goneSideHearsIt;  // the side that went away still gets the exit
+  };
+  const Case cases[] = {
+      {"walker collider disabled", Way::DisableCollider, true, true},
+      {"walker deactivated", Way::DeactivateObject, true, false},
+      {"walker destroyed", Way::Destroy, true, false},
+      {"walker destroyed at once", Way::DestroyImmediate, true, false},
+      {"zone collider disabled", Way::DisableCollider, false, true},
+      {"zone deactivated", Way::DeactivateObject, false, false},
+      {"zone destroyed", Way::Destroy, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    zone = &SphereTrigger("Zone", {20, 0, 0}, 1.f);
+    zone->gameObject().tag = "Zone";
+    zoneLog = zone->gameObject().AddComponent<TriggerLog>();
+    walker = &Ball({20.5f, 0, 0}, 0.5f, true);
+    walker->gameObject().tag = "Player";
+    walkerLog = walker->gameObject().AddComponent<TriggerLog>();
+    Steps(2);
+    ASSERT_EQ(zoneLog->enters, 1);
+    GameObject& gone = c.walkerSide ? walker->gameObject() : zone->gameObject();
+    TriggerLog* stayingLog = c.walkerSide ? zoneLog : walkerLog;
+    TriggerLog* goneLog = c.walkerSide ? walkerLog : zoneLog;
+    const std::string goneTag = gone.tag;
+    switch (c.way) {
+      case Way::DisableCollider: gone.GetComponent<Collider>()->SetEnabled(false); break;
+      case Way::DeactivateObject: gone.SetActive(false); break;
+      case Way::Destroy: world.Destroy(gone); break;
+      case Way::DestroyImmediate: world.DestroyImmediate(gone); break;
+    }
+    if (c.way == Way::Destroy) EXPECT_EQ(stayingLog->exits, 0);  // the object goes at the end of the frame
+    const int goneExits = c.way == Way::DestroyImmediate ? 0 : goneLog->exits;
+    Steps(1);
+    EXPECT_EQ(stayingLog->exits, 1);
+    EXPECT_EQ(stayingLog->exitTags, std::vector<std::string>{goneTag});
+    if (c.way != Way::Destroy && c.way != Way::DestroyImmediate) EXPECT_EQ(goneLog->exits, c.goneSideHearsIt ? 1 : 0);
+    (void)goneExits;
+    Steps(3);
+    EXPECT_EQ(stayingLog->exits, 1);
+    // Clean up whatever is left for the next case.
+    if (c.way != Way::Destroy && c.way != Way::DestroyImmediate) world.DestroyImmediate(gone);
+    world.DestroyImmediate(c.walkerSide ? zone->gameObject() : walker->gameObject());
+  }
+}
+
+// Picks up the other object on contact, as a coin pile handler might.
+struct Remover : platform::core::Component {
+  bool immediate = true;
+  void OnTriggerEnter(GameObject& other) override {
+    if (immediate)
+      world().DestroyImmediate(other);
+    else
+      other.SetActive(false);
+  }
+};
+
+TEST_F(TriggerTest, HandlersMayRemoveTheOtherSideWhileEventsAreDelivered) {
+  for (bool immediate : {true, false}) {
+    SCOPED_TRACE(immediate ? "destroyed" : "deactivated");
+    auto* remover = zone->gameObject().AddComponent<Remover>();
+    remover->immediate = immediate;
+    // Two bodies enter in the same step; the second pair's events follow the first's removal.
+    Rigidbody& second = Ball({0, 0.5f, 0}, 0.3f, true);
+    WalkerAt(0.2f);
+    Steps(1);
+    EXPECT_EQ(zoneLog->enters, 2);
+    EXPECT_EQ(zoneLog->exits, immediate ? 0 : 2);  // deactivated objects still report their exit
+    Steps(2);
+    EXPECT_EQ(zoneLog->enters, 2);
+    world.DestroyImmediate(*remover);
+    zoneLog->enters = zoneLog->exits = 0;
+    if (!immediate) {
+      world.DestroyImmediate(walker->gameObject());
+      world.DestroyImmediate(second.gameObject());
+    }
+    walker = &Ball({-5, 0, 0}, 0.5f, true);
+  }
+}
+
+TEST_F(TriggerTest, LayerMatrixBlocksATriggerPair) {
+  zone->gameObject().layer = 8;
+  walker->gameObject().layer = 9;
+  physics.SetLayerCollision(8, 9, false);
+  WalkerAt(0);
+  Steps(3);
+  EXPECT_EQ(zoneLog->enters, 0);
+  // Turning the pair back on lets the overlap through; turning it off again ends it.
+  physics.SetLayerCollision(9, 8, true);
+  Steps(1);
+  EXPECT_EQ(zoneLog->enters, 1);
+  walker->gameObject().layer = 10;
+  physics.SetLayerCollision(8, 10, false);
+  Steps(1);
+  EXPECT_EQ(zoneLog->exits, 1);
+}
+
+TEST_F(TriggerTest, StaticTriggersMeetMovedGeometryButNotStillGeometry) {
+  // A wall placed in the zone never triggers it; a crate moved into it (no body) does.
+  GameObject& wall = Make("Wall", {0, 0.5f, 0});
+  wall.AddComponent<BoxCollider>();
+  GameObject& crate = Make("Crate", {0, 0, 6});
+  crate.tag = "Truck";
+  crate.AddComponent<BoxCollider>();
+  Steps(3);
+  EXPECT_EQ(zoneLog->enters, 0);
+  for (int i = 0; i < 10; ++i) {
+    crate.transform().Translate({0, 0, -0.5f});
+    Steps(1);
+  }
+  EXPECT_EQ(zoneLog->enters, 1);
+  EXPECT_EQ(zoneLog->enterTags, std::vector<std::string>{"Truck"});
+}
+
+TEST_F(TriggerTest, TriggerOnAChildReportsToTheBodysObjectToo) {
+  // The soldier: a dynamic body with a range sphere on a child; an enemy walks into range.
+  GameObject& soldier = Make("Soldier", {10, 0, 0});
+  soldier.AddComponent<CapsuleCollider>();
+  auto* rb = soldier.AddComponent<Rigidbody>();
+  rb->SetUseGravity(false);
+  auto* soldierLog = soldier.AddComponent<TriggerLog>();
+  GameObject& range = Make("Range", {10, 0, 0}, &soldier);
+  auto* sphere = range.AddComponent<SphereCollider>();
+  sphere->SetRadius(4.f);
+  sphere->SetTrigger(true);
+  auto* rangeLog = range.AddComponent<TriggerLog>();
+  Rigidbody& enemy = Ball({20, 0, 0}, 0.5f, true);
+  enemy.gameObject().tag = "Enemy";
+  Steps(2);
+  EXPECT_EQ(sphere->attachedRigidbody(), rb);
+  EXPECT_EQ(rangeLog->enters, 0);  // its own capsule does not count
+  enemy.transform().SetPosition({13, 0, 0});
+  Steps(1);
+  EXPECT_EQ(rangeLog->enterTags, std::vector<std::string>{"Enemy"});
+  EXPECT_EQ(soldierLog->enterTags, std::vector<std::string>{"Enemy"});
+  // The body moves and the range goes with it.
+  rb->SetVelocity({20, 0, 0});
+  Steps(25);
+  EXPECT_GT(soldier.transform().position().x, 19.f);
+  EXPECT_EQ(rangeLog->exits, 0);
+  rb->SetVelocity({0, 0, 0});
+  enemy.transform().SetPosition({-20, 0, 0});
+  Steps(1);
+  EXPECT_EQ(rangeLog->exits, 1);
+  EXPECT_EQ(soldierLog->exits, 1);
+}
+
+TEST_F(TriggerTest, TriggerMovedUnderAnotherParentKeepsWorking) {
+  GameObject& holder = Make("Holder", {30, 0, 0});
+  zone->transform().SetParent(&holder.transform());
+  zone->transform().SetLocalPosition({0, 0, 0});
+  walker->transform().SetPosition({30, 0, 0});
+  Steps(1);
+  EXPECT_EQ(zoneLog->enters, 1);
+  holder.transform().SetPosition({40, 0, 0});
+  Steps(1);
+  EXPECT_EQ(zoneLog->exits, 1);
+}
+
+TEST_F(TriggerTest, NoErrorsAndNoCallsAfterUninstall) {
+  platform::core::LogCapture log;
+  WalkerAt(0);
+  Steps(1);
+  physics.Uninstall();
+  EXPECT_EQ(physics.colliderCount(), 0u);
+  Steps(3);
+  EXPECT_EQ(zoneLog->stays, 1);
+  EXPECT_EQ(zoneLog->exits, 0);
+  physics.Install(world);  // takes the enabled colliders back
+  EXPECT_EQ(physics.colliderCount(), 2u);
+  Steps(1);
+  EXPECT_EQ(zoneLog->enters, 2);
+  EXPECT_EQ(log.Errors(), 0);
+}
+
+}  // namespace
+}  // namespace physics_test
