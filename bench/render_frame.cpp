@@ -67,7 +67,7 @@ struct Scene {
     Model(world, "Flag", {0.8f, 4.4f, 38}, PrimitiveType::Box, {1.6f, 1, 0.1f}, "Enemy");
 
     soldier = &Model(world, "Soldier", {0, 1, 2}, PrimitiveType::Capsule, {0.8f, 2, 0.8f}, "Soldier")->gameObject();
-    for (int i = 0; i < (std::getenv("NOUNITS") ? 0 : 200); ++i) {
+    for (int i = 0; i < 200; ++i) {
       MeshRenderer* r = Model(world, "Enemy", {0, 0, 0}, PrimitiveType::Capsule, {0.8f, 1.8f, 0.8f}, "Enemy");
       r->AddPart({PrimitiveType::Sphere, glm::vec3(0.6f), {0, 1.15f, 0}, {0, 0, 0}, "EnemyHead", {}});
       r->AddPart({PrimitiveType::Box, {0.15f, 0.15f, 0.9f}, {0.35f, 0.2f, 0.4f}, {0, 0, 0}, "Gun", {}});
@@ -76,7 +76,7 @@ struct Scene {
 
     auto& sun = world.CreateGameObject("Sun");
     sun.transform().SetEulerAngles({50, -30, 0});
-    sun.AddComponent<DirectionalLight>()->shadows = !std::getenv("NOSHADOW");
+    sun.AddComponent<DirectionalLight>();
     auto& cam = world.CreateGameObject("MainCamera");
     cam.AddComponent<Camera>();
     cam.AddComponent<CameraBrain>();
@@ -140,7 +140,7 @@ void BM_RenderFrame(benchmark::State& state) {
     Scene scene;
     renderer->Install(scene.world);
     float t = 0;
-    if (!std::getenv("NOFX")) renderer->AddDrawHook([&](Renderer& r) { DrawEffects(r, scene, t); });
+    renderer->AddDrawHook([&](Renderer& r) { DrawEffects(r, scene, t); });
     for (int i = 0; i < 10; ++i) {  // warm-up: meshes uploaded, buffers sized
       scene.Move(t += 1.f / 60);
       scene.world.Frame(1.f / 60);

@@ -6,7 +6,11 @@
 
 #include "app/AppComponents.h"
 #include "data/DataComponents.h"
+#include "platform/anim/RegisterAnimComponents.h"
+#include "platform/audio/RegisterAudioComponents.h"
 #include "platform/core/Log.h"
+#include "platform/spline/RegisterSplineComponents.h"
+#include "platform/ui/RegisterUiComponents.h"
 
 #ifndef GAME_CONTENT_DIR
 #define GAME_CONTENT_DIR "content"
@@ -24,12 +28,21 @@ GameApplication::~GameApplication() {
   // Scenes go before the facilities their components use.
   for (auto* scene : world_.scenes()) world_.UnloadScene(*scene);
   world_.UnloadScene(world_.dontDestroyOnLoadScene());
+  if (audio_) audio_->Uninstall();
+  tweens_.Uninstall();
   routines_.Uninstall();
+  events_.Uninstall();
+  if (scripted_) input_.RemoveSource(*scripted_);
+  input_.Uninstall();
   world_.SetFacility<platform::ioc::ViewRegistry>(nullptr);
 }
 
 bool GameApplication::Boot() {
   errorsAtBoot_ = platform::core::Log::ErrorCount();
+  platform::anim::RegisterAnimComponents(registry_);
+  platform::audio::RegisterAudioComponents(registry_);
+  platform::spline::RegisterSplineComponents(registry_);
+  platform::ui::RegisterUiComponents(registry_);
   RegisterAppComponents(registry_);
   data::RegisterDataComponents(registry_);
 
@@ -38,7 +51,17 @@ bool GameApplication::Boot() {
   world_.SetFacility(content_.get());
   scenes_ = std::make_unique<platform::scenes::SceneManager>(world_, *content_);
   world_.SetFacility(&views_);
+  input_.Install(world_);
+  input_.SetScreenSize(options_.windowWidth, options_.windowHeight);
+  scripted_ = std::make_unique<platform::input::ScriptedTouchSource>(input_);
+  input_.AddSource(*scripted_);
+  events_.Install(world_);
   routines_.Install(world_);
+  tweens_.Install(world_);
+  audio_ = std::make_unique<platform::audio::AudioDevice>(options_.headless);
+  audio_->Install(world_);
+  clips_ = std::make_unique<platform::audio::AudioClipCache>(contentDir);
+  world_.SetFacility(clips_.get());
 
   if (!scenes_->LoadScene("LoadingScene")) {
     platform::core::Log::Error("GameApplication -> cannot load LoadingScene from " + contentDir);

@@ -8,12 +8,18 @@
 #include <string>
 
 #include "app/GameOptions.h"
+#include "platform/audio/AudioClipCache.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/input/ScriptedTouchSource.h"
 #include "platform/ioc/ViewRegistry.h"
 #include "platform/routines/RoutineRunner.h"
 #include "platform/scenes/SceneManager.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/EventSystem.h"
 
 namespace app {
 
@@ -40,6 +46,9 @@ class GameApplication {
   platform::scenes::SceneManager& scenes() { return *scenes_; }
   const GameOptions& options() const { return options_; }
   long framesRun() const { return frames_; }
+  platform::input::Input& input() { return input_; }
+  // Touches made by code (tests, the autopilot), fed to the same input as a finger.
+  platform::input::ScriptedTouchSource& scriptedTouches() { return *scripted_; }
 
  private:
   bool LimitReached() const;
@@ -50,7 +59,14 @@ class GameApplication {
   std::unique_ptr<platform::content::ContentLoader> content_;
   std::unique_ptr<platform::scenes::SceneManager> scenes_;
   platform::ioc::ViewRegistry views_;
+  // Installed in frame order: input first, then the interface that reads it.
+  platform::input::Input input_;
+  std::unique_ptr<platform::input::ScriptedTouchSource> scripted_;
+  platform::ui::EventSystem events_;
   platform::routines::RoutineRunner routines_;
+  platform::tween::TweenManager tweens_;
+  std::unique_ptr<platform::audio::AudioDevice> audio_;
+  std::unique_ptr<platform::audio::AudioClipCache> clips_;
   long frames_ = 0;
   bool quit_ = false;
   int errorsAtBoot_ = 0;

@@ -8,6 +8,7 @@
 #include "platform/routines/RoutineRunner.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/sdk/IRemoteConfig.h"
+#include "platform/tween/TweenManager.h"
 
 namespace app {
 
@@ -38,6 +39,7 @@ Routine LoadMainScene(SceneLoader* self, platform::core::World* world) {
   }
 
   if (SceneLoader::IsFirstInit) {
+    if (auto* tweens = world->Facility<platform::tween::TweenManager>()) tweens->SetCapacity(1000, 200);
     if (auto* active = world->activeScene()) GlobalConfigHelper::PreviousSceneName = active->name();
     SceneLoader::IsFirstInit = false;
   }

@@ -10,11 +10,16 @@ namespace platform::input {
 
 const char* ToString(TouchPhase phase) {
   switch (phase) {
-    case TouchPhase::Began: return "Began";
-    case TouchPhase::Moved: return "Moved";
-    case TouchPhase::Stationary: return "Stationary";
-    case TouchPhase::Ended: return "Ended";
-    case TouchPhase::Canceled: return "Canceled";
+    case TouchPhase::Began:
+      return "Began";
+    case TouchPhase::Moved:
+      return "Moved";
+    case TouchPhase::Stationary:
+      return "Stationary";
+    case TouchPhase::Ended:
+      return "Ended";
+    case TouchPhase::Canceled:
+      return "Canceled";
   }
   return "?";
 }
@@ -82,7 +87,9 @@ bool Input::IsIgnored(int fingerId) const {
   return std::find(ignored_.begin(), ignored_.end(), fingerId) != ignored_.end();
 }
 
-void Input::Forget(std::vector<int>& ids, int fingerId) { ids.erase(std::remove(ids.begin(), ids.end(), fingerId), ids.end()); }
+void Input::Forget(std::vector<int>& ids, int fingerId) {
+  ids.erase(std::remove(ids.begin(), ids.end(), fingerId), ids.end());
+}
 
 bool Input::Apply(const Event& e) {
   if (IsIgnored(e.fingerId)) {
@@ -126,11 +133,10 @@ bool Input::Apply(const Event& e) {
 
 void Input::Update(double realTime) {
   // Touches that reported their end last frame are gone now.
-  records_.erase(std::remove_if(records_.begin(), records_.end(),
-                                [](const Record& r) {
-                                  return r.phase == TouchPhase::Ended || r.phase == TouchPhase::Canceled;
-                                }),
-                 records_.end());
+  records_.erase(
+      std::remove_if(records_.begin(), records_.end(),
+                     [](const Record& r) { return r.phase == TouchPhase::Ended || r.phase == TouchPhase::Canceled; }),
+      records_.end());
 
   for (size_t i = 0; i < sources_.size(); ++i) sources_[i]->Poll(*this, realTime);
 
@@ -159,8 +165,8 @@ void Input::Update(double realTime) {
       r.phase = TouchPhase::Began;
       t.position = r.reported;
     } else {
-      r.phase = r.canceled ? TouchPhase::Canceled
-                : r.lifted ? TouchPhase::Ended
+      r.phase = r.canceled            ? TouchPhase::Canceled
+                : r.lifted            ? TouchPhase::Ended
                 : r.raw != r.reported ? TouchPhase::Moved
                                       : TouchPhase::Stationary;
       t.deltaPosition = r.raw - r.reported;

@@ -86,10 +86,18 @@ void ScriptedTouchSource::ClearSteps() {
 
 void ScriptedTouchSource::Run(const Step& step) {
   switch (step.kind) {
-    case StepKind::Press: Press(step.position, step.fingerId); break;
-    case StepKind::MoveTo: MoveTo(step.position, step.fingerId); break;
-    case StepKind::Release: Release(step.fingerId); break;
-    case StepKind::Cancel: Cancel(step.fingerId); break;
+    case StepKind::Press:
+      Press(step.position, step.fingerId);
+      break;
+    case StepKind::MoveTo:
+      MoveTo(step.position, step.fingerId);
+      break;
+    case StepKind::Release:
+      Release(step.fingerId);
+      break;
+    case StepKind::Cancel:
+      Cancel(step.fingerId);
+      break;
   }
 }
 

@@ -3,9 +3,8 @@
 // run by the input update in real time, so a whole gesture can be scripted up front.
 #pragma once
 
-#include <glm/glm.hpp>
-
 #include <deque>
+#include <glm/glm.hpp>
 #include <vector>
 
 #include "platform/input/ITouchSource.h"

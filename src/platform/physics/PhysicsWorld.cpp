@@ -103,7 +103,11 @@ PhysicsWorld::PhysicsWorld() {
   std::fill(std::begin(layerMasks_), std::end(layerMasks_), AllLayers);
   configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
   dispatcher_ = std::make_unique<LayerDispatcher>(configuration_.get(), *this);
-  broadphase_ = std::make_unique<btDbvtBroadphase>();
+  auto broadphase = std::make_unique<btDbvtBroadphase>();
+  // Bounds stretched ahead of a moving body by its own size: walking enemies then look for
+  // new neighbours every few steps instead of every step.
+  broadphase->setVelocityPrediction(1.f);
+  broadphase_ = std::move(broadphase);
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
   filter_ = std::make_unique<PairFilter>();
   dynamics_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
@@ -204,6 +208,8 @@ bool PhysicsWorld::ShouldTouch(const btCollisionObject& a, const btCollisionObje
   }
   return true;
 }
+
+Collider* PhysicsWorld::triggerCollider() const { return triggers_->currentOther(); }
 
 // ---- registration -------------------------------------------------------------------------
 

@@ -70,6 +70,10 @@ class PhysicsWorld {
   int AddJoint(Rigidbody& a, Rigidbody& b, const glm::vec3& worldPivot);
   void RemoveJoint(int id);
 
+  // Inside OnTriggerEnter/Stay/Exit: the other side's collider (the call only names its
+  // object). Null outside trigger calls or once that collider is gone.
+  Collider* triggerCollider() const;
+
   // Applies pending registrations and shape changes now (queries and steps do it themselves).
   void Flush();
 

@@ -49,8 +49,6 @@ void Ragdoll::Awake() {
   SetRagdollActive(false);
 }
 
-void Ragdoll::OnEnable() {}
-
 void Ragdoll::OnDisable() { RemoveJoints(); }
 
 void Ragdoll::SetPartColliders(bool enabled) {

@@ -36,7 +36,6 @@ class Ragdoll : public core::Component {
 
   void Visit(content::FieldVisitor& visitor) override;
   void Awake() override;
-  void OnEnable() override;
   void OnDisable() override;
 
  private:

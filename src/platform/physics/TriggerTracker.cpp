@@ -154,10 +154,16 @@ void TriggerTracker::Deliver(Kind kind, Collider& a, core::GameObject* aOwner, C
                              core::GameObject* bOwner) {
   const Handle<core::GameObject> A(&a.gameObject()), B(&b.gameObject());
   const Handle<core::GameObject> PA(aOwner != A.ptr ? aOwner : nullptr), PB(bOwner != B.ptr ? bOwner : nullptr);
+  const Handle<Collider> ca(&a), cb(&b);
+  // Handlers may cause nested deliveries (exits of what they disable): restore on the way out.
+  const Handle<Collider>* outer = currentOther_;
+  currentOther_ = &cb;
   Send(kind, A, B);
   Send(kind, PA, B);
+  currentOther_ = &ca;
   Send(kind, B, A);
   Send(kind, PB, A);
+  currentOther_ = outer;
 }
 
 void TriggerTracker::Send(Kind kind, const Handle<core::GameObject>& target, const Handle<core::GameObject>& other) {

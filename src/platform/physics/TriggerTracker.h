@@ -29,6 +29,8 @@ class TriggerTracker {
   void ColliderRemoved(Collider& c, core::GameObject* owner, bool sendExits);
   void Clear() { pairs_.clear(); }
   size_t pairCount() const { return pairs_.size(); }
+  // The collider on the far side of the trigger call being made, or null.
+  Collider* currentOther() const { return currentOther_ ? currentOther_->Get() : nullptr; }
 
  private:
   enum class Kind { Enter, Stay, Exit };
@@ -65,6 +67,7 @@ class TriggerTracker {
   uint32_t stamp_ = 0;
   std::vector<Event> exits_, events_;
   std::vector<Collider*> found_;
+  const Handle<Collider>* currentOther_ = nullptr;
 };
 
 }  // namespace platform::physics

@@ -41,6 +41,11 @@ GlRenderer::~GlRenderer() {
     if (m.vbo) glDeleteBuffers(1, &m.vbo);
     if (m.ibo) glDeleteBuffers(1, &m.ibo);
   }
+  for (Mesh& m : shadowMeshes_) {
+    if (m.vao) glDeleteVertexArrays(1, &m.vao);
+    if (m.vbo) glDeleteBuffers(1, &m.vbo);
+    if (m.ibo) glDeleteBuffers(1, &m.ibo);
+  }
   if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
   if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
   if (shadowTexture_) glDeleteTextures(1, &shadowTexture_);
@@ -120,10 +125,10 @@ bool GlRenderer::Init() {
   return true;
 }
 
-GlRenderer::Mesh& GlRenderer::MeshFor(int slot) {
-  Mesh& m = meshes_[static_cast<size_t>(slot)];
+GlRenderer::Mesh& GlRenderer::MeshFor(int slot, bool coarse) {
+  Mesh& m = (coarse ? shadowMeshes_ : meshes_)[static_cast<size_t>(slot)];
   if (m.vao) return m;
-  const PrimitiveMesh data = PrimitiveMesh::Build(slot);
+  const PrimitiveMesh data = PrimitiveMesh::Build(slot, coarse);
   glGenVertexArrays(1, &m.vao);
   glGenBuffers(1, &m.vbo);
   glGenBuffers(1, &m.ibo);
@@ -168,7 +173,11 @@ glm::ivec2 GlRenderer::ScreenSize() const { return window_.viewportSize(); }
 void GlRenderer::UploadInstances() {
   upload_.clear();
   batches_.clear();
-  for (int slot = 0; slot < PrimitiveMesh::SlotCount; ++slot) {
+  // Planes (grounds, floors) go last: what stands on them then hides most of their pixels
+  // from the shader through the depth test.
+  constexpr int plane = static_cast<int>(PrimitiveType::Plane);
+  for (int k = 0; k < PrimitiveMesh::SlotCount; ++k) {
+    const int slot = k < plane ? k : (k == PrimitiveMesh::SlotCount - 1 ? plane : k + 1);
     const auto& g = queue_.groups[static_cast<size_t>(slot)];
     if (g.instances.empty()) continue;
     batches_.push_back({slot, upload_.size(), g.instances.size(), g.casters});
@@ -241,7 +250,7 @@ void GlRenderer::DrawShadowPass(const glm::mat4& lightViewProj) {
   glUniformMatrix4fv(depthProgram_.Uniform("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProj));
   for (const Batch& b : batches_) {
     if (b.casters == 0) continue;
-    Mesh& m = MeshFor(b.slot);
+    Mesh& m = MeshFor(b.slot, true);
     glBindVertexArray(m.vao);
     BindInstances(b.first);
     glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(b.casters));

@@ -54,7 +54,7 @@ class GlRenderer : public Renderer {
 
   GlRenderer(Window& window, int shadowMapSize);
   bool Init();
-  Mesh& MeshFor(int slot);
+  Mesh& MeshFor(int slot, bool coarse = false);
   void BindInstances(size_t first);
   void UploadInstances();
   glm::mat4 FitShadow(const Camera& camera, const glm::vec3& lightDirection, float distance) const;
@@ -64,7 +64,7 @@ class GlRenderer : public Renderer {
   Window& window_;
   int shadowMapSize_;
   GlProgram meshProgram_, depthProgram_, overlayProgram_;
-  std::array<Mesh, PrimitiveMesh::SlotCount> meshes_{};
+  std::array<Mesh, PrimitiveMesh::SlotCount> meshes_{}, shadowMeshes_{};
   GLuint instanceVbo_ = 0;
   size_t instanceCapacity_ = 0;
   GLuint shadowTexture_ = 0, shadowFbo_ = 0;

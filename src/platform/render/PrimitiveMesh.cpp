@@ -7,10 +7,18 @@ namespace platform::render {
 namespace {
 
 constexpr float Pi = 3.14159265358979f;
-constexpr int Segments = 16;
+
+// Level of detail: around the axis, and rings per half sphere. The software renderer's
+// vertex work dominates a crowded frame, so the shapes stay low-poly; the shadow pass uses
+// coarser ones still.
+struct Detail {
+  int segments, halfRings;
+};
+constexpr Detail Fine{10, 3}, Coarse{6, 2};
 
 struct Builder {
   PrimitiveMesh mesh;
+  int segments;
 
   uint16_t Add(const glm::vec3& p, const glm::vec3& n) {
     mesh.vertices.push_back({p, n});
@@ -32,12 +40,12 @@ struct Builder {
     const glm::vec3 n(0, facing, 0);
     const uint16_t centre = Add({0, y, 0}, n);
     const uint16_t first = static_cast<uint16_t>(mesh.vertices.size());
-    for (int i = 0; i < Segments; ++i) {
-      const float a = 2 * Pi * static_cast<float>(i) / Segments;
+    for (int i = 0; i < segments; ++i) {
+      const float a = 2 * Pi * static_cast<float>(i) / segments;
       Add({std::cos(a) * radius, y, std::sin(a) * radius}, n);
     }
-    for (int i = 0; i < Segments; ++i)
-      Tri(centre, static_cast<uint16_t>(first + i), static_cast<uint16_t>(first + (i + 1) % Segments), n);
+    for (int i = 0; i < segments; ++i)
+      Tri(centre, static_cast<uint16_t>(first + i), static_cast<uint16_t>(first + (i + 1) % segments), n);
   }
   // Rings of a surface of revolution: each ring is (height, radius, normal's y and radial parts).
   struct Ring {
@@ -46,14 +54,14 @@ struct Builder {
   void Revolve(const std::vector<Ring>& rings) {
     const uint16_t base = static_cast<uint16_t>(mesh.vertices.size());
     for (const Ring& r : rings)
-      for (int i = 0; i <= Segments; ++i) {
-        const float a = 2 * Pi * static_cast<float>(i) / Segments;
+      for (int i = 0; i <= segments; ++i) {
+        const float a = 2 * Pi * static_cast<float>(i) / segments;
         const glm::vec3 radial(std::cos(a), 0, std::sin(a));
         Add(radial * r.radius + glm::vec3(0, r.y, 0), glm::normalize(radial * r.nr + glm::vec3(0, r.ny, 0)));
       }
-    const int stride = Segments + 1;
+    const int stride = segments + 1;
     for (size_t k = 0; k + 1 < rings.size(); ++k)
-      for (int i = 0; i < Segments; ++i) {
+      for (int i = 0; i < segments; ++i) {
         const auto at = [&](size_t ring, int seg) { return static_cast<uint16_t>(base + ring * stride + seg); };
         const uint16_t a = at(k, i), b = at(k, i + 1), c = at(k + 1, i + 1), d = at(k + 1, i);
         const glm::vec3 mid = (mesh.vertices[a].normal + mesh.vertices[c].normal);
@@ -65,7 +73,7 @@ struct Builder {
 };
 
 PrimitiveMesh Box() {
-  Builder b;
+  Builder b{{}, 4};
   for (int axis = 0; axis < 3; ++axis)
     for (float s : {-1.f, 1.f}) {
       glm::vec3 n(0);
@@ -80,10 +88,10 @@ PrimitiveMesh Box() {
   return std::move(b.mesh);
 }
 
-PrimitiveMesh Sphere() {
-  Builder b;
+PrimitiveMesh Sphere(Detail detail) {
+  Builder b{{}, detail.segments};
   std::vector<Builder::Ring> rings;
-  const int stacks = 10;
+  const int stacks = detail.halfRings * 2;
   for (int k = 0; k <= stacks; ++k) {
     const float phi = Pi * static_cast<float>(k) / stacks;  // 0 at the bottom pole
     const float y = -std::cos(phi) * 0.5f, r = std::sin(phi) * 0.5f;
@@ -93,16 +101,16 @@ PrimitiveMesh Sphere() {
   return std::move(b.mesh);
 }
 
-PrimitiveMesh Cylinder() {
-  Builder b;
+PrimitiveMesh Cylinder(Detail detail) {
+  Builder b{{}, detail.segments};
   b.Revolve({{-0.5f, 0.5f, 0, 1}, {0.5f, 0.5f, 0, 1}});
   b.Cap(0.5f, 0.5f, 1);
   b.Cap(-0.5f, 0.5f, -1);
   return std::move(b.mesh);
 }
 
-PrimitiveMesh Cone() {
-  Builder b;
+PrimitiveMesh Cone(Detail detail) {
+  Builder b{{}, detail.segments};
   // The slant normal of a cone of radius 0.5 and height 1.
   const float ny = 0.5f, nr = 1.f;
   b.Revolve({{-0.5f, 0.5f, ny, nr}, {0.5f, 0.f, ny, nr}});
@@ -110,10 +118,10 @@ PrimitiveMesh Cone() {
   return std::move(b.mesh);
 }
 
-PrimitiveMesh Capsule(float height) {
-  Builder b;
+PrimitiveMesh Capsule(float height, Detail detail) {
+  Builder b{{}, detail.segments};
   std::vector<Builder::Ring> rings;
-  const int half = 5;
+  const int half = detail.halfRings;
   const float straight = std::max(0.f, height - 1.f) * 0.5f;
   for (int k = 0; k <= half; ++k) {  // bottom cap, from the pole up to the equator
     const float phi = 0.5f * Pi * static_cast<float>(k) / half;
@@ -128,7 +136,7 @@ PrimitiveMesh Capsule(float height) {
 }
 
 PrimitiveMesh Plane() {
-  Builder b;
+  Builder b{{}, 4};
   const glm::vec3 n(0, 1, 0);
   const uint16_t v0 = b.Add({-0.5f, 0, -0.5f}, n), v1 = b.Add({0.5f, 0, -0.5f}, n);
   const uint16_t v2 = b.Add({0.5f, 0, 0.5f}, n), v3 = b.Add({-0.5f, 0, 0.5f}, n);
@@ -152,14 +160,15 @@ int PrimitiveMesh::SlotFor(PrimitiveType type, const glm::vec3& size, glm::vec3*
   return PrimitiveTypeCount + bucket;
 }
 
-PrimitiveMesh PrimitiveMesh::Build(int slot) {
-  if (slot >= PrimitiveTypeCount) return Capsule(1.f + static_cast<float>(slot - PrimitiveTypeCount) * 0.25f);
+PrimitiveMesh PrimitiveMesh::Build(int slot, bool coarse) {
+  const Detail d = coarse ? Coarse : Fine;
+  if (slot >= PrimitiveTypeCount) return Capsule(1.f + static_cast<float>(slot - PrimitiveTypeCount) * 0.25f, d);
   switch (static_cast<PrimitiveType>(slot)) {
     case PrimitiveType::Box: return Box();
-    case PrimitiveType::Sphere: return Sphere();
-    case PrimitiveType::Cylinder: return Cylinder();
-    case PrimitiveType::Capsule: return Capsule(2.f);
-    case PrimitiveType::Cone: return Cone();
+    case PrimitiveType::Sphere: return Sphere(d);
+    case PrimitiveType::Cylinder: return Cylinder(d);
+    case PrimitiveType::Capsule: return Capsule(2.f, d);
+    case PrimitiveType::Cone: return Cone(d);
     case PrimitiveType::Plane: return Plane();
   }
   return Box();

@@ -30,7 +30,8 @@ struct PrimitiveMesh {
   // The slot for a part of that shape and size, and the scale that maps the slot's unit
   // mesh onto the size.
   static int SlotFor(PrimitiveType type, const glm::vec3& size, glm::vec3* scale);
-  static PrimitiveMesh Build(int slot);
+  // coarse: the low-detail version drawn into the shadow map.
+  static PrimitiveMesh Build(int slot, bool coarse = false);
   static PrimitiveMesh Build(PrimitiveType type) { return Build(static_cast<int>(type)); }
 };
 

@@ -58,6 +58,19 @@ void RenderQueue::Collect(core::World& world) {
   });
   if (!camera) camera = anyCamera;
 
+  if (camera) {
+    // Near to far, so that the depth test rejects hidden pixels before they are shaded.
+    const glm::vec3 eye = camera->transform().position();
+    const auto nearer = [&](const MeshInstance& a, const MeshInstance& b) {
+      const glm::vec3 da = glm::vec3(a.model[3]) - eye, db = glm::vec3(b.model[3]) - eye;
+      return glm::dot(da, da) < glm::dot(db, db);
+    };
+    for (auto& g : groups) {
+      const auto split = g.instances.begin() + static_cast<long>(g.casters);
+      std::sort(g.instances.begin(), split, nearer);
+      std::sort(split, g.instances.end(), nearer);
+    }
+  }
   if (camera && !transparent.empty()) {
     const glm::vec3 eye = camera->transform().position();
     for (auto& t : transparent) t.depth = glm::distance(eye, glm::vec3(t.instance.model[3]));

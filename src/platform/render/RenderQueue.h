@@ -1,6 +1,6 @@
 // What one frame draws, gathered from the active objects of every loaded scene: the main
 // camera, the sun, and one instance per mesh part grouped by unit mesh (shadow casters
-// first in each group) for instanced drawing, plus the transparent parts sorted far to
+// first in each group, each part sorted near to far) for instanced drawing, plus the transparent parts sorted far to
 // near. The vectors keep their capacity from frame to frame.
 #pragma once
 

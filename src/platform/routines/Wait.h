@@ -1,9 +1,8 @@
-// What a routine can co_await: seconds of game time (stop while the time scale is 0),
-// seconds of real time, the next frame, the end of the frame, or a condition. Made by the
+// What a routine can co_await: seconds of game time (frozen while the time scale is 0),
+// seconds of real time, the next frame, the end of the frame, or a condition, made by the
 // functions below (named as their Unity counterparts):
 //   co_await WaitForSeconds(1.5f);  co_await WaitUntil([&] { return loaded; });
-// A condition is checked once per frame from the next frame on; one that already holds when
-// awaited does not suspend at all.
+// A condition is checked once per frame; one that already holds does not suspend at all.
 #pragma once
 
 #include <functional>

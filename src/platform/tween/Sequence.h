@@ -2,16 +2,16 @@
 //   auto s = tweens.CreateSequence(this);
 //   s.Append(tweens.Move(t, a, 1)).Join(tweens.Rotate(t, r, 1)).AppendInterval(0.5f)
 //    .AppendCallback([this] { Land(); });
-// Append places an item after everything so far, Join at the start of the last item added,
-// Insert at a given time. A tween added to a sequence is played by it (its own Pause/Play
-// no longer apply); killing the sequence kills its tweens; killing one of them lets the
-// sequence go on without it. Build a sequence fully before nesting it in another.
+// Killing the sequence kills its tweens; killing one of them lets the sequence go on.
 #pragma once
 
 #include "platform/tween/Tween.h"
 
 namespace platform::tween {
 
+// Append places an item after everything so far, Join at the start of the last item added,
+// Insert at a given time. A tween added to a sequence is played by it (its own Pause and Play
+// no longer apply). Build a sequence fully before nesting it in another.
 class Sequence : public Tween {
  public:
   Sequence() = default;

@@ -56,14 +56,16 @@ void SamplePath(std::vector<glm::vec3>& points, std::vector<float>& lengths) {
       samples.push_back(CatmullRom(p0, p1, p2, p3, static_cast<float>(s) / kPathResolution));
   }
   lengths.assign(1, 0.f);
-  for (size_t i = 1; i < samples.size(); ++i) lengths.push_back(lengths.back() + glm::length(samples[i] - samples[i - 1]));
+  for (size_t i = 1; i < samples.size(); ++i)
+    lengths.push_back(lengths.back() + glm::length(samples[i] - samples[i - 1]));
   points = std::move(samples);
 }
 
 glm::vec3 PointAlong(const std::vector<glm::vec3>& samples, const std::vector<float>& lengths, float fraction) {
   if (samples.size() < 2 || lengths.back() <= 0) return samples.empty() ? glm::vec3(0.f) : samples.back();
   const float distance = std::clamp(fraction, 0.f, 1.f) * lengths.back();
-  const size_t upper = static_cast<size_t>(std::lower_bound(lengths.begin(), lengths.end(), distance) - lengths.begin());
+  const size_t upper =
+      static_cast<size_t>(std::lower_bound(lengths.begin(), lengths.end(), distance) - lengths.begin());
   if (upper == 0) return samples.front();
   if (upper >= samples.size()) return samples.back();
   const float span = lengths[upper] - lengths[upper - 1];
@@ -229,16 +231,23 @@ void TweenCore::GoTo(uint32_t index, double total) {
 glm::vec4 TweenCore::ReadCurrent(const TweenNode& n) const {
   const core::Transform* tr = n.transform;
   switch (n.kind) {
-    case TweenKind::Custom: return n.getter ? n.getter() : glm::vec4(0.f);
+    case TweenKind::Custom:
+      return n.getter ? n.getter() : glm::vec4(0.f);
     case TweenKind::Position:
-    case TweenKind::Path: return FromVec3(tr->position());
-    case TweenKind::LocalPosition: return FromVec3(tr->localPosition());
+    case TweenKind::Path:
+      return FromVec3(tr->position());
+    case TweenKind::LocalPosition:
+      return FromVec3(tr->localPosition());
     case TweenKind::Scale:
-    case TweenKind::PunchScale: return FromVec3(tr->localScale());
-    case TweenKind::EulerRotation: return FromVec3(tr->eulerAngles());
-    case TweenKind::LocalEulerRotation: return FromVec3(tr->localEulerAngles());
+    case TweenKind::PunchScale:
+      return FromVec3(tr->localScale());
+    case TweenKind::EulerRotation:
+      return FromVec3(tr->eulerAngles());
+    case TweenKind::LocalEulerRotation:
+      return FromVec3(tr->localEulerAngles());
     case TweenKind::Rotation:
-    case TweenKind::LocalRotation: break;
+    case TweenKind::LocalRotation:
+      break;
   }
   return glm::vec4(0.f);
 }
@@ -334,12 +343,23 @@ void TweenCore::SetValue(TweenNode& n, float eased, long long increments) {
     v = glm::vec3(n.start + n.change * k);
   }
   switch (n.kind) {
-    case TweenKind::Position: tr->SetPosition(v); break;
-    case TweenKind::LocalPosition: tr->SetLocalPosition(v); break;
-    case TweenKind::Scale: tr->SetLocalScale(v); break;
-    case TweenKind::EulerRotation: tr->SetRotation(core::EulerToQuat(v)); break;
-    case TweenKind::LocalEulerRotation: tr->SetLocalRotation(core::EulerToQuat(v)); break;
-    default: break;
+    case TweenKind::Position:
+      tr->SetPosition(v);
+      break;
+    case TweenKind::LocalPosition:
+      tr->SetLocalPosition(v);
+      break;
+    case TweenKind::Scale:
+      tr->SetLocalScale(v);
+      break;
+    case TweenKind::EulerRotation:
+      tr->SetRotation(core::EulerToQuat(v));
+      break;
+    case TweenKind::LocalEulerRotation:
+      tr->SetLocalRotation(core::EulerToQuat(v));
+      break;
+    default:
+      break;
   }
 }
 
@@ -551,7 +571,6 @@ void TweenCore::AddInterval(uint32_t sequence, double seconds) {
 }
 
 void TweenCore::Shutdown() {
-  shutDown_ = true;
   ++busy_;
   for (auto& n : nodes_) n.alive = false;
   // Dropping the callbacks breaks cycles of handles captured in them.

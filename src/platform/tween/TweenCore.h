@@ -79,7 +79,6 @@ class TweenCore {
   int tweenCount_ = 0, sequenceCount_ = 0;
   int tweenCapacity_ = 200, sequenceCapacity_ = 50;
   bool warned_ = false;
-  bool shutDown_ = false;
 };
 
 }  // namespace platform::tween

@@ -99,7 +99,8 @@ Tween TweenManager::To(core::Object* target, std::function<glm::vec4()> getter,
 
 Tween TweenManager::To(core::Object* target, float& value, float endValue, float duration) {
   float* field = &value;
-  return To(target, [field] { return *field; }, [field](float v) { *field = v; }, endValue, duration);
+  return To(
+      target, [field] { return *field; }, [field](float v) { *field = v; }, endValue, duration);
 }
 
 Tween TweenManager::Color(core::Object* target, std::function<glm::vec4()> getter,
@@ -147,7 +148,8 @@ Tween TweenManager::LocalRotate(core::Transform& transform, const glm::vec3& eul
   if (mode == RotateMode::FastBeyond360)
     return MakeTransform(transform, static_cast<int>(TweenKind::LocalEulerRotation), glm::vec4(eulerDegrees, 0.f),
                          duration);
-  Tween t = MakeTransform(transform, static_cast<int>(TweenKind::LocalRotation), glm::vec4(eulerDegrees, 0.f), duration);
+  Tween t =
+      MakeTransform(transform, static_cast<int>(TweenKind::LocalRotation), glm::vec4(eulerDegrees, 0.f), duration);
   core_->At(t.index_).eulerInput = true;
   return t;
 }

@@ -1,17 +1,15 @@
 // The tweening facility: makes tweens and sequences and advances them in the world's Tweens
-// phase (after routines, before LateUpdate). Every tween has a target object (the transform's
-// GameObject, or the Object passed in); when the target is destroyed the tween stops by
-// itself, without callbacks, and never touches it again. Values of other libraries (a fill
-// amount, a group's opacity, a volume) are tweened through To with a getter and a setter.
-// A tween starts advancing in the frame after the one it was made in.
+// phase, from the frame after the one they were made in. A tween's target (the transform's
+// GameObject, or the Object passed in) may die under it: the tween then stops by itself,
+// without callbacks, never touching it again. Values of other libraries (a fill amount, an
+// opacity, a volume) are tweened through To with a getter and a setter.
 #pragma once
 
 #include <functional>
-#include <memory>
-#include <vector>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <memory>
+#include <vector>
 
 #include "platform/tween/Ease.h"
 #include "platform/tween/RotateMode.h"
@@ -69,21 +67,36 @@ class TweenManager {
 
   // Transforms; the target is the transform's GameObject.
   Tween Move(core::Transform& transform, const glm::vec3& endValue, float duration);
-  Tween MoveX(core::Transform& transform, float endValue, float duration) { return MoveAxis(transform, 0, endValue, duration, false); }
-  Tween MoveY(core::Transform& transform, float endValue, float duration) { return MoveAxis(transform, 1, endValue, duration, false); }
-  Tween MoveZ(core::Transform& transform, float endValue, float duration) { return MoveAxis(transform, 2, endValue, duration, false); }
+  Tween MoveX(core::Transform& transform, float endValue, float duration) {
+    return MoveAxis(transform, 0, endValue, duration, false);
+  }
+  Tween MoveY(core::Transform& transform, float endValue, float duration) {
+    return MoveAxis(transform, 1, endValue, duration, false);
+  }
+  Tween MoveZ(core::Transform& transform, float endValue, float duration) {
+    return MoveAxis(transform, 2, endValue, duration, false);
+  }
   Tween LocalMove(core::Transform& transform, const glm::vec3& endValue, float duration);
-  Tween LocalMoveX(core::Transform& transform, float endValue, float duration) { return MoveAxis(transform, 0, endValue, duration, true); }
-  Tween LocalMoveY(core::Transform& transform, float endValue, float duration) { return MoveAxis(transform, 1, endValue, duration, true); }
-  Tween LocalMoveZ(core::Transform& transform, float endValue, float duration) { return MoveAxis(transform, 2, endValue, duration, true); }
+  Tween LocalMoveX(core::Transform& transform, float endValue, float duration) {
+    return MoveAxis(transform, 0, endValue, duration, true);
+  }
+  Tween LocalMoveY(core::Transform& transform, float endValue, float duration) {
+    return MoveAxis(transform, 1, endValue, duration, true);
+  }
+  Tween LocalMoveZ(core::Transform& transform, float endValue, float duration) {
+    return MoveAxis(transform, 2, endValue, duration, true);
+  }
   // Euler angles in degrees (see RotateMode), or a quaternion (the shortest way).
-  Tween Rotate(core::Transform& transform, const glm::vec3& eulerDegrees, float duration, RotateMode mode = RotateMode::Fast);
+  Tween Rotate(core::Transform& transform, const glm::vec3& eulerDegrees, float duration,
+               RotateMode mode = RotateMode::Fast);
   Tween Rotate(core::Transform& transform, const glm::quat& endValue, float duration);
   Tween LocalRotate(core::Transform& transform, const glm::vec3& eulerDegrees, float duration,
                     RotateMode mode = RotateMode::Fast);
   Tween LocalRotate(core::Transform& transform, const glm::quat& endValue, float duration);
   Tween Scale(core::Transform& transform, const glm::vec3& endValue, float duration);
-  Tween Scale(core::Transform& transform, float uniform, float duration) { return Scale(transform, glm::vec3(uniform), duration); }
+  Tween Scale(core::Transform& transform, float uniform, float duration) {
+    return Scale(transform, glm::vec3(uniform), duration);
+  }
   // Shakes the local scale by up to punch and settles back: vibrato swings over the duration,
   // elasticity 0-1 scales the backswing. Linear ease unless set otherwise.
   Tween PunchScale(core::Transform& transform, const glm::vec3& punch, float duration, int vibrato = 10,

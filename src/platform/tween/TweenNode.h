@@ -4,10 +4,9 @@
 
 #include <cstdint>
 #include <functional>
-#include <vector>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <vector>
 
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
@@ -25,8 +24,8 @@ enum class TweenKind : uint8_t {
   LocalRotation,  // local rotation, the shortest way
   EulerRotation,  // world Euler angles, through every degree
   LocalEulerRotation,
-  PunchScale,     // shakes the scale around its value and settles back
-  Path,           // world position along a Catmull-Rom curve, at an even speed
+  PunchScale,  // shakes the scale around its value and settles back
+  Path,        // world position along a Catmull-Rom curve, at an even speed
 };
 
 constexpr uint32_t kNoParent = 0xffffffffu;

@@ -49,7 +49,8 @@ Canvas::Frame Canvas::RootFrame() const {
 const CanvasLayout& Canvas::layout() const {
   const Frame frame = RootFrame();
   const long frameCount = world().time().frameCount;
-  const bool frameChanged = frame.local != builtFrameRect_.local || frame.affine.offset != builtFrameRect_.affine.offset ||
+  const bool frameChanged = frame.local != builtFrameRect_.local ||
+                            frame.affine.offset != builtFrameRect_.affine.offset ||
                             frame.affine.scale != builtFrameRect_.affine.scale;
   if (dirty_ || frameChanged || frameCount != builtFrame_) {
     layout_->Build(gameObject(), frame.local, frame.affine);

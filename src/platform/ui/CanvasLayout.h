@@ -5,7 +5,6 @@
 #pragma once
 
 #include <glm/glm.hpp>
-
 #include <vector>
 
 #include "platform/core/Object.h"
@@ -41,12 +40,12 @@ class CanvasLayout {
     core::WeakRef<CanvasGroup> group;
     core::WeakRef<Button> button;
     int parent = -1;
-    Affine affine;                       // own space -> output
-    Affine parentAffine;                 // parent's space -> output
-    glm::vec2 anchorReference{0.f};      // where the anchors put the pivot, in parent's space
-    Rect local;                          // own rectangle, relative to the pivot
-    Rect rect;                           // output space
-    float rotation = 0;                  // degrees, summed down the tree
+    Affine affine;                   // own space -> output
+    Affine parentAffine;             // parent's space -> output
+    glm::vec2 anchorReference{0.f};  // where the anchors put the pivot, in parent's space
+    Rect local;                      // own rectangle, relative to the pivot
+    Rect rect;                       // output space
+    float rotation = 0;              // degrees, summed down the tree
   };
 
   // Lays out root (filling `rootLocal` mapped by `rootAffine`) and everything below it.

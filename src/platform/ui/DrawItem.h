@@ -4,7 +4,6 @@
 #pragma once
 
 #include <glm/glm.hpp>
-
 #include <string_view>
 
 #include "platform/ui/Image.h"
@@ -24,10 +23,10 @@ struct DrawItem {
   const core::GameObject* object = nullptr;
   // Screen pixels (origin bottom-left, y up), or canvas units in a world-space canvas's plane.
   Rect rect;
-  glm::vec2 pivot{0.f};   // centre of the rotation, same space as rect
-  float rotation = 0;     // degrees, counter-clockwise
-  glm::vec4 color{1.f};   // graphic colour x button tint; alpha also x groupAlpha
-  float groupAlpha = 1;   // alpha of the opacity groups alone
+  glm::vec2 pivot{0.f};  // centre of the rotation, same space as rect
+  float rotation = 0;    // degrees, counter-clockwise
+  glm::vec4 color{1.f};  // graphic colour x button tint; alpha also x groupAlpha
+  float groupAlpha = 1;  // alpha of the opacity groups alone
 
   // Image.
   std::string_view sprite;

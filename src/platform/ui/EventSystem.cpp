@@ -26,7 +26,8 @@ void EventSystem::Install(core::World& world) {
   });
   world.ForEachObject([this](core::GameObject& o) {
     for (const auto& c : o.components())
-      if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->isActiveAndEnabled() && canvas->isRootCanvas())
+      if (auto* canvas = dynamic_cast<Canvas*>(c.get());
+          canvas && canvas->isActiveAndEnabled() && canvas->isRootCanvas())
         RegisterCanvas(*canvas);
   });
 }
@@ -164,7 +165,8 @@ void EventSystem::ProcessTouches(const input::Input& input) {
         if (Button* b = p ? p->pressed.Get() : nullptr) b->pressed_ = ButtonAt(t.position) == b;
         break;
       }
-      case input::TouchPhase::Stationary: break;
+      case input::TouchPhase::Stationary:
+        break;
       case input::TouchPhase::Ended:
       case input::TouchPhase::Canceled: {
         Pointer* p = FindPointer(t.fingerId);

@@ -4,9 +4,8 @@
 // finger, whether the touch began over an interface element, so play input can ignore it.
 #pragma once
 
-#include <glm/glm.hpp>
-
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <vector>
 
 #include "platform/core/Object.h"

@@ -36,10 +36,18 @@ void Slider::UpdateFill() {
   if (!fillRect) return;
   const float t = normalizedValue();
   switch (direction) {
-    case Direction::LeftToRight: fillRect->SetAnchors({0, 0}, {t, 1}); break;
-    case Direction::RightToLeft: fillRect->SetAnchors({1 - t, 0}, {1, 1}); break;
-    case Direction::BottomToTop: fillRect->SetAnchors({0, 0}, {1, t}); break;
-    case Direction::TopToBottom: fillRect->SetAnchors({0, 1 - t}, {1, 1}); break;
+    case Direction::LeftToRight:
+      fillRect->SetAnchors({0, 0}, {t, 1});
+      break;
+    case Direction::RightToLeft:
+      fillRect->SetAnchors({1 - t, 0}, {1, 1});
+      break;
+    case Direction::BottomToTop:
+      fillRect->SetAnchors({0, 0}, {1, t});
+      break;
+    case Direction::TopToBottom:
+      fillRect->SetAnchors({0, 1 - t}, {1, 1});
+      break;
   }
 }
 

@@ -52,8 +52,10 @@ std::string FormatCustom(double value, std::string_view spec) {
   int minInt = 0, minFrac = 0, maxFrac = 0;
   for (char c : intPart) minInt += c == '0';
   for (char c : fracPart) {
-    if (c == '0') minFrac = ++maxFrac;
-    else if (c == '#') ++maxFrac;
+    if (c == '0')
+      minFrac = ++maxFrac;
+    else if (c == '#')
+      ++maxFrac;
   }
   const bool grouped = intPart.find(',') != std::string_view::npos;
 
@@ -93,10 +95,14 @@ std::string DefaultReal(double value, bool single) {
 
 std::string DefaultText(const TextFormat::Arg& value) {
   switch (value.kind()) {
-    case TextFormat::Arg::Kind::Integer: return std::to_string(value.integer());
-    case TextFormat::Arg::Kind::Float: return DefaultReal(value.real(), true);
-    case TextFormat::Arg::Kind::Double: return DefaultReal(value.real(), false);
-    case TextFormat::Arg::Kind::Text: return value.text();
+    case TextFormat::Arg::Kind::Integer:
+      return std::to_string(value.integer());
+    case TextFormat::Arg::Kind::Float:
+      return DefaultReal(value.real(), true);
+    case TextFormat::Arg::Kind::Double:
+      return DefaultReal(value.real(), false);
+    case TextFormat::Arg::Kind::Text:
+      return value.text();
   }
   return {};
 }
@@ -119,15 +125,18 @@ std::string TextFormat::FormatValue(const Arg& value, std::string_view spec) {
   if (standard) {
     switch (letter) {
       case 'G':
-      case 'R': return DefaultText(value);
+      case 'R':
+        return DefaultText(value);
       case 'D':
         if (!isInteger) break;
         return FormatCustom(number, std::string(static_cast<size_t>(std::max(precision, 1)), '0'));
-      case 'F': return FormatCustom(number, "0." + std::string(static_cast<size_t>(precision < 0 ? 2 : precision), '0'));
+      case 'F':
+        return FormatCustom(number, "0." + std::string(static_cast<size_t>(precision < 0 ? 2 : precision), '0'));
       case 'N':
         return FormatCustom(number, "#,0." + std::string(static_cast<size_t>(precision < 0 ? 2 : precision), '0'));
       case 'P':
-        return FormatCustom(number * 100.0, "0." + std::string(static_cast<size_t>(precision < 0 ? 2 : precision), '0')) +
+        return FormatCustom(number * 100.0,
+                            "0." + std::string(static_cast<size_t>(precision < 0 ? 2 : precision), '0')) +
                "%";
       case 'X': {
         if (!isInteger) break;
@@ -137,7 +146,8 @@ std::string TextFormat::FormatValue(const Arg& value, std::string_view spec) {
                       static_cast<unsigned long long>(value.integer()));
         return buffer;
       }
-      default: break;
+      default:
+        break;
     }
     if (letter == 'D' || letter == 'X') {
       core::Log::Error("TextFormat: format '" + std::string(spec) + "' needs an integer");
@@ -170,7 +180,8 @@ std::string TextFormat::FormatList(std::string_view format, const std::vector<Ar
       continue;
     }
     const size_t close = format.find('}', i);
-    const std::string_view whole = format.substr(i, close == std::string_view::npos ? std::string_view::npos : close - i + 1);
+    const std::string_view whole =
+        format.substr(i, close == std::string_view::npos ? std::string_view::npos : close - i + 1);
     if (close == std::string_view::npos) {
       core::Log::Error("TextFormat: unclosed placeholder in \"" + std::string(format) + "\"");
       out += whole;
@@ -205,8 +216,10 @@ std::string TextFormat::FormatList(std::string_view format, const std::vector<Ar
     std::string text = FormatValue(args[static_cast<size_t>(index)], spec);
     const size_t pad = static_cast<size_t>(std::abs(width));
     if (text.size() < pad) {
-      if (width > 0) text.insert(0, pad - text.size(), ' ');
-      else text.append(pad - text.size(), ' ');
+      if (width > 0)
+        text.insert(0, pad - text.size(), ' ');
+      else
+        text.append(pad - text.size(), ' ');
     }
     out += text;
   }

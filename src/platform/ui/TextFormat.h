@@ -19,13 +19,13 @@ class TextFormat {
    public:
     enum class Kind { Integer, Float, Double, Text };
     template <class T>
-      requires std::is_integral_v<T>
-    Arg(T v) : kind_(Kind::Integer), integer_(static_cast<int64_t>(v)) {}  // NOLINT: implicit on purpose
-    Arg(float v) : kind_(Kind::Float), real_(v) {}                           // NOLINT
-    Arg(double v) : kind_(Kind::Double), real_(v) {}                         // NOLINT
-    Arg(const char* v) : kind_(Kind::Text), text_(v ? v : "") {}             // NOLINT
-    Arg(std::string_view v) : kind_(Kind::Text), text_(v) {}                 // NOLINT
-    Arg(const std::string& v) : kind_(Kind::Text), text_(v) {}               // NOLINT
+    requires std::is_integral_v<T> Arg(T v)
+        : kind_(Kind::Integer), integer_(static_cast<int64_t>(v)) {}  // NOLINT: implicit on purpose
+    Arg(float v) : kind_(Kind::Float), real_(v) {}                    // NOLINT
+    Arg(double v) : kind_(Kind::Double), real_(v) {}                  // NOLINT
+    Arg(const char* v) : kind_(Kind::Text), text_(v ? v : "") {}      // NOLINT
+    Arg(std::string_view v) : kind_(Kind::Text), text_(v) {}          // NOLINT
+    Arg(const std::string& v) : kind_(Kind::Text), text_(v) {}        // NOLINT
 
     Kind kind() const { return kind_; }
     int64_t integer() const { return integer_; }

@@ -4,9 +4,7 @@
 
 namespace platform::ui {
 
-Canvas::Frame WorldSpaceCanvas::RootFrame() const {
-  return {{-size.x * 0.5f, -size.y * 0.5f, size.x, size.y}, {}};
-}
+Canvas::Frame WorldSpaceCanvas::RootFrame() const { return {{-size.x * 0.5f, -size.y * 0.5f, size.x, size.y}, {}}; }
 
 void WorldSpaceCanvas::Visit(content::FieldVisitor& v) {
   v.Field("size", size);

@@ -1,10 +1,8 @@
-#include "platform/input/sdl/DesktopTouchSource.h"
-
+#include <SDL_touch.h>
 #include <gtest/gtest.h>
 
-#include <SDL_touch.h>
-
 #include "platform/input/Input.h"
+#include "platform/input/sdl/DesktopTouchSource.h"
 
 namespace platform::input {
 namespace {

@@ -1,9 +1,8 @@
-#include "platform/input/Input.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "platform/input/Input.h"
 #include "platform/input/ScriptedTouchSource.h"
 
 namespace platform::input {
@@ -181,8 +180,8 @@ TEST_F(InputTest, DragStepsGiveMovesThenEnd) {
     input.Update(t);
     if (input.touchCount() > 0) phases.push_back(input.GetTouch(0)->phase);
   }
-  const std::vector<TouchPhase> expected{TouchPhase::Began, TouchPhase::Moved, TouchPhase::Moved, TouchPhase::Moved,
-                                         TouchPhase::Moved, TouchPhase::Ended};
+  const std::vector<TouchPhase> expected{TouchPhase::Began, TouchPhase::Moved, TouchPhase::Moved,
+                                         TouchPhase::Moved, TouchPhase::Moved, TouchPhase::Ended};
   EXPECT_EQ(phases, expected);
 }
 

@@ -96,6 +96,25 @@ TEST_F(RigidbodyTest, KinematicBodyFollowsItsTransformAndPushesDynamicOnes) {
   EXPECT_NEAR(pusher.transform().position().x, 2.f, 1e-4f);
   EXPECT_NEAR(pusher.velocity().x, 5.f, 0.01f);
   EXPECT_GT(ball.transform().position().x, 2.5f);
+  // A jump (taken from a pool, placed at a spawn point) gives no velocity.
+  pusher.transform().SetPosition({-20, 0.5f, 0});
+  Steps(1);
+  EXPECT_NEAR(glm::length(pusher.velocity()), 0.f, 1e-3f);
+}
+
+TEST_F(RigidbodyTest, NestedDynamicBodiesEachFollowTheirOwnBody) {
+  // A falling child under a falling parent: writing the parent last would move the child twice.
+  Rigidbody& parent = Ball({0, 20, 0});
+  GameObject& childObject = Make("Child", {3, 20, 0}, &parent.gameObject());
+  childObject.AddComponent<SphereCollider>();
+  auto* child = childObject.AddComponent<Rigidbody>();
+  child->SetUseGravity(false);
+  child->SetVelocity({0, 0, 1});
+  Steps(25);
+  const float fall = 0.5f * 9.81f * 0.5f * 0.5f;
+  EXPECT_NEAR(parent.transform().position().y, 20.f - fall, 0.1f);
+  EXPECT_NEAR(childObject.transform().position().y, 20.f, 1e-3f);
+  EXPECT_NEAR(childObject.transform().position().z, 0.5f, 1e-3f);
 }
 
 TEST_F(RigidbodyTest, TeleportingADynamicBodyMovesItsBody) {

@@ -48,6 +48,24 @@ TEST_F(TriggerTest, EnterStayEveryStepAndExitReachBothSidesWithTags) {
   EXPECT_EQ(walkerLog->enterTags, std::vector<std::string>{"Zone"});
 }
 
+// Remembers which collider of the other side each call was about.
+struct ColliderLog : platform::core::Component {
+  std::vector<const Collider*> others;
+  void OnTriggerEnter(GameObject&) override {
+    others.push_back(world().Facility<PhysicsWorld>()->triggerCollider());
+  }
+};
+
+TEST_F(TriggerTest, TheOtherSidesColliderIsKnownDuringTheCall) {
+  auto* zoneSide = zone->gameObject().AddComponent<ColliderLog>();
+  auto* walkerSide = walker->gameObject().AddComponent<ColliderLog>();
+  WalkerAt(0);
+  Steps(1);
+  EXPECT_EQ(zoneSide->others, std::vector<const Collider*>{walker->gameObject().GetComponent<Collider>()});
+  EXPECT_EQ(walkerSide->others, std::vector<const Collider*>{zone});
+  EXPECT_EQ(physics.triggerCollider(), nullptr);
+}
+
 TEST_F(TriggerTest, OverlapIsTheShapeNotItsBoundingBox) {
   // (0.95, 0.95, 0) is inside the zone's bounding box but 0.84 from the sphere surface.
   walker->transform().SetPosition({0.95f + 0.3f, 0.95f + 0.3f, 0});
@@ -96,17 +114,20 @@ TEST_F(TriggerTest, ExitIsSentWhenOneSideGoesAway) {
       case Way::Destroy: world.Destroy(gone); break;
       case Way::DestroyImmediate: world.DestroyImmediate(gone); break;
     }
-    if (c.way == Way::Destroy) EXPECT_EQ(stayingLog->exits, 0);  // the object goes at the end of the frame
-    const int goneExits = c.way == Way::DestroyImmediate ? 0 : goneLog->exits;
+    if (c.way == Way::Destroy) {
+      EXPECT_EQ(stayingLog->exits, 0);  // the object goes at the end of the frame
+    }
     Steps(1);
     EXPECT_EQ(stayingLog->exits, 1);
     EXPECT_EQ(stayingLog->exitTags, std::vector<std::string>{goneTag});
-    if (c.way != Way::Destroy && c.way != Way::DestroyImmediate) EXPECT_EQ(goneLog->exits, c.goneSideHearsIt ? 1 : 0);
-    (void)goneExits;
+    const bool goneStillThere = c.way != Way::Destroy && c.way != Way::DestroyImmediate;
+    if (goneStillThere) {
+      EXPECT_EQ(goneLog->exits, c.goneSideHearsIt ? 1 : 0);
+    }
     Steps(3);
     EXPECT_EQ(stayingLog->exits, 1);
     // Clean up whatever is left for the next case.
-    if (c.way != Way::Destroy && c.way != Way::DestroyImmediate) world.DestroyImmediate(gone);
+    if (goneStillThere) world.DestroyImmediate(gone);
     world.DestroyImmediate(c.walkerSide ? zone->gameObject() : walker->gameObject());
   }
 }
@@ -125,23 +146,24 @@ struct Remover : platform::core::Component {
 TEST_F(TriggerTest, HandlersMayRemoveTheOtherSideWhileEventsAreDelivered) {
   for (bool immediate : {true, false}) {
     SCOPED_TRACE(immediate ? "destroyed" : "deactivated");
-    auto* remover = zone->gameObject().AddComponent<Remover>();
-    remover->immediate = immediate;
+    const glm::vec3 at(immediate ? 50.f : 60.f, 0, 0);
+    SphereCollider& pile = SphereTrigger("Pile", at, 1.f);
+    auto* pileLog = pile.gameObject().AddComponent<TriggerLog>();
+    pile.gameObject().AddComponent<Remover>()->immediate = immediate;
     // Two bodies enter in the same step; the second pair's events follow the first's removal.
-    Rigidbody& second = Ball({0, 0.5f, 0}, 0.3f, true);
-    WalkerAt(0.2f);
+    Rigidbody& first = Ball(at + glm::vec3(0.2f, 0, 0), 0.3f, true);
+    Rigidbody& second = Ball(at + glm::vec3(0, 0.5f, 0), 0.3f, true);
     Steps(1);
-    EXPECT_EQ(zoneLog->enters, 2);
-    EXPECT_EQ(zoneLog->exits, immediate ? 0 : 2);  // deactivated objects still report their exit
+    EXPECT_EQ(pileLog->enters, 2);
+    EXPECT_EQ(pileLog->stays, 0);
+    EXPECT_EQ(pileLog->exits, 2);  // sent while each one was being taken away
     Steps(2);
-    EXPECT_EQ(zoneLog->enters, 2);
-    world.DestroyImmediate(*remover);
-    zoneLog->enters = zoneLog->exits = 0;
+    EXPECT_EQ(pileLog->enters, 2);
+    EXPECT_EQ(pileLog->exits, 2);
     if (!immediate) {
-      world.DestroyImmediate(walker->gameObject());
+      world.DestroyImmediate(first.gameObject());
       world.DestroyImmediate(second.gameObject());
     }
-    walker = &Ball({-5, 0, 0}, 0.5f, true);
   }
 }
 
@@ -196,7 +218,7 @@ TEST_F(TriggerTest, TriggerOnAChildReportsToTheBodysObjectToo) {
   Steps(2);
   EXPECT_EQ(sphere->attachedRigidbody(), rb);
   EXPECT_EQ(rangeLog->enters, 0);  // its own capsule does not count
-  enemy.transform().SetPosition({13, 0, 0});
+  enemy.transform().SetPosition({12, 0, 3});  // in range, beside the soldier's path
   Steps(1);
   EXPECT_EQ(rangeLog->enterTags, std::vector<std::string>{"Enemy"});
   EXPECT_EQ(soldierLog->enterTags, std::vector<std::string>{"Enemy"});
@@ -204,10 +226,6 @@ TEST_F(TriggerTest, TriggerOnAChildReportsToTheBodysObjectToo) {
   rb->SetVelocity({20, 0, 0});
   Steps(25);
   EXPECT_GT(soldier.transform().position().x, 19.f);
-  EXPECT_EQ(rangeLog->exits, 0);
-  rb->SetVelocity({0, 0, 0});
-  enemy.transform().SetPosition({-20, 0, 0});
-  Steps(1);
   EXPECT_EQ(rangeLog->exits, 1);
   EXPECT_EQ(soldierLog->exits, 1);
 }

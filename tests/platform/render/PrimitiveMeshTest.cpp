@@ -6,8 +6,8 @@ using namespace platform::render;
 
 // Culling and lighting both rely on the winding and the normals agreeing.
 TEST(PrimitiveMesh, EverySlotWindsAroundItsNormals) {
-  for (int slot = 0; slot < PrimitiveMesh::SlotCount; ++slot) {
-    const PrimitiveMesh m = PrimitiveMesh::Build(slot);
+  for (int slot = 0; slot < PrimitiveMesh::SlotCount * 2; ++slot) {
+    const PrimitiveMesh m = PrimitiveMesh::Build(slot % PrimitiveMesh::SlotCount, slot >= PrimitiveMesh::SlotCount);
     ASSERT_FALSE(m.indices.empty()) << "slot " << slot;
     ASSERT_EQ(m.indices.size() % 3, 0u);
     glm::vec3 lo(1e9f), hi(-1e9f);
@@ -24,9 +24,10 @@ TEST(PrimitiveMesh, EverySlotWindsAroundItsNormals) {
       const glm::vec3 n = glm::cross(b.position - a.position, c.position - a.position);
       EXPECT_GT(glm::dot(n, a.normal + b.normal + c.normal), 0) << "slot " << slot << " triangle " << i / 3;
     }
-    // Unit width, centred (the plane is flat in y = 0).
+    // Unit width, centred (the plane is flat in y = 0); coarse rounds may fall a bit short in z.
     EXPECT_NEAR(hi.x - lo.x, 1, 1e-4) << "slot " << slot;
-    EXPECT_NEAR(hi.z - lo.z, 1, 1e-4) << "slot " << slot;
+    EXPECT_LE(hi.z - lo.z, 1 + 1e-4) << "slot " << slot;
+    EXPECT_GT(hi.z - lo.z, 0.85) << "slot " << slot;
     EXPECT_NEAR(hi.y + lo.y, 0, 1e-4) << "slot " << slot;
   }
 }

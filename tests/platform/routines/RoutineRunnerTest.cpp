@@ -78,14 +78,13 @@ TEST_P(WaitKinds, ResumeInTheExpectedFrame) {
 
 INSTANTIATE_TEST_SUITE_P(
     AllWaits, WaitKinds,
-    ::testing::Values(
-        WaitCase{"seconds", [] { return WaitForSeconds(1.0f); }, 4},
-        WaitCase{"zero seconds still waits a frame", [] { return WaitForSeconds(0.f); }, 1},
-        WaitCase{"realtime", [] { return WaitForSecondsRealtime(0.5f); }, 2},
-        WaitCase{"next frame", [] { return WaitForNextFrame(); }, 1},
-        WaitCase{"end of frame", [] { return WaitForEndOfFrame(); }, 1},
-        WaitCase{"until", [] { return WaitUntil([] { return gWorld->time().frameCount >= 3; }); }, 3},
-        WaitCase{"while", [] { return WaitWhile([] { return gWorld->time().frameCount < 5; }); }, 5}),
+    ::testing::Values(WaitCase{"seconds", [] { return WaitForSeconds(1.0f); }, 4},
+                      WaitCase{"zero seconds still waits a frame", [] { return WaitForSeconds(0.f); }, 1},
+                      WaitCase{"realtime", [] { return WaitForSecondsRealtime(0.5f); }, 2},
+                      WaitCase{"next frame", [] { return WaitForNextFrame(); }, 1},
+                      WaitCase{"end of frame", [] { return WaitForEndOfFrame(); }, 1},
+                      WaitCase{"until", [] { return WaitUntil([] { return gWorld->time().frameCount >= 3; }); }, 3},
+                      WaitCase{"while", [] { return WaitWhile([] { return gWorld->time().frameCount < 5; }); }, 5}),
     [](const auto& info) {
       std::string n = info.param.name;
       for (char& ch : n)
@@ -222,7 +221,7 @@ TEST_F(RoutineRunnerTest, DestroyedOwnerDropsTheRoutine) {
   RoutineHandle b = runner.Start(component, CountFrames(byComponent, destroyed));
   RoutineHandle c = runner.Start(other, CountFrames(byFreed, destroyed));
   Frames(1);
-  world.Destroy(*component);  // deferred: memory stays until the end of the frame
+  world.Destroy(*component);      // deferred: memory stays until the end of the frame
   world.DestroyImmediate(other);  // freed at once
   EXPECT_FALSE(runner.IsRunning(b));
   EXPECT_FALSE(runner.IsRunning(c));
@@ -302,7 +301,7 @@ TEST_F(RoutineRunnerTest, NestedRoutineRunsToItsEndBeforeTheParentGoesOn) {
   int destroyed = 0;
   RoutineHandle h = runner.Start(nullptr, Parent(log, world, 2, destroyed));
   Frames(4);
-  std::vector<std::string> expected = {"parent start",  "child start 0", "child end 2",   "parent after child 2",
+  std::vector<std::string> expected = {"parent start",  "child start 0", "child end 2", "parent after child 2",
                                        "child start 2", "child end 2",   "parent end 2"};
   EXPECT_EQ(log, expected);
   EXPECT_FALSE(runner.IsRunning(h));

@@ -37,16 +37,16 @@ TEST_F(SequenceTest, AppendJoinInsertIntervalAndCallbacksKeepTheirTimes) {
   Transform& t = world.CreateGameObject("o").transform();
   long callbackAtEnd = -1, insertedCallback = -1, completed = -1;
   Sequence s = tweens.CreateSequence();
-  s.Append(tweens.LocalMoveX(t, 1.f, 0.5f))         // 0 - 0.5
-      .Join(tweens.LocalMoveY(t, 1.f, 0.25f))       // 0 - 0.25
-      .AppendInterval(0.25f)                        // 0.5 - 0.75
+  s.Append(tweens.LocalMoveX(t, 1.f, 0.5f))              // 0 - 0.5
+      .Join(tweens.LocalMoveY(t, 1.f, 0.25f))            // 0 - 0.25
+      .AppendInterval(0.25f)                             // 0.5 - 0.75
       .AppendCallback([&] { callbackAtEnd = Frame(); })  // 0.75
       .Insert(0.25f, tweens.LocalMoveZ(t, 1.f, 0.5f))    // 0.25 - 0.75
       .InsertCallback(0.375f, [&] { insertedCallback = Frame(); })
       .OnComplete([&] { completed = Frame(); });
   EXPECT_FLOAT_EQ(s.Duration(), 0.75f);
-  const glm::vec3 expected[] = {{0.25f, 0.5f, 0},   {0.5f, 1, 0},    {0.75f, 1, 0.25f},
-                                {1, 1, 0.5f},       {1, 1, 0.75f},   {1, 1, 1}};
+  const glm::vec3 expected[] = {{0.25f, 0.5f, 0}, {0.5f, 1, 0},  {0.75f, 1, 0.25f},
+                                {1, 1, 0.5f},     {1, 1, 0.75f}, {1, 1, 1}};
   for (int i = 0; i < 6; ++i) {
     Frames(1);
     EXPECT_EQ(t.localPosition(), expected[i]) << "frame " << i + 1;

@@ -34,7 +34,8 @@ struct Holder : Component {
 TEST_F(TweenTest, MoveReachesItsEndAndCompletesOnce) {
   Transform& t = MakeObject();
   int completed = 0, killed = 0;
-  Tween tw = tweens.Move(t, {4, 0, 0}, 1.f).SetEase(Ease::Linear).OnComplete([&] { ++completed; }).OnKill([&] { ++killed; });
+  Tween tw =
+      tweens.Move(t, {4, 0, 0}, 1.f).SetEase(Ease::Linear).OnComplete([&] { ++completed; }).OnKill([&] { ++killed; });
   EXPECT_TRUE(tw.IsActive());
   EXPECT_TRUE(tw.IsPlaying());
   Frames(1);
@@ -68,8 +69,7 @@ namespace {
 struct Spawner : Component {
   TweenManager* tweens = nullptr;
   void Update() override {
-    if (world().time().frameCount == 1)
-      tweens->LocalMoveX(transform(), 1.f, 1.f).SetEase(Ease::Linear);
+    if (world().time().frameCount == 1) tweens->LocalMoveX(transform(), 1.f, 1.f).SetEase(Ease::Linear);
   }
 };
 }  // namespace
@@ -115,7 +115,9 @@ TEST_F(TweenTest, EachLoopKind) {
   for (const auto& c : cases) {
     Holder h;
     int completed = 0;
-    Tween tw = tweens.To(nullptr, h.value, 1.f, 1.f).SetEase(Ease::Linear).SetLoops(2, c.type).OnComplete([&] { ++completed; });
+    Tween tw = tweens.To(nullptr, h.value, 1.f, 1.f).SetEase(Ease::Linear).SetLoops(2, c.type).OnComplete([&] {
+      ++completed;
+    });
     EXPECT_FLOAT_EQ(tw.Duration(), 2.f) << c.name;
     for (size_t i = 0; i < c.values.size(); ++i) {
       Frames(1);
@@ -129,7 +131,9 @@ TEST_F(TweenTest, EachLoopKind) {
 TEST_F(TweenTest, EndlessLoopsKeepGoingUntilKilled) {
   Holder h;
   int completed = 0;
-  Tween tw = tweens.To(nullptr, h.value, 1.f, 0.5f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo).OnComplete([&] { ++completed; });
+  Tween tw = tweens.To(nullptr, h.value, 1.f, 0.5f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo).OnComplete([&] {
+    ++completed;
+  });
   EXPECT_FLOAT_EQ(tw.Duration(), -1.f);
   Frames(41);  // 10.25 s: twenty legs and half of the next
   EXPECT_FLOAT_EQ(h.value, 0.5f);
@@ -178,7 +182,9 @@ TEST_F(TweenTest, UnscaledTweenRunsWhileTheGameIsPaused) {
 TEST_F(TweenTest, KillWithOrWithoutCompleting) {
   Holder a, b;
   int completedA = 0, completedB = 0, killedA = 0;
-  Tween ta = tweens.To(nullptr, a.value, 1.f, 1.f).SetEase(Ease::Linear).OnComplete([&] { ++completedA; }).OnKill([&] { ++killedA; });
+  Tween ta = tweens.To(nullptr, a.value, 1.f, 1.f).SetEase(Ease::Linear).OnComplete([&] { ++completedA; }).OnKill([&] {
+    ++killedA;
+  });
   Tween tb = tweens.To(nullptr, b.value, 1.f, 1.f).SetEase(Ease::Linear).OnComplete([&] { ++completedB; });
   Frames(1);
   ta.Kill();
@@ -215,10 +221,13 @@ TEST_F(TweenTest, DestroyedTargetStopsTheTweenWithoutCallbacks) {
   auto& freed = world.CreateGameObject("freed");
   auto* holder = world.CreateGameObject("holder").AddComponent<Holder>();
   int callbacks = 0;
-  Tween a = tweens.Move(deferred.transform(), {1, 1, 1}, 1.f).OnComplete([&] { ++callbacks; }).OnKill([&] { ++callbacks; });
+  Tween a =
+      tweens.Move(deferred.transform(), {1, 1, 1}, 1.f).OnComplete([&] { ++callbacks; }).OnKill([&] { ++callbacks; });
   Tween b = tweens.Scale(freed.transform(), 2.f, 1.f).OnUpdate([&] { ++callbacks; });
   // The setter reaches into the component: it must never run once the component is gone.
-  Tween c = tweens.To(holder, [holder] { return holder->value; }, [holder](float v) { holder->value = v; }, 1.f, 1.f)
+  Tween c = tweens
+                .To(
+                    holder, [holder] { return holder->value; }, [holder](float v) { holder->value = v; }, 1.f, 1.f)
                 .OnKill([&] { ++callbacks; });
   Frames(1);
   EXPECT_EQ(callbacks, 1);  // b's update
@@ -331,4 +340,24 @@ TEST_F(TweenTest, HandlesOutliveTheManager) {
   }
   EXPECT_FALSE(kept.IsActive());
   kept.Kill();
+}
+
+TEST_F(TweenTest, PathPassesThroughItsWaypointsAtAnEvenSpeed) {
+  Transform& t = MakeObject();
+  tweens.Path(t, {{0, 0, 2}, {2, 0, 2}, {2, 0, 0}}, 1.f).SetEase(Ease::Linear);
+  std::vector<glm::vec3> points{t.position()};
+  for (int i = 0; i < 40; ++i) {
+    world.Frame(1.f / 40);
+    points.push_back(t.position());
+  }
+  float nearest = 1e9f, shortest = 1e9f, longest = 0;
+  for (size_t i = 1; i < points.size(); ++i) {
+    nearest = std::min(nearest, glm::length(points[i] - glm::vec3(2, 0, 2)));
+    const float step = glm::length(points[i] - points[i - 1]);
+    shortest = std::min(shortest, step);
+    longest = std::max(longest, step);
+  }
+  EXPECT_LT(nearest, 0.05f);
+  EXPECT_LT(longest, shortest * 1.1f);
+  EXPECT_NEAR(glm::length(t.position() - glm::vec3(2, 0, 0)), 0.f, 1e-4f);
 }

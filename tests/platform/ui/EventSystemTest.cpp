@@ -46,7 +46,10 @@ TEST_F(ClickTest, NeedsPressAndReleaseOnAnInteractableButton) {
       {"not interactable", onButton, onButton, [](ClickScene& t) { t.button->interactable = false; }, 0},
       {"group forbids interaction", onButton, onButton,
        [](ClickScene& t) { t.canvas->AddComponent<CanvasGroup>()->interactable = false; }, 0},
-      {"covered by a panel", onButton, onButton, [](ClickScene& t) { t.MakeImage("cover", *t.canvas, {200, 200}, {50, 50}); },
+      {"covered by a panel", onButton, onButton,
+       [](ClickScene& t) {
+         t.MakeImage("cover", *t.canvas, {200, 200}, {50, 50});
+       },
        0},
       {"covered by a panel that lets touches through", onButton, onButton,
        [](ClickScene& t) {
@@ -54,7 +57,9 @@ TEST_F(ClickTest, NeedsPressAndReleaseOnAnInteractableButton) {
        },
        1},
       {"a label on the button still clicks it", onButton, onButton,
-       [](ClickScene& t) { t.MakeRect("label", t.button->gameObject(), {0, 0}, {1, 1}, {.5f, .5f}, {}, {}).AddComponent<Text>(); },
+       [](ClickScene& t) {
+         t.MakeRect("label", t.button->gameObject(), {0, 0}, {1, 1}, {.5f, .5f}, {}, {}).AddComponent<Text>();
+       },
        1},
   };
   for (const auto& c : cases) {

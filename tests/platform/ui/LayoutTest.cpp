@@ -39,14 +39,42 @@ TEST_P(LayoutAtScreenSizes, AnchorsPivotAndSizeFollowTheScreen) {
   auto& canvas = MakeCanvas();
   const float s = canvas.GetComponent<Canvas>()->scaleFactor();
   const LayoutCase cases[] = {
-      {"top-right corner badge", {1, 1}, {1, 1}, {1, 1}, {-10, -20}, {100, 50},
-       [](float w, float h, float s) { return Rect{w - 110 * s, h - 70 * s, 100 * s, 50 * s}; }},
-      {"centred box", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 100}, {200, 80},
-       [](float w, float h, float s) { return Rect{w / 2 - 100 * s, h / 2 + 60 * s, 200 * s, 80 * s}; }},
-      {"stretched with margins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -60},
-       [](float w, float h, float s) { return Rect{20 * s, 30 * s, w - 40 * s, h - 60 * s}; }},
-      {"bottom strip", {0, 0}, {1, 0}, {0.5f, 0}, {0, 10}, {0, 120},
-       [](float w, float, float s) { return Rect{0, 10 * s, w, 120 * s}; }},
+      {"top-right corner badge",
+       {1, 1},
+       {1, 1},
+       {1, 1},
+       {-10, -20},
+       {100, 50},
+       [](float w, float h, float s) {
+         return Rect{w - 110 * s, h - 70 * s, 100 * s, 50 * s};
+       }},
+      {"centred box",
+       {0.5f, 0.5f},
+       {0.5f, 0.5f},
+       {0.5f, 0.5f},
+       {0, 100},
+       {200, 80},
+       [](float w, float h, float s) {
+         return Rect{w / 2 - 100 * s, h / 2 + 60 * s, 200 * s, 80 * s};
+       }},
+      {"stretched with margins",
+       {0, 0},
+       {1, 1},
+       {0.5f, 0.5f},
+       {0, 0},
+       {-40, -60},
+       [](float w, float h, float s) {
+         return Rect{20 * s, 30 * s, w - 40 * s, h - 60 * s};
+       }},
+      {"bottom strip",
+       {0, 0},
+       {1, 0},
+       {0.5f, 0},
+       {0, 10},
+       {0, 120},
+       [](float w, float, float s) {
+         return Rect{0, 10 * s, w, 120 * s};
+       }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

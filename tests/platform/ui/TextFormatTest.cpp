@@ -1,8 +1,7 @@
-#include "platform/ui/TextFormat.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/core/Log.h"
+#include "platform/ui/TextFormat.h"
 
 namespace platform::ui {
 namespace {

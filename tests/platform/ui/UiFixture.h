@@ -37,8 +37,8 @@ struct UiScene {
   }
 
   // A child laid out by anchors, pivot, anchored position and size delta.
-  core::GameObject& MakeRect(const std::string& name, core::GameObject& parent, glm::vec2 anchorMin, glm::vec2 anchorMax,
-                             glm::vec2 pivot, glm::vec2 position, glm::vec2 sizeDelta) {
+  core::GameObject& MakeRect(const std::string& name, core::GameObject& parent, glm::vec2 anchorMin,
+                             glm::vec2 anchorMax, glm::vec2 pivot, glm::vec2 position, glm::vec2 sizeDelta) {
     auto& o = world.CreateGameObject(name, &parent.transform());
     auto* rt = o.AddComponent<RectTransform>();
     rt->SetAnchors(anchorMin, anchorMax);

@@ -100,7 +100,8 @@ bool DesktopTouchSource::HandleEvent(const SDL_Event& event) {
       // A press held while the window loses focus would never see its release.
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) CancelAll();
       return false;
-    default: return false;
+    default:
+      return false;
   }
 }
 

@@ -5,9 +5,9 @@
 #pragma once
 
 #include <SDL_events.h>
-#include <glm/glm.hpp>
 
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <vector>
 
 #include "platform/input/ITouchSource.h"

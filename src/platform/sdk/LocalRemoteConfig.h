@@ -1,0 +1,82 @@
+// The remote configuration that works offline: values come from "remote_config.json" in the
+// data folder (one JSON object of key -> value) and become visible a set real-time delay
+// after the first frame, as a fetched configuration would. Until then every getter gives
+// its default. With NeverReady it stays unready for the whole run (--no-remote-config).
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <functional>
+#include <limits>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/sdk/IRemoteConfig.h"
+
+namespace platform::core {
+class World;
+}
+namespace platform::storage {
+class Storage;
+}
+
+namespace platform::sdk {
+
+class LocalRemoteConfig : public IRemoteConfig {
+ public:
+  static constexpr std::string_view FileName = "remote_config.json";
+  static constexpr double NeverReady = std::numeric_limits<double>::infinity();
+
+  // Reads FileName from the storage's data folder when it is there; a broken file is logged
+  // and gives no values. `readyDelaySeconds` counts real (unscaled) frame time from Install.
+  LocalRemoteConfig(storage::Storage& storage, double readyDelaySeconds);
+  ~LocalRemoteConfig() override;
+  LocalRemoteConfig(const LocalRemoteConfig&) = delete;
+  LocalRemoteConfig& operator=(const LocalRemoteConfig&) = delete;
+
+  // Publishes this as the world's IRemoteConfig and starts counting towards readiness each
+  // frame. Uninstall (also run by the destructor) must happen while the world still exists.
+  void Install(core::World& world);
+  void Uninstall();
+
+  bool IsReady() const override { return ready_; }
+  // The listener runs once, when the configuration becomes ready. One added when it is ready
+  // already never runs (check IsReady first); the id returned then is 0.
+  int AddReadyListener(std::function<void()> listener) override;
+  void RemoveReadyListener(int id) override;
+
+  // Before readiness, for a missing key, or for a value of another type (logged with the key),
+  // the default. GetInt takes whole numbers only; GetString also gives a list or object value
+  // as its JSON text, so list keys may be written as plain JSON in the file.
+  bool GetBool(std::string_view key, bool defaultValue) const override;
+  int GetInt(std::string_view key, int defaultValue) const override;
+  double GetDouble(std::string_view key, double defaultValue) const override;
+  std::string GetString(std::string_view key, const std::string& defaultValue) const override;
+
+  // Number of keys read from the file.
+  size_t ValueCount() const;
+
+ private:
+  void Load(storage::Storage& storage);
+  void Advance(double unscaledSeconds);
+  void BecomeReady();
+  // The value of a key once ready, else null.
+  const nlohmann::json* Find(std::string_view key) const;
+  static void WrongType(std::string_view key, const char* expected, const nlohmann::json& value);
+
+  std::unique_ptr<nlohmann::json> values_;
+  double readyDelay_;
+  double elapsed_ = 0;
+  bool ready_ = false;
+  core::World* world_ = nullptr;
+  int hook_ = 0;
+  int nextListenerId_ = 1;
+  std::vector<std::pair<int, std::function<void()>>> listeners_;
+  // The listeners being called while the configuration turns ready (removals reach them).
+  std::vector<std::pair<int, std::function<void()>>>* firing_ = nullptr;
+};
+
+}  // namespace platform::sdk

@@ -1,0 +1,126 @@
+#include "PhysicsScene.h"
+
+#include "platform/physics/Ragdoll.h"
+
+namespace physics_test {
+namespace {
+
+// An enemy: a kinematic root body with its capsule, and a three-part ragdoll below it
+// (hips, spine under the hips, head under the spine), all on the enemy layer.
+class RagdollTest : public PhysicsScene {
+ protected:
+  static constexpr int kEnemyLayer = 8;
+
+  RagdollTest() {
+    Ground();
+    enemy = &Make("Enemy", {0, 0, 0});
+    enemy->tag = "Enemy";
+    auto* capsule = enemy->AddComponent<CapsuleCollider>();
+    capsule->SetCenter({0, 1, 0});
+    enemy->AddComponent<Rigidbody>()->SetKinematic(true);
+    hips = &Part("Hips", {0, 1, 0}, enemy, {0.4f, 0.3f, 0.3f});
+    spine = &Part("Spine", {0, 1.3f, 0}, &hips->gameObject(), {0.4f, 0.5f, 0.3f});
+    head = &Part("Head", {0, 1.8f, 0}, &spine->gameObject(), {0.25f, 0.25f, 0.25f});
+    ragdoll = enemy->AddComponent<Ragdoll>();
+  }
+  Rigidbody& Part(const char* name, const glm::vec3& at, GameObject* parent, const glm::vec3& size) {
+    GameObject& o = Make(name, at, parent);
+    o.layer = kEnemyLayer;
+    auto* box = o.AddComponent<BoxCollider>();
+    box->SetSize(size);
+    box->SetCenter({0, size.y * 0.5f, 0});
+    return *o.AddComponent<Rigidbody>();
+  }
+  std::vector<Rigidbody*> Parts() const { return {hips, spine, head}; }
+
+  GameObject* enemy = nullptr;
+  Rigidbody *hips = nullptr, *spine = nullptr, *head = nullptr;
+  Ragdoll* ragdoll = nullptr;
+};
+
+TEST_F(RagdollTest, AlivePartsAreKinematicAndFollowTheAnimation) {
+  EXPECT_EQ(ragdoll->parts.size(), 3u);
+  for (Rigidbody* part : Parts()) {
+    EXPECT_TRUE(part->isKinematic());
+    EXPECT_FALSE(part->gameObject().GetComponent<Collider>()->enabled());
+  }
+  EXPECT_TRUE(enemy->GetComponent<Collider>()->enabled());
+  // Walking and bobbing the spine as an animation would; nothing falls or drifts.
+  for (int i = 0; i < 50; ++i) {
+    enemy->transform().Translate({0.04f, 0, 0});
+    spine->transform().SetLocalPosition({0, 0.3f + 0.05f * std::sin(i * 0.3f), 0});
+    Steps(1);
+  }
+  EXPECT_NEAR(enemy->transform().position().x, 2.f, 1e-4f);
+  EXPECT_NEAR(hips->transform().position().x, 2.f, 1e-4f);
+  EXPECT_NEAR(hips->transform().position().y, 1.f, 1e-4f);
+  EXPECT_NEAR(head->transform().localPosition().y, 0.5f, 1e-4f);
+  EXPECT_NEAR(hips->velocity().x, 2.f, 0.01f);  // the velocity of the walk
+  // Alive, the parts are not found by the search for dead bodies.
+  EXPECT_TRUE(physics.OverlapSphere(hips->transform().position(), 2.f, 1u << kEnemyLayer).empty());
+}
+
+TEST_F(RagdollTest, DeathMakesThePartsFallKeepingTheirVelocityThenTheyCanBePushed) {
+  for (int i = 0; i < 10; ++i) {
+    enemy->transform().Translate({0.06f, 0, 0});  // running at 3 m/s
+    Steps(1);
+  }
+  ragdoll->SetRagdollActive(true);
+  EXPECT_TRUE(ragdoll->isRagdollActive());
+  for (Rigidbody* part : Parts()) {
+    EXPECT_FALSE(part->isKinematic());
+    EXPECT_NEAR(part->velocity().x, 3.f, 0.05f);
+  }
+  const float headStart = head->transform().position().y;
+  const float jointLength = glm::length(spine->transform().position() - hips->transform().position());
+  Steps(150);
+  EXPECT_LT(head->transform().position().y, headStart - 0.8f);  // slumped to the ground
+  for (Rigidbody* part : Parts()) {
+    EXPECT_GT(part->transform().position().y, -0.05f);  // on the ground, not through it
+    EXPECT_GT(part->transform().position().x, 0.7f);     // carried on by the run
+  }
+  // The joints hold the body together.
+  EXPECT_NEAR(glm::length(spine->transform().position() - hips->transform().position()), jointLength, 0.05f);
+
+  // A bullet's push: the dead parts are found on their layer and given an impulse.
+  const glm::vec3 bullet = hips->transform().position() - glm::vec3(1, 0, 0);
+  const auto found = physics.OverlapSphere(bullet, 2.f, 1u << kEnemyLayer);
+  EXPECT_EQ(found.size(), 3u);
+  const float before = hips->transform().position().x;
+  ragdoll->AddExplosionForce(6.f, bullet, 5.f, 1.f);
+  EXPECT_GT(hips->velocity().x, 0.5f);
+  Steps(20);
+  EXPECT_GT(hips->transform().position().x, before + 0.3f);
+}
+
+TEST_F(RagdollTest, BackToThePoolTheRagdollIsKinematicInItsOldPose) {
+  ragdoll->SetRagdollActive(true);
+  Steps(100);
+  ASSERT_LT(head->transform().position().y, 1.f);
+  ragdoll->SetRagdollActive(false);
+  Steps(5);
+  for (Rigidbody* part : Parts()) {
+    EXPECT_TRUE(part->isKinematic());
+    EXPECT_FALSE(part->gameObject().GetComponent<Collider>()->enabled());
+  }
+  EXPECT_NEAR(head->transform().position().y, 1.8f, 1e-4f);
+  EXPECT_NEAR(hips->transform().position().x, 0.f, 1e-4f);
+  EXPECT_NEAR(glm::length(hips->velocity()), 0.f, 1e-3f);
+  // And it can die again.
+  ragdoll->SetRagdollActive(true);
+  Steps(100);
+  EXPECT_LT(head->transform().position().y, 1.f);
+}
+
+TEST_F(RagdollTest, DestroyingALimpEnemyLeavesNothingBehind) {
+  ragdoll->SetRagdollActive(true);
+  Steps(5);
+  world.Destroy(*enemy);
+  Steps(1);
+  EXPECT_EQ(physics.bodyCount(), 0u);
+  EXPECT_EQ(physics.colliderCount(), 1u);  // the ground
+  Steps(5);
+}
+
+}  // namespace
+}  // namespace physics_test
