@@ -9,6 +9,7 @@
 #include "platform/anim/RegisterAnimComponents.h"
 #include "platform/audio/RegisterAudioComponents.h"
 #include "platform/core/Log.h"
+#include "platform/physics/RegisterPhysicsComponents.h"
 #include "platform/spline/RegisterSplineComponents.h"
 #include "platform/ui/RegisterUiComponents.h"
 
@@ -29,6 +30,7 @@ GameApplication::~GameApplication() {
   for (auto* scene : world_.scenes()) world_.UnloadScene(*scene);
   world_.UnloadScene(world_.dontDestroyOnLoadScene());
   if (audio_) audio_->Uninstall();
+  physics_.Uninstall();
   tweens_.Uninstall();
   routines_.Uninstall();
   events_.Uninstall();
@@ -41,6 +43,7 @@ bool GameApplication::Boot() {
   errorsAtBoot_ = platform::core::Log::ErrorCount();
   platform::anim::RegisterAnimComponents(registry_);
   platform::audio::RegisterAudioComponents(registry_);
+  platform::physics::RegisterPhysicsComponents(registry_);
   platform::spline::RegisterSplineComponents(registry_);
   platform::ui::RegisterUiComponents(registry_);
   RegisterAppComponents(registry_);
@@ -58,6 +61,7 @@ bool GameApplication::Boot() {
   events_.Install(world_);
   routines_.Install(world_);
   tweens_.Install(world_);
+  physics_.Install(world_);
   audio_ = std::make_unique<platform::audio::AudioDevice>(options_.headless);
   audio_->Install(world_);
   clips_ = std::make_unique<platform::audio::AudioClipCache>(contentDir);

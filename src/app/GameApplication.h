@@ -16,6 +16,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedTouchSource.h"
 #include "platform/ioc/ViewRegistry.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/routines/RoutineRunner.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/tween/TweenManager.h"
@@ -65,6 +66,7 @@ class GameApplication {
   platform::ui::EventSystem events_;
   platform::routines::RoutineRunner routines_;
   platform::tween::TweenManager tweens_;
+  platform::physics::PhysicsWorld physics_;
   std::unique_ptr<platform::audio::AudioDevice> audio_;
   std::unique_ptr<platform::audio::AudioClipCache> clips_;
   long frames_ = 0;

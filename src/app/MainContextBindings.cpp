@@ -9,14 +9,19 @@
 #include "app/SetPauseGameCommand.h"
 #include "app/Signals.h"
 #include "app/StartCommand.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/core/World.h"
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/Injector.h"
+#include "platform/input/Input.h"
 #include "platform/ioc/MediationBinder.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/routines/RoutineRunner.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/sdk/IRemoteConfig.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/EventSystem.h"
 
 namespace app {
 
@@ -46,6 +51,11 @@ void MainContext::BindPlatform() {
   if (auto* f = world.Facility<platform::scenes::SceneManager>()) in.BindValue(f);
   if (auto* f = world.Facility<platform::routines::RoutineRunner>()) in.BindValue(f);
   if (auto* f = world.Facility<platform::sdk::IRemoteConfig>()) in.BindValue(f);
+  if (auto* f = world.Facility<platform::tween::TweenManager>()) in.BindValue(f);
+  if (auto* f = world.Facility<platform::input::Input>()) in.BindValue(f);
+  if (auto* f = world.Facility<platform::ui::EventSystem>()) in.BindValue(f);
+  if (auto* f = world.Facility<platform::audio::AudioDevice>()) in.BindValue(f);
+  if (auto* f = world.Facility<platform::physics::PhysicsWorld>()) in.BindValue(f);
 }
 
 void MainContext::BindServices() {

@@ -12,6 +12,8 @@ Renderer::Renderer() = default;
 
 Renderer::~Renderer() { Uninstall(); }
 
+Camera* Renderer::mainCamera() const { return mainCamera_.Get(); }
+
 void Renderer::Install(core::World& world) {
   Uninstall();
   world_ = &world;
@@ -136,9 +138,8 @@ void Renderer::DrawBillboard(const glm::vec3& center, float size, const glm::vec
                         OverlayBatch::PackColor(color, additive));
 }
 
-void Renderer::DrawTrail(const glm::vec3* points, size_t count, float startWidth, float endWidth,
-                         const glm::vec4& startColor, const glm::vec4& endColor, float additive) {
-  if (!Draws() || count < 2 || !points) return;
+template <class PointAt>
+void Renderer::AddRibbon(size_t count, const PointAt& at, float additive) {
   glm::vec3 eye(0, 10, -10);
   if (Camera* cam = mainCamera()) eye = cam->transform().position();
   const Rect disc = font().discUv();
@@ -146,23 +147,38 @@ void Renderer::DrawTrail(const glm::vec3* points, size_t count, float startWidth
   const float v = disc.y + disc.height * 0.5f;
   const glm::vec2 uv0(disc.x, v), uv1(disc.x + disc.width, v);
   const auto side = [&](size_t i) {
-    const glm::vec3 tangent = points[std::min(i + 1, count - 1)] - points[i > 0 ? i - 1 : 0];
-    glm::vec3 s = glm::cross(tangent, eye - points[i]);
+    const glm::vec3 tangent = at(std::min(i + 1, count - 1)).position - at(i > 0 ? i - 1 : 0).position;
+    const glm::vec3 s = glm::cross(tangent, eye - at(i).position);
     const float len = glm::length(s);
-    const float t = static_cast<float>(i) / static_cast<float>(count - 1);
-    return len > 1e-6f ? s / len * (0.5f * (startWidth + (endWidth - startWidth) * t)) : glm::vec3(0);
+    return len > 1e-6f ? s / len * (0.5f * at(i).width) : glm::vec3(0);
   };
   glm::vec3 prevSide = side(0);
   for (size_t i = 0; i + 1 < count; ++i) {
+    const TrailPoint a = at(i), b = at(i + 1);
     const glm::vec3 nextSide = side(i + 1);
-    const float t0 = static_cast<float>(i) / static_cast<float>(count - 1);
-    const float t1 = static_cast<float>(i + 1) / static_cast<float>(count - 1);
-    worldOverlay_.AddQuad(points[i] - prevSide, points[i] + prevSide, points[i + 1] + nextSide,
-                          points[i + 1] - nextSide, uv0, uv1,
-                          OverlayBatch::PackColor(glm::mix(startColor, endColor, t0), additive),
-                          OverlayBatch::PackColor(glm::mix(startColor, endColor, t1), additive));
+    worldOverlay_.AddQuad(a.position - prevSide, a.position + prevSide, b.position + nextSide,
+                          b.position - nextSide, uv0, uv1, OverlayBatch::PackColor(a.color, additive),
+                          OverlayBatch::PackColor(b.color, additive));
     prevSide = nextSide;
   }
+}
+
+void Renderer::DrawTrail(const glm::vec3* points, size_t count, float startWidth, float endWidth,
+                         const glm::vec4& startColor, const glm::vec4& endColor, float additive) {
+  if (!Draws() || count < 2 || !points) return;
+  const float last = static_cast<float>(count - 1);
+  AddRibbon(
+      count,
+      [&](size_t i) {
+        const float t = static_cast<float>(i) / last;
+        return TrailPoint{points[i], startWidth + (endWidth - startWidth) * t, glm::mix(startColor, endColor, t)};
+      },
+      additive);
+}
+
+void Renderer::DrawTrail(const TrailPoint* points, size_t count, float additive) {
+  if (!Draws() || count < 2 || !points) return;
+  AddRibbon(count, [&](size_t i) { return points[i]; }, additive);
 }
 
 }  // namespace platform::render

@@ -58,7 +58,7 @@ class Renderer {
   // The game viewport in pixels (720x1280 unless the window says otherwise).
   virtual glm::ivec2 ScreenSize() const = 0;
   // The camera and light of the last frame (null before the first frame or when missing).
-  Camera* mainCamera() const { return mainCamera_.Get(); }
+  Camera* mainCamera() const;
 
   // Hooks run every frame before the overlays are drawn: the interface and the particle
   // systems push their draw lists from here. Returns an id for RemoveDrawHook.
@@ -90,12 +90,21 @@ class Renderer {
   // A ribbon through the points (at least 2), its width and colour running from start to end.
   void DrawTrail(const glm::vec3* points, size_t count, float startWidth, float endWidth,
                  const glm::vec4& startColor, const glm::vec4& endColor, float additive = 0.f);
+  // The same with a width and a colour at every point.
+  struct TrailPoint {
+    glm::vec3 position;
+    float width;
+    glm::vec4 color;
+  };
+  void DrawTrail(const TrailPoint* points, size_t count, float additive = 0.f);
 
   FontAtlas& font();
   const OverlayBatch& screenBatch() const { return screen_; }
   const OverlayBatch& worldBatch() const { return worldOverlay_; }
   // Frames rendered since creation.
   long frameCount() const { return frames_; }
+  // The world the renderer is installed in, or null.
+  core::World* installedWorld() const { return world_; }
 
  protected:
   // False for a renderer that draws nothing: the Draw* calls then cost nothing.
@@ -107,6 +116,8 @@ class Renderer {
   std::string TakeScreenshotRequest() { return std::exchange(screenshotPath_, std::string()); }
 
  private:
+  template <class PointAt>
+  void AddRibbon(size_t count, const PointAt& at, float additive);
   void AddText(OverlayBatch& batch, const glm::mat4* toWorld, glm::vec2 topLeft, float size,
                const glm::vec4& color, std::string_view text, FontStyle style);
 

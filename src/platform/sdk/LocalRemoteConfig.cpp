@@ -1,0 +1,161 @@
+#include "platform/sdk/LocalRemoteConfig.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <optional>
+
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/storage/JsonText.h"
+#include "platform/storage/Storage.h"
+
+namespace platform::sdk {
+
+using nlohmann::json;
+
+namespace {
+const char* TypeOf(const json& v) {
+  if (v.is_boolean()) return "true or false";
+  if (v.is_number_integer() || v.is_number_unsigned()) return "an integer";
+  if (v.is_number()) return "a number";
+  if (v.is_string()) return "a string";
+  if (v.is_array()) return "a list";
+  if (v.is_object()) return "an object";
+  return "null";
+}
+}  // namespace
+
+LocalRemoteConfig::LocalRemoteConfig(storage::Storage& storage, double readyDelaySeconds)
+    : values_(std::make_unique<json>(json::object())), readyDelay_(readyDelaySeconds) {
+  Load(storage);
+}
+
+LocalRemoteConfig::~LocalRemoteConfig() { Uninstall(); }
+
+void LocalRemoteConfig::Load(storage::Storage& storage) {
+  const std::optional<std::string> text = storage.ReadText(std::string(FileName));
+  if (!text) return;  // no file: a configuration without values
+  json root;
+  std::string error;
+  if (!storage::ParseJson(*text, root, error)) {
+    core::Log::Error("LocalRemoteConfig -> " + storage.FullPath(std::string(FileName)).string() +
+                     " can't be parsed (" + error + "); no remote values");
+    return;
+  }
+  if (!root.is_object()) {
+    core::Log::Error("LocalRemoteConfig -> " + storage.FullPath(std::string(FileName)).string() +
+                     ": expected an object of key -> value; no remote values");
+    return;
+  }
+  *values_ = std::move(root);
+}
+
+void LocalRemoteConfig::Install(core::World& world) {
+  Uninstall();
+  world_ = &world;
+  world.SetFacility<IRemoteConfig>(this);
+  hook_ = world.AddPhaseHook(core::World::Phase::FrameStart,
+                             [this] { Advance(world_->time().unscaledDeltaTime); });
+}
+
+void LocalRemoteConfig::Uninstall() {
+  if (!world_) return;
+  world_->RemovePhaseHook(hook_);
+  if (world_->Facility<IRemoteConfig>() == this) world_->SetFacility<IRemoteConfig>(nullptr);
+  world_ = nullptr;
+  hook_ = 0;
+}
+
+void LocalRemoteConfig::Advance(double unscaledSeconds) {
+  if (ready_) return;
+  elapsed_ += unscaledSeconds;
+  // Never-ready stays so: infinity is never reached.
+  if (elapsed_ >= readyDelay_) BecomeReady();
+}
+
+void LocalRemoteConfig::BecomeReady() {
+  ready_ = true;
+  core::Log::Info("LocalRemoteConfig -> ready with " + std::to_string(ValueCount()) + " values");
+  std::vector<std::pair<int, std::function<void()>>> pending = std::move(listeners_);
+  listeners_.clear();
+  firing_ = &pending;
+  for (auto& [id, listener] : pending) {
+    if (!listener) continue;  // removed by an earlier listener
+    // A listener may remove itself while it runs: call a copy.
+    std::function<void()> call = listener;
+    call();
+  }
+  firing_ = nullptr;
+}
+
+int LocalRemoteConfig::AddReadyListener(std::function<void()> listener) {
+  if (ready_ || !listener) return 0;
+  const int id = nextListenerId_++;
+  listeners_.emplace_back(id, std::move(listener));
+  return id;
+}
+
+void LocalRemoteConfig::RemoveReadyListener(int id) {
+  std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
+  if (firing_) {
+    for (auto& entry : *firing_)
+      if (entry.first == id) entry.second = nullptr;
+  }
+}
+
+size_t LocalRemoteConfig::ValueCount() const { return values_->size(); }
+
+const json* LocalRemoteConfig::Find(std::string_view key) const {
+  if (!ready_) return nullptr;
+  const auto it = values_->find(key);
+  return it == values_->end() ? nullptr : &*it;
+}
+
+void LocalRemoteConfig::WrongType(std::string_view key, const char* expected, const json& value) {
+  core::Log::Error("LocalRemoteConfig -> key \"" + std::string(key) + "\": expected " + expected + ", got " +
+                   TypeOf(value) + "; using the default");
+}
+
+bool LocalRemoteConfig::GetBool(std::string_view key, bool defaultValue) const {
+  const json* v = Find(key);
+  if (!v) return defaultValue;
+  if (v->is_boolean()) return v->get<bool>();
+  WrongType(key, "true or false", *v);
+  return defaultValue;
+}
+
+int LocalRemoteConfig::GetInt(std::string_view key, int defaultValue) const {
+  const json* v = Find(key);
+  if (!v) return defaultValue;
+  if (v->is_number()) {
+    const double d = v->get<double>();
+    // Whole numbers written as 2.0 name the same integer; fractions have no integer value.
+    if (d == std::floor(d) && d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max())
+      return static_cast<int>(d);
+    core::Log::Error("LocalRemoteConfig -> key \"" + std::string(key) + "\": expected an integer, got " +
+                     v->dump() + "; using the default");
+    return defaultValue;
+  }
+  WrongType(key, "an integer", *v);
+  return defaultValue;
+}
+
+double LocalRemoteConfig::GetDouble(std::string_view key, double defaultValue) const {
+  const json* v = Find(key);
+  if (!v) return defaultValue;
+  if (v->is_number()) return v->get<double>();
+  WrongType(key, "a number", *v);
+  return defaultValue;
+}
+
+std::string LocalRemoteConfig::GetString(std::string_view key, const std::string& defaultValue) const {
+  const json* v = Find(key);
+  if (!v) return defaultValue;
+  if (v->is_string()) return v->get<std::string>();
+  if (v->is_array() || v->is_object()) return v->dump(-1, ' ', false, json::error_handler_t::replace);
+  WrongType(key, "a string", *v);
+  return defaultValue;
+}
+
+}  // namespace platform::sdk
