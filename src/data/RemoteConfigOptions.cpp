@@ -1,11 +1,133 @@
 #include "data/RemoteConfigOptions.h"
 
+#include <nlohmann/json.hpp>
+
+#include "data/ConstantsData.h"
+#include "data/DVR.h"
+#include "platform/content/JsonFieldReader.h"
+#include "platform/core/Log.h"
 #include "platform/ioc/Injector.h"
+#include "platform/sdk/IRemoteConfig.h"
+#include "platform/storage/JsonText.h"
 
 namespace data {
+namespace {
+
+// The list held by a remote text key; empty (with the error logged, naming the key) when the
+// text is not a JSON list. Entries with wrong fields are kept with those fields defaulted.
+template <class T>
+std::vector<T> ParseRemoteList(std::string_view key, const std::string& text) {
+  std::vector<T> list;
+  nlohmann::json root;
+  std::string error;
+  const std::string source = "RemoteConfigOptions -> remote " + std::string(key);
+  if (!platform::storage::ParseJson(text, root, error)) {
+    platform::core::Log::Error(source + " can't be parsed (" + error + "); using the local list");
+    return list;
+  }
+  if (!root.is_array()) {
+    platform::core::Log::Error(source + ": expected a JSON list; using the local list");
+    return list;
+  }
+  platform::content::JsonFieldReader reader(source, "", root, nullptr, nullptr);
+  reader.Field({}, list);
+  return list;
+}
+
+template <class T>
+const std::vector<T>& RemoteList(const platform::sdk::IRemoteConfig* remote, const RemoteKey<std::string_view>& key,
+                                 std::optional<std::vector<T>>& cache, const std::vector<T>& local) {
+  if (!remote || !remote->IsReady()) return local;
+  if (!cache) {
+    const std::string text = DVR::Read(remote, key);
+    // No remote value yet: look again next time, the value may still come.
+    if (text == ConstantsData::ZentivRemoteConfigEmptyString) return local;
+    cache = ParseRemoteList<T>(key.Name, text);
+  }
+  return cache->empty() ? local : *cache;
+}
+
+}  // namespace
 
 void RemoteConfigOptions::OnBinding(platform::ioc::Injector& injectionBinder) {
+  if (injectionBinder.Has<platform::sdk::IRemoteConfig>())
+    remoteConfig = injectionBinder.Get<platform::sdk::IRemoteConfig>();
   injectionBinder.BindValue<RemoteConfigOptions>(this);
+}
+
+bool RemoteConfigOptions::IsRemoteReady() const { return remoteConfig && remoteConfig->IsReady(); }
+
+bool RemoteConfigOptions::EnableIntersOnWaveStart() const {
+  return IsRemoteReady() ? DVR::Read(remoteConfig, DVR::Key::B_INTERSTITIAL_BETWEEN_WAVES) : enableIntersOnWaveStart;
+}
+bool RemoteConfigOptions::EnableIntersOnStateWinNoThanks() const {
+  return IsRemoteReady() ? DVR::Read(remoteConfig, DVR::Key::B_INTERSTITIAL_COMPLETE) : enableIntersOnStateWinNoThanks;
+}
+bool RemoteConfigOptions::EnableIntersOnCampDestroyed() const {
+  return IsRemoteReady() ? DVR::Read(remoteConfig, DVR::Key::B_INTERSTITIAL_BASE_DEATH) : enableIntersOnCampDestroyed;
+}
+bool RemoteConfigOptions::EnableIntersOnPlayerDeath() const {
+  return IsRemoteReady() ? DVR::Read(remoteConfig, DVR::Key::B_INTERSTITIAL_HERO_DEATH) : enableIntersOnPlayerDeath;
+}
+int RemoteConfigOptions::InterTimerStartState() const {
+  return IsRemoteReady() ? DVR::Read(remoteConfig, DVR::Key::I_INTERSTITIAL_STATE_START) : interTimerStartState;
+}
+int RemoteConfigOptions::InterAfterRewardedDelayTime() const {
+  return IsRemoteReady() ? DVR::Read(remoteConfig, DVR::Key::I_INTERSTITIAL_AFTER_RV) : interAfterRewardedDelayTime;
+}
+int RemoteConfigOptions::InterGlobalDelayTime() const {
+  return IsRemoteReady() ? DVR::Read(remoteConfig, DVR::Key::I_INTERSTITIAL_TIMER) : interGlobalDelayTime;
+}
+int RemoteConfigOptions::StarterPackShowingStateNum() const {
+  return IsRemoteReady() ? DVR::Read(remoteConfig, DVR::Key::I_STARTERPACK_SHOWING_STATE)
+                         : starterPackShowingStateNum;
+}
+float RemoteConfigOptions::CoinsButtonShowingDelay() const {
+  return IsRemoteReady() ? static_cast<float>(DVR::Read(remoteConfig, DVR::Key::F_COINS_BUTTON_SHOWING_DELAY))
+                         : coinsButtonShowingDelay;
+}
+float RemoteConfigOptions::CoinsButtonShowingTime() const {
+  return IsRemoteReady() ? static_cast<float>(DVR::Read(remoteConfig, DVR::Key::F_COINS_BUTTON_SHOWING_TIME))
+                         : coinsButtonShowingTime;
+}
+bool RemoteConfigOptions::EnableBanner() const {
+  return IsRemoteReady() ? DVR::Read(remoteConfig, DVR::Key::B_ENABLE_BANNER) : enableBanner;
+}
+bool RemoteConfigOptions::CoinsRvInflation() const {
+  return IsRemoteReady() ? DVR::Read(remoteConfig, DVR::Key::B_COINS_RV_INFLATION) : coinsRvInflation;
+}
+int RemoteConfigOptions::CompleteInterTimerStartState() const {
+  return IsRemoteReady() ? DVR::Read(remoteConfig, DVR::Key::I_COMPLETE_INTERSTITIAL_STATE_START)
+                         : completeInterTimerStartState;
+}
+bool RemoteConfigOptions::EnableIntersOnAttackStart() const {
+  return IsRemoteReady() ? DVR::Read(remoteConfig, DVR::Key::B_INTERSTITIAL_BATTLE_START) : enableIntersOnAttackStart;
+}
+bool RemoteConfigOptions::EnableShop() const {
+  return IsRemoteReady() ? DVR::Read(remoteConfig, DVR::Key::B_ENABLE_SHOP) : enableShop;
+}
+int RemoteConfigOptions::ShopShowingStateNum() const {
+  return IsRemoteReady() ? DVR::Read(remoteConfig, DVR::Key::I_SHOP_SHOWING_STATE) : shopShowingStateNum;
+}
+bool RemoteConfigOptions::ShowOfferOnLastWave() const {
+  return IsRemoteReady() ? DVR::Read(remoteConfig, DVR::Key::B_SHOW_OFFER_ON_LAST_WAVE) : showOfferBeforeLastWave;
+}
+bool RemoteConfigOptions::ShowOfferOnStateWin() const {
+  return IsRemoteReady() ? DVR::Read(remoteConfig, DVR::Key::B_SHOW_OFFER_ON_STATE_WIN) : showOfferOnStateWin;
+}
+float RemoteConfigOptions::PlayerSpeedMultiplier() const {
+  return IsRemoteReady() ? static_cast<float>(DVR::Read(remoteConfig, DVR::Key::I_PLAYER_SPEED_MULTIPLIER))
+                         : playerSpeedMultiplier;
+}
+
+const std::vector<OfferData>& RemoteConfigOptions::StoreOffers() const {
+  return RemoteList(remoteConfig, DVR::Key::S_STORE_OFFERS, parsedStoreOffers, offers);
+}
+const std::vector<InnerOfferData>& RemoteConfigOptions::InnerOffers() const {
+  return RemoteList(remoteConfig, DVR::Key::S_INNER_OFFERS, parsedInnerOffers, innerOffers);
+}
+const std::vector<CoinsButtonStateInfo>& RemoteConfigOptions::CoinsButtonStateInfos() const {
+  return RemoteList(remoteConfig, DVR::Key::S_COINS_BUTTON_STATE_INFOS, parsedCoinsButtonInfos, coinsButtonStateInfos);
 }
 
 void RemoteConfigOptions::Visit(platform::content::FieldVisitor& v) {

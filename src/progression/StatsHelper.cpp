@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "data/DataManager.h"
 #include "platform/core/Log.h"
 #include "platform/ioc/Injector.h"
 
@@ -41,8 +42,8 @@ const data::WeaponLevelInfo* WeaponLevelEntry(const data::WeaponInfo& weapon, in
 // --- Rules on plain tables.
 
 int StatsHelper::XpLevel(const Levels& levels, float xp) {
-  // The whole list is walked, so a zero-XP entry after a missed threshold still counts as
-  // passed whenever the running sum is exceeded.
+  // The whole list is walked: the level is the count of running sums exceeded, not the
+  // position of the first one missed.
   int level = 0;
   float sum = 0;
   for (const auto& entry : levels) {
@@ -84,13 +85,9 @@ int StatsHelper::PlayerStageUpgradeCost(const Levels& levels, int stage) {
 }
 
 float StatsHelper::CampStatValue(const data::CampStatsUpgradingStages& table, int stageNum) {
-  if (table.Costs.empty()) {
-    Log::Error("StatsHelper -> camp stat table without costs");
-    return 0;
-  }
-  const int index = std::clamp(stageNum, 0, static_cast<int>(table.Costs.size()) - 1);
+  const int index = std::clamp(stageNum, 0, std::max(0, static_cast<int>(table.Costs.size()) - 1));
   if (index >= static_cast<int>(table.Values.size())) {
-    Log::Error("StatsHelper -> camp stat table has fewer values than costs");
+    Log::Error("StatsHelper -> camp stat table has no value for stage " + std::to_string(index));
     return 0;
   }
   return table.Values[static_cast<size_t>(index)];
@@ -110,7 +107,6 @@ bool StatsHelper::IsCampStatMax(const data::CampStatsUpgradingStages& table, int
 }
 
 bool StatsHelper::IsWeaponUnlockedByLevel(const data::WeaponInfo& weapon, int xpLevel) {
-  // UnlockLevel counts displayed levels, which start at 1.
   return xpLevel >= weapon.UnlockLevel - 1;
 }
 
@@ -136,130 +132,188 @@ bool StatsHelper::IsWeaponLevelMax(const data::WeaponInfo& weapon, int level) {
   return level >= static_cast<int>(weapon.Levels.size()) - 1;
 }
 
-const data::SavedWeaponInfo* StatsHelper::FindSavedWeapon(const data::SaveInfo& save, std::string_view id) {
+const data::SavedWeaponInfo* StatsHelper::FindSavedWeapon(const Save& save, std::string_view id) {
   if (!save.SavedWeaponInfos) return nullptr;
   for (const auto& w : *save.SavedWeaponInfos)
     if (w.Id == id) return &w;
   return nullptr;
 }
 
-const data::CurrentCampStatsInfo* StatsHelper::FindCampStat(const data::SaveInfo& save, data::CampStatsType type) {
+const data::CurrentCampStatsInfo* StatsHelper::FindCampStat(const Save& save, data::CampStatsType type) {
   if (!save.CampStatsInfos) return nullptr;
   for (const auto& c : *save.CampStatsInfos)
     if (c.Type == type) return &c;
   return nullptr;
 }
 
-const data::CampStatsUpgradingStages* StatsHelper::FindCampTable(const data::PlayerOptions& options,
-                                                                  data::CampStatsType type) {
+const data::CampStatsUpgradingStages* StatsHelper::FindCampTable(const Options& options, data::CampStatsType type) {
   for (const auto& t : options.CampStatsUpgradingStages)
     if (t.Type == type) return &t;
   return nullptr;
 }
 
-// --- Queries on the live records.
-
-const StatsHelper::Levels* StatsHelper::LevelTable() const {
-  return PlayerOptions ? &PlayerOptions->PlayerLevelInfos : nullptr;
+const data::WeaponInfo* StatsHelper::FindWeapon(const Options& options, std::string_view id) {
+  for (const auto& w : options.Weapons)
+    if (w && w->Id == id) return w.get();
+  return nullptr;
 }
 
-int StatsHelper::GetCurrentPlayerXpLevel() const {
-  const auto* levels = LevelTable();
-  const auto* save = Save();
-  return levels && save ? XpLevel(*levels, save->PlayerXp) : 0;
+// --- Queries on given records.
+
+int StatsHelper::GetCurrentPlayerXpLevel(const Options& options, const Save& save) {
+  return XpLevel(options.PlayerLevelInfos, save.PlayerXp);
 }
 
-float StatsHelper::GetLevelTartgetXpValue(int level) const {
-  const auto* levels = LevelTable();
-  return levels ? LevelTargetXp(*levels, level) : 0.f;
+float StatsHelper::GetPreviousLevelXpValue(const Options& options, const Save& save) {
+  return LevelTargetXp(options.PlayerLevelInfos, GetCurrentPlayerXpLevel(options, save) - 1);
 }
 
-float StatsHelper::GetPreviousLevelXpValue() const { return GetLevelTartgetXpValue(GetCurrentPlayerXpLevel() - 1); }
-
-float StatsHelper::GetNextPlayerLevelXpValue() const { return GetLevelTartgetXpValue(GetCurrentPlayerXpLevel()); }
-
-float StatsHelper::GetNextPlayerUpgradingStageXpValue() const {
-  const auto* levels = LevelTable();
-  const auto* save = Save();
-  return levels && save ? NextUpgradingStageXp(*levels, save->PlayerUpgradingStage) : 0.f;
+float StatsHelper::GetNextPlayerLevelXpValue(const Options& options, const Save& save) {
+  return LevelTargetXp(options.PlayerLevelInfos, GetCurrentPlayerXpLevel(options, save));
 }
 
-float StatsHelper::GetCurrentPlayerStatValue(data::PlayerStatsType type) const {
-  const auto* levels = LevelTable();
-  const auto* save = Save();
-  return levels && save ? PlayerStatValue(*levels, save->PlayerUpgradingStage, type) : 0.f;
+float StatsHelper::GetNextPlayerUpgradingStageXpValue(const Options& options, const Save& save) {
+  return NextUpgradingStageXp(options.PlayerLevelInfos, save.PlayerUpgradingStage);
 }
 
-float StatsHelper::GetCurrentPlayerUpgradedValue(data::PlayerStatsType type) const {
-  const auto* levels = LevelTable();
-  const auto* save = Save();
-  return levels && save ? PlayerUpgradedValue(*levels, save->PlayerUpgradingStage, type) : 0.f;
+float StatsHelper::GetCurrentPlayerStatValue(const Options& options, const Save& save, data::PlayerStatsType type) {
+  return PlayerStatValue(options.PlayerLevelInfos, save.PlayerUpgradingStage, type);
 }
 
-bool StatsHelper::IsPlayerLevelMax() const {
-  const auto* levels = LevelTable();
-  const auto* save = Save();
-  return levels && save && IsPlayerStageMax(*levels, save->PlayerUpgradingStage);
+float StatsHelper::GetCurrentPlayerUpgradedValue(const Options& options, const Save& save,
+                                                 data::PlayerStatsType type) {
+  return PlayerUpgradedValue(options.PlayerLevelInfos, save.PlayerUpgradingStage, type);
 }
 
-int StatsHelper::GetCurrentPlayerLevelUpgradeCost() const {
-  const auto* levels = LevelTable();
-  const auto* save = Save();
-  return levels && save ? PlayerStageUpgradeCost(*levels, save->PlayerUpgradingStage) : 0;
+bool StatsHelper::IsPlayerLevelMax(const Options& options, const Save& save) {
+  return IsPlayerStageMax(options.PlayerLevelInfos, save.PlayerUpgradingStage);
 }
 
-float StatsHelper::GetCurrentCampStatValue(data::CampStatsType type) const {
-  const auto* save = Save();
-  if (!save || !PlayerOptions) return 0;
-  const auto* cur = FindCampStat(*save, type);
-  const auto* tab = FindCampTable(*PlayerOptions, type);
+int StatsHelper::GetCurrentPlayerLevelUpgradeCost(const Options& options, const Save& save) {
+  return PlayerStageUpgradeCost(options.PlayerLevelInfos, save.PlayerUpgradingStage);
+}
+
+float StatsHelper::GetCurrentCampStatValue(const Options& options, const Save& save, data::CampStatsType type) {
+  const auto* cur = FindCampStat(save, type);
+  const auto* tab = FindCampTable(options, type);
   return cur && tab ? CampStatValue(*tab, cur->StageNum) : 0.f;
 }
 
-int StatsHelper::GetCurrentCampStatUpgradeCost(data::CampStatsType type) const {
-  const auto* save = Save();
-  if (!save || !PlayerOptions) return 0;
-  const auto* cur = FindCampStat(*save, type);
-  const auto* tab = FindCampTable(*PlayerOptions, type);
+int StatsHelper::GetCurrentCampStatUpgradeCost(const Options& options, const Save& save, data::CampStatsType type) {
+  const auto* cur = FindCampStat(save, type);
+  const auto* tab = FindCampTable(options, type);
   return cur && tab ? CampStatUpgradeCost(*tab, cur->StageNum) : 0;
 }
 
-bool StatsHelper::IsCampStatUpgradedToMax(data::CampStatsType type) const {
-  const auto* save = Save();
-  if (!save || !PlayerOptions) return false;
-  const auto* cur = FindCampStat(*save, type);
-  const auto* tab = FindCampTable(*PlayerOptions, type);
+bool StatsHelper::IsCampStatUpgradedToMax(const Options& options, const Save& save, data::CampStatsType type) {
+  const auto* cur = FindCampStat(save, type);
+  const auto* tab = FindCampTable(options, type);
   return cur && tab && IsCampStatMax(*tab, cur->StageNum);
 }
 
-bool StatsHelper::IsWeaponUnlocked(std::string_view id) const {
-  const auto* save = Save();
-  if (save && FindSavedWeapon(*save, id)) return true;
-  if (!PlayerOptions) return false;
-  // An id the options do not know is simply locked, not an error.
-  for (const auto& w : PlayerOptions->Weapons)
-    if (w && w->Id == id) return IsWeaponUnlockedByLevel(*w, GetCurrentPlayerXpLevel());
-  return false;
+bool StatsHelper::IsWeaponUnlocked(const Options& options, const Save& save, std::string_view id) {
+  if (FindSavedWeapon(save, id)) return true;
+  const auto* weapon = FindWeapon(options, id);
+  return weapon && IsWeaponUnlockedByLevel(*weapon, GetCurrentPlayerXpLevel(options, save));
 }
 
-bool StatsHelper::WasSelected(std::string_view id) const {
-  const auto* save = Save();
-  const auto* saved = save ? FindSavedWeapon(*save, id) : nullptr;
+bool StatsHelper::WasSelected(const Save& save, std::string_view id) {
+  const auto* saved = FindSavedWeapon(save, id);
   return saved && saved->WasSelected;
 }
 
-int StatsHelper::GetSavedWeaponLevel(std::string_view id) const {
-  const auto* save = Save();
-  const auto* saved = save ? FindSavedWeapon(*save, id) : nullptr;
+int StatsHelper::GetSavedWeaponLevel(const Save& save, std::string_view id) {
+  const auto* saved = FindSavedWeapon(save, id);
   return saved ? saved->Level : 0;
 }
 
+// --- Queries on the live records.
+
+void StatsHelper::Inject(platform::ioc::Injector& in) {
+  in(PlayerOptions);
+  in(DataManager);
+}
+
+const StatsHelper::Save* StatsHelper::SaveRecord() const { return DataManager ? DataManager->SaveInfo() : nullptr; }
+
+int StatsHelper::GetCurrentPlayerXpLevel() const {
+  const auto* save = SaveRecord();
+  return PlayerOptions && save ? GetCurrentPlayerXpLevel(*PlayerOptions, *save) : 0;
+}
+
+float StatsHelper::GetLevelTartgetXpValue(int level) const {
+  return PlayerOptions ? LevelTargetXp(PlayerOptions->PlayerLevelInfos, level) : 0.f;
+}
+
+float StatsHelper::GetPreviousLevelXpValue() const {
+  const auto* save = SaveRecord();
+  return PlayerOptions && save ? GetPreviousLevelXpValue(*PlayerOptions, *save) : 0.f;
+}
+
+float StatsHelper::GetNextPlayerLevelXpValue() const {
+  const auto* save = SaveRecord();
+  return PlayerOptions && save ? GetNextPlayerLevelXpValue(*PlayerOptions, *save) : 0.f;
+}
+
+float StatsHelper::GetNextPlayerUpgradingStageXpValue() const {
+  const auto* save = SaveRecord();
+  return PlayerOptions && save ? GetNextPlayerUpgradingStageXpValue(*PlayerOptions, *save) : 0.f;
+}
+
+float StatsHelper::GetCurrentPlayerStatValue(data::PlayerStatsType type) const {
+  const auto* save = SaveRecord();
+  return PlayerOptions && save ? GetCurrentPlayerStatValue(*PlayerOptions, *save, type) : 0.f;
+}
+
+float StatsHelper::GetCurrentPlayerUpgradedValue(data::PlayerStatsType type) const {
+  const auto* save = SaveRecord();
+  return PlayerOptions && save ? GetCurrentPlayerUpgradedValue(*PlayerOptions, *save, type) : 0.f;
+}
+
+bool StatsHelper::IsPlayerLevelMax() const {
+  const auto* save = SaveRecord();
+  return PlayerOptions && save && IsPlayerLevelMax(*PlayerOptions, *save);
+}
+
+int StatsHelper::GetCurrentPlayerLevelUpgradeCost() const {
+  const auto* save = SaveRecord();
+  return PlayerOptions && save ? GetCurrentPlayerLevelUpgradeCost(*PlayerOptions, *save) : 0;
+}
+
+float StatsHelper::GetCurrentCampStatValue(data::CampStatsType type) const {
+  const auto* save = SaveRecord();
+  return PlayerOptions && save ? GetCurrentCampStatValue(*PlayerOptions, *save, type) : 0.f;
+}
+
+int StatsHelper::GetCurrentCampStatUpgradeCost(data::CampStatsType type) const {
+  const auto* save = SaveRecord();
+  return PlayerOptions && save ? GetCurrentCampStatUpgradeCost(*PlayerOptions, *save, type) : 0;
+}
+
+bool StatsHelper::IsCampStatUpgradedToMax(data::CampStatsType type) const {
+  const auto* save = SaveRecord();
+  return PlayerOptions && save && IsCampStatUpgradedToMax(*PlayerOptions, *save, type);
+}
+
+bool StatsHelper::IsWeaponUnlocked(const std::string& id) const {
+  const auto* save = SaveRecord();
+  return PlayerOptions && save && IsWeaponUnlocked(*PlayerOptions, *save, id);
+}
+
+bool StatsHelper::WasSelected(std::string_view id) const {
+  const auto* save = SaveRecord();
+  return save && WasSelected(*save, id);
+}
+
+int StatsHelper::GetSavedWeaponLevel(std::string_view id) const {
+  const auto* save = SaveRecord();
+  return save ? GetSavedWeaponLevel(*save, id) : 0;
+}
+
 const data::WeaponInfo* StatsHelper::FindWeaponInfo(std::string_view id) const {
-  if (PlayerOptions)
-    for (const auto& w : PlayerOptions->Weapons)
-      if (w && w->Id == id) return w.get();
-  Log::Error("StatsHelper -> no weapon with id " + std::string(id));
-  return nullptr;
+  const auto* weapon = PlayerOptions ? FindWeapon(*PlayerOptions, id) : nullptr;
+  if (!weapon) Log::Error("StatsHelper -> no weapon with id " + std::string(id));
+  return weapon;
 }
 
 }  // namespace progression

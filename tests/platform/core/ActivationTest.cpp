@@ -66,8 +66,8 @@ TEST(Activation, ObjectCreatedInactiveAwakesOnFirstActivation) {
   EXPECT_EQ(c->awake, 1);
   EXPECT_EQ(c->enable, 1);
   o.SetActive(false);
-  world.DestroyImmediate(o);
   EXPECT_EQ(c->disable, 1);
+  world.DestroyImmediate(o);  // inactive: no second OnDisable, and c is gone now
 }
 
 TEST(Activation, DestroyIsDeferredToTheEndOfTheFrame) {

@@ -1,0 +1,98 @@
+// One enemy-held state of the campaign: its waves (index 0 the first-wave container, the
+// others barracks), gates, tower points, won-look objects and balance numbers. The campaign
+// (StatesManager) reads its id, order, waves and camp rules; the save reads the same through
+// IStateSaveView. The renderers and the flag are set in code by their owners.
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include <string>
+#include <vector>
+
+#include "campaign/IEnemyState.h"
+#include "data/IStateSaveView.h"
+#include "platform/ioc/View.h"
+
+namespace campaign {
+
+class EnemiesStateView : public platform::ioc::View, public IEnemyState, public data::IStateSaveView {
+ public:
+  // Designer fields.
+  std::string id;
+  int order = 0;
+  double campSplinePosition = 0;
+  int winRewardAmount = 1000;
+  bool resetProgressOnWin = false;
+  float enemyHpMultiplier = 1;
+  float enemySpeedMultiplier = 1;
+  platform::render::MeshRenderer* stateRenderer = nullptr;
+  platform::core::GameObject* stateTransform = nullptr;
+  platform::render::MeshRenderer* borderRenderer = nullptr;
+  StateFlag* flag = nullptr;
+  platform::core::GameObject* winVirtualCamera = nullptr;
+  glm::vec4 winFloorColor{1.f};
+  glm::vec4 winFloorShadowColor{1.f};
+  platform::core::GameObject* propsContainer = nullptr;
+  std::vector<platform::core::GameObject*> attackWaveObjects;
+  platform::core::GameObject* attackGates = nullptr;
+  platform::core::GameObject* attackPosition = nullptr;
+  platform::core::GameObject* firstWaveContainer = nullptr;
+  platform::core::GameObject* attackingEnemiesContainer = nullptr;
+  platform::core::GameObject* defenceEnemiesContainer = nullptr;
+  bool changeCampPosition = true;
+  app::Prefabs campTowerPointType = app::Prefabs::CampTowerPoint_Default;
+  std::vector<platform::core::GameObject*> towerPoints;
+  std::vector<platform::core::GameObject*> winHidingObjects;
+  std::vector<platform::core::GameObject*> winShowingObjects;
+  float attackRange = 0;  // first-wave marchers per second
+  glm::vec2 minMaxSplineOffset{0.f};
+  float gatesMovingOffsetY = 0;
+  float gatesMovingTime = 0;
+
+  // IState.
+  const std::string& Id() const override { return id; }
+  int Order() const override { return order; }
+  app::Prefabs CampTowerPointType() const override { return campTowerPointType; }
+  const std::vector<platform::core::GameObject*>& TowerPoints() const override { return towerPoints; }
+  const std::vector<platform::core::GameObject*>& WinShowingObjects() const override { return winShowingObjects; }
+
+  // IEnemyState.
+  platform::render::MeshRenderer* BorderRenderer() const override { return borderRenderer; }
+  float EnemySpeedMultiplier() const override { return enemySpeedMultiplier; }
+  float EnemyHpMultiplier() const override { return enemyHpMultiplier; }
+  const std::vector<platform::core::GameObject*>& WaveObjects() const override { return attackWaveObjects; }
+  platform::core::Transform* StatePlane() const override;
+  platform::core::Transform* StateTransform() const override;
+  platform::core::Transform* StateProps() const override { return stateProps; }
+  glm::vec3 StatePosition() const override { return statePosition; }
+  StateFlag* Flag() const override { return flag; }
+  platform::core::Transform* AttackingEnemies() const override;
+  platform::core::GameObject* WinVirtualCamera() const override { return winVirtualCamera; }
+  double CampSplinePosition() const override { return campSplinePosition; }
+  void SetCampSplinePosition(double value) override { campSplinePosition = value; }
+  int WinRewardAmount() const override { return winRewardAmount; }
+  bool ResetProgressOnWin() const override { return resetProgressOnWin; }
+  bool ChangeCampPosition() const override { return changeCampPosition; }
+  // The won look, applied at once: the floor keeps its colours, win-showing objects are
+  // activated and win-hiding objects shrink to nothing.
+  void ChangeToWinFloorMaterial(float changingTime) override;
+  void ShowWinObjects(float showingTime) override;
+  void HideEnemyObjects(float hidingTime) override;
+
+  // IStateSaveView.
+  const std::vector<platform::core::GameObject*>& AttackWaveObjects() const override { return attackWaveObjects; }
+
+  // Takes the state's props group: child number `order` of the container, when it has one.
+  void SetStatePropsFrom(platform::core::GameObject* statesPropsContainer);
+
+  void Visit(platform::content::FieldVisitor& v) override;
+
+ protected:
+  void OnViewAwake() override;
+
+ private:
+  platform::core::Transform* stateProps = nullptr;
+  glm::vec3 statePosition{0.f};
+};
+
+}  // namespace campaign

@@ -1,0 +1,19 @@
+#include "data/ProcessRemoteConfigInitedCommand.h"
+
+#include <string>
+
+#include "app/Debugger.h"
+#include "data/RemoteConfigOptions.h"
+#include "platform/ioc/Injector.h"
+
+namespace data {
+
+void ProcessRemoteConfigInitedCommand::Inject(platform::ioc::Injector& in) { in(remoteConfigOptions); }
+
+void ProcessRemoteConfigInitedCommand::Execute() {
+  if (!remoteConfigOptions || !remoteConfigOptions->IsRemoteReady()) return;
+  app::Debugger::Log(std::string("ProcessRemoteConfigInitedCommand -> remote configuration ready; banner ") +
+                     (remoteConfigOptions->EnableBanner() ? "on" : "off"));
+}
+
+}  // namespace data
