@@ -12,6 +12,7 @@
 #include "platform/physics/RegisterPhysicsComponents.h"
 #include "platform/spline/RegisterSplineComponents.h"
 #include "platform/ui/RegisterUiComponents.h"
+#include "player/PlayerFxComponents.h"
 
 #ifndef GAME_CONTENT_DIR
 #define GAME_CONTENT_DIR "content"
@@ -46,6 +47,7 @@ bool GameApplication::Boot() {
   platform::physics::RegisterPhysicsComponents(registry_);
   platform::spline::RegisterSplineComponents(registry_);
   platform::ui::RegisterUiComponents(registry_);
+  player::RegisterPlayerFxComponents(registry_);
   RegisterAppComponents(registry_);
   data::RegisterDataComponents(registry_);
 

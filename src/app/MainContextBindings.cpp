@@ -9,6 +9,9 @@
 #include "app/SetPauseGameCommand.h"
 #include "app/Signals.h"
 #include "app/StartCommand.h"
+#include "player/FxPool.h"
+#include "player/SpawnDamageFxCommand.h"
+#include "player/SpawnExplosionFxCommand.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/core/World.h"
@@ -63,6 +66,7 @@ void MainContext::BindServices() {
   in.Bind<CoroutineExecutor>();
   in.Bind<PrefabsManager>();
   in.Bind<ContainerBridge>();
+  in.Bind<player::FxPool>();
 }
 
 void MainContext::BindSignals() {
@@ -121,9 +125,9 @@ void MainContext::BindCommands() {
   in.BindSignal<ProcessStateLoseSignal>();
   in.BindSignal<SpawnEnemySignal>();
   in.BindSignal<SpawnBulletSignal>();
-  in.BindSignal<SpawnDamageFxSignal>();
+  commands.Bind<SpawnDamageFxSignal, player::SpawnDamageFxCommand>(CommandKind::Pooled);
   in.BindSignal<DefenceEnemyAttackedSignal>();
-  in.BindSignal<SpawnExplosionFxSignal>();
+  commands.Bind<SpawnExplosionFxSignal, player::SpawnExplosionFxCommand>(CommandKind::Pooled);
   in.BindSignal<SpawnCurrencySignal>();
   in.BindSignal<ReviveBaseSignal>();
   commands.Bind<SetPauseGameSignal, SetPauseGameCommand>(CommandKind::Pooled);

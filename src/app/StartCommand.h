@@ -8,6 +8,10 @@ namespace platform::ioc {
 class Injector;
 }
 
+namespace player {
+class FxPool;
+}
+
 namespace app {
 
 class CoroutineExecutor;
@@ -22,6 +26,7 @@ class StartCommand : public platform::ioc::Command {
  private:
   CoroutineExecutor* coroutineExecutor = nullptr;
   ContainerBridge* containerBridge = nullptr;
+  player::FxPool* fxPool = nullptr;
   CheckAnyStartMessagesToShowSignal* checkAnyStartMessagesToShowSignal = nullptr;
 };
 

@@ -6,6 +6,7 @@
 #include "data/PlayerData.h"
 #include "data/SaveSystem.h"
 #include "platform/core/Log.h"
+#include "platform/ioc/Connections.h"
 
 using data::CampStatsType;
 using data::CurrentCampStatsInfo;
@@ -188,12 +189,12 @@ TEST_F(DataManagerTest, WeaponOperations) {
   EXPECT_EQ(FileRecord().SavedWeaponInfos, Info().SavedWeaponInfos);
 
   // UnlockWeapon saves even when the weapon is owned; AddSavedWeapon then does nothing at all.
-  Info().HardCount = 21;
+  Info().PlayerXp = 21;
   manager->UnlockWeapon("Assault");
-  EXPECT_EQ(FileRecord().HardCount, 21);
-  Info().HardCount = 22;
+  EXPECT_EQ(FileRecord().PlayerXp, 21);
+  Info().PlayerXp = 22;
   manager->AddSavedWeapon("Assault");
-  EXPECT_EQ(FileRecord().HardCount, 21);
+  EXPECT_EQ(FileRecord().PlayerXp, 21);
   manager->UnlockWeapon("Pistol");
   EXPECT_EQ(Info().SavedWeaponInfos->back(), (SavedWeaponInfo{"Pistol", 0, false}));
 

@@ -29,6 +29,7 @@
 #include "data/StatesOptions.h"
 #include "platform/content/FieldVisitor.h"
 #include "platform/core/Component.h"
+#include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/ioc/Injector.h"
 #include "platform/storage/PreferenceStore.h"
@@ -142,6 +143,8 @@ class DataManagerFixture : public ::testing::Test {
   static constexpr int DefaultGold = 50;
 
   void SetUp() override {
+    // Every save says so; keep the test output readable.
+    platform::core::Log::SetQuiet(true);
     auto& options = world.CreateGameObject("Options");
     playerOptions = options.AddComponent<data::PlayerOptions>();
     commonOptions = options.AddComponent<data::CommonOptions>();
@@ -167,6 +170,8 @@ class DataManagerFixture : public ::testing::Test {
     currencies.defaultGold = DefaultGold;
     Restart();
   }
+
+  void TearDown() override { platform::core::Log::SetQuiet(false); }
 
   FakeStateView* AddState(const std::string& id, int order, int waves, const std::vector<std::string>& points,
                           const std::vector<std::string>& winPoints) {

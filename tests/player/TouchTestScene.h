@@ -77,7 +77,7 @@ struct TouchTestScene {
     connections.Listen(*in.Get<app::OnTouchMovedSignal>(), [this] {
       log.push_back("moved");
       const auto move = drag.OnTouchMoved(touchManager->StartTouchPosition(), touchManager->ScreenTouchPosition());
-      if (move.startMoving && model.StartAccelerationIfNeed()) rampStartStep = physicsSteps;
+      if (move.startMoving && model.StartAccelerationIfNeed() && rampStartStep < 0) rampStartStep = physicsSteps;
       model.UpdateMovingDirection(move.targetDirection);
     });
     connections.Listen(*in.Get<app::OnTouchEndSignal>(), [this] {
@@ -139,7 +139,7 @@ struct TouchTestScene {
   std::vector<float> speeds;  // speed after each physics step
   glm::vec3 velocity{0.f};
   int physicsSteps = 0;
-  int rampStartStep = -1;
+  int rampStartStep = -1;  // physics steps done when the first ramp up began
   int stopStep = -1;
   int stepHook = 0;
 };

@@ -1,0 +1,24 @@
+// Runs when the player declines the revive in the lose popup: logs the level-fail event,
+// then lets the campaign save and reload the game.
+#pragma once
+
+#include "platform/ioc/Command.h"
+
+namespace platform::ioc {
+class Injector;
+}
+
+namespace campaign {
+
+class StatesManager;
+
+class ProcessStateLoseCommand : public platform::ioc::Command {
+ public:
+  void Inject(platform::ioc::Injector& in);
+  void Execute() override;
+
+ private:
+  StatesManager* statesManager = nullptr;
+};
+
+}  // namespace campaign

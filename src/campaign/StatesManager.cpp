@@ -1,0 +1,160 @@
+#include "campaign/StatesManager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "app/Debugger.h"
+#include "app/GlobalConfigHelper.h"
+#include "app/Signals.h"
+#include "campaign/EnemiesStateView.h"
+#include "campaign/PlayerStateView.h"
+#include "data/DataManager.h"
+#include "data/IGameModel.h"
+#include "data/StatesOptions.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/ioc/Injector.h"
+#include "platform/scenes/SceneManager.h"
+
+namespace campaign {
+
+namespace {
+EnemiesStateView* EnemyStateOf(platform::core::GameObject* object) {
+  if (!object) return nullptr;
+  auto* view = object->GetComponent<EnemiesStateView>();
+  if (!view) app::Debugger::LogError("StatesManager -> No EnemiesStateView on:" + object->name);
+  return view;
+}
+}  // namespace
+
+void StatesManager::Inject(platform::ioc::Injector& in) {
+  in(statesOptions);
+  in(gameModel);
+  in(sceneManager);
+  in(startStateWinEffectSignal);
+  in(levelPlayEndSignal);
+  in(processLevelWinSignal);
+  in(resetPlayerProgressSignal);
+  in(tryShowRateUsSignal);
+  in(injector);
+}
+
+data::DataManager* StatesManager::Data() {
+  if (!dataManager && injector) dataManager = injector->Get<data::DataManager>();
+  return dataManager;
+}
+
+void StatesManager::Init() {
+  states.clear();
+  currentEnemyStateNum = 0;
+  if (statesOptions) {
+    for (platform::core::GameObject* object : statesOptions->EnemyStates)
+      if (EnemiesStateView* view = EnemyStateOf(object)) states.push_back(view);
+  }
+  std::stable_sort(states.begin(), states.end(),
+                   [](const IEnemyState* a, const IEnemyState* b) { return a->Order() < b->Order(); });
+
+  const data::DataManager* facade = Data();
+  const data::SaveInfo* save = facade ? facade->SaveInfo() : nullptr;
+  if (save && statesOptions) {
+    for (const data::SavedStateInfo& saved : save->SavedStates) {
+      // The first view with the saved id decides, in the options' order.
+      for (platform::core::GameObject* object : statesOptions->EnemyStates) {
+        const EnemiesStateView* view = object ? object->GetComponent<EnemiesStateView>() : nullptr;
+        if (!view || view->id != saved.Id) continue;
+        if (saved.DoneWavesCount == static_cast<int>(view->WaveObjects().size())) ++currentEnemyStateNum;
+        break;
+      }
+    }
+  }
+  SetCurrentEnemyState();
+}
+
+void StatesManager::SetCurrentEnemyState() {
+  if (states.empty()) {
+    app::Debugger::LogError("StatesManager -> No enemy states to play");
+    currentEnemyState = nullptr;
+    return;
+  }
+  const int last = static_cast<int>(states.size()) - 1;
+  currentEnemyState = states[static_cast<size_t>(std::min(currentEnemyStateNum, last))];
+}
+
+void StatesManager::ProcessCurrentStateWin() {
+  if (levelPlayEndSignal) levelPlayEndSignal->Dispatch();
+  // A capture during a lose or win sequence changes nothing.
+  if (gameModel && (gameModel->IsLevelLose() || gameModel->IsLevelWin())) return;
+  if (!currentEnemyState) {
+    app::Debugger::LogError("StatesManager -> No current state to win");
+    return;
+  }
+  // Everything up to the level-win signal still sees the won state as the current one.
+  if (currentEnemyState->ResetProgressOnWin() && resetPlayerProgressSignal) resetPlayerProgressSignal->Dispatch();
+  if (tryShowRateUsSignal) tryShowRateUsSignal->Dispatch();
+  if (startStateWinEffectSignal) startStateWinEffectSignal->Dispatch(currentEnemyState);
+  if (processLevelWinSignal) processLevelWinSignal->Dispatch();
+  ++currentEnemyStateNum;
+  if (data::DataManager* facade = Data()) facade->SaveAll();
+  SetCurrentEnemyState();
+}
+
+void StatesManager::ProcessCurrentStateLose() {
+  if (levelPlayEndSignal) levelPlayEndSignal->Dispatch();
+  if (data::DataManager* facade = Data()) facade->SaveAll();
+  if (!sceneManager) {
+    app::Debugger::LogError("StatesManager -> No scene manager to reload the game");
+    return;
+  }
+  if (platform::core::Scene* active = sceneManager->GetActiveScene())
+    app::GlobalConfigHelper::PreviousSceneName = active->name();
+  // Loaded alone: the main scene and its context go, and the loading flow rebuilds both from
+  // the save just written.
+  sceneManager->LoadSceneAsync(std::string(LoadingSceneName), platform::scenes::LoadSceneMode::Single);
+}
+
+IState* StatesManager::GetObjectParentState(const platform::core::Transform& obj) const {
+  if (!statesOptions) return nullptr;
+  for (platform::core::GameObject* object : statesOptions->EnemyStates) {
+    if (object && obj.IsChildOf(object->transform()))
+      if (auto* view = object->GetComponent<EnemiesStateView>()) return view;
+  }
+  platform::core::GameObject* home = statesOptions->PlayerState;
+  if (home && obj.IsChildOf(home->transform())) return home->GetComponent<PlayerStateView>();
+  return nullptr;
+}
+
+IState* StatesManager::GetCurrentPlayerState() const {
+  if (currentEnemyStateNum == 0 || states.empty()) {
+    platform::core::GameObject* home = statesOptions ? statesOptions->PlayerState : nullptr;
+    return home ? home->GetComponent<PlayerStateView>() : nullptr;
+  }
+  const size_t won = std::min(static_cast<size_t>(currentEnemyStateNum), states.size());
+  return states[won - 1];
+}
+
+EnemiesStateView* StatesManager::FindEnemyStateByOrder(int order) const {
+  if (!statesOptions) return nullptr;
+  for (platform::core::GameObject* object : statesOptions->EnemyStates) {
+    auto* view = object ? object->GetComponent<EnemiesStateView>() : nullptr;
+    if (view && view->order == order) return view;
+  }
+  return nullptr;
+}
+
+bool StatesManager::NeedHideTowerPointsOnState(const IState& state) const {
+  const IState* camp = GetCurrentPlayerState();
+  if (!camp || state.Order() >= camp->Order()) return false;
+  if (auto* enemyHeld = dynamic_cast<const IEnemyState*>(camp); enemyHeld && enemyHeld->ChangeCampPosition())
+    return true;
+  // Walk back from the camp's state: the points stay in use only if no state won after
+  // `state` carried the camp away. An order missing on the way (the home state's, say)
+  // means the camp has left it.
+  for (int k = camp->Order() - 1;; --k) {
+    const EnemiesStateView* view = FindEnemyStateByOrder(k);
+    if (!view) return true;
+    if (k == state.Order()) return false;
+    if (view->changeCampPosition) return true;
+  }
+}
+
+}  // namespace campaign

@@ -1,0 +1,93 @@
+// The campaign: the enemy-held states sorted by order, how many are won (which is also the
+// index of the current target), the win and loss processing, and the two rules tower points
+// ask about (which state holds an object, whether a state's points were left behind by the
+// camp). One per context; Init picks the target from the save. It is also the campaign
+// progress the save reads (data::ICampaignProgress).
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "data/ICampaignProgress.h"
+
+namespace platform::core {
+class GameObject;
+class Transform;
+}  // namespace platform::core
+namespace platform::ioc {
+class Injector;
+}
+namespace platform::scenes {
+class SceneManager;
+}
+namespace app {
+struct LevelPlayEndSignal;
+struct ProcessStateWinSignal;
+struct ResetPlayerProgressSignal;
+struct StartStateWinEffectSignal;
+struct TryShowRateUsSignal;
+}  // namespace app
+namespace data {
+class DataManager;
+class IGameModel;
+class StatesOptions;
+}  // namespace data
+
+namespace campaign {
+
+class EnemiesStateView;
+class IEnemyState;
+class IState;
+
+class StatesManager : public data::ICampaignProgress {
+ public:
+  static constexpr std::string_view LoadingSceneName = "LoadingScene";
+
+  void Inject(platform::ioc::Injector& in);
+
+  // Sorts the states and picks the target from the saved progress.
+  void Init();
+  // The target: the first state not yet won, or the last one when every state is won.
+  void SetCurrentEnemyState();
+  // Called when the current state's flag is captured.
+  void ProcessCurrentStateWin();
+  // Saves and reloads the game from the loading scene, which rebuilds everything from the save.
+  void ProcessCurrentStateLose();
+
+  // The state whose object is `obj` or one of its ancestors; enemy-held states are tried
+  // first, in the options' order, then the home state. Null when none holds it.
+  IState* GetObjectParentState(const platform::core::Transform& obj) const;
+  // Where the camp stands: home before the first win, else the last won state.
+  IState* GetCurrentPlayerState() const;
+  // True when the camp has left `state` behind for good, so its tower points go out of use.
+  bool NeedHideTowerPointsOnState(const IState& state) const;
+
+  // Number of states won; also the index of the current target in States().
+  int CurrentEnemyStateNum() const override { return currentEnemyStateNum; }
+  IEnemyState* CurrentEnemyState() const { return currentEnemyState; }
+  // By ascending order.
+  const std::vector<IEnemyState*>& States() const { return states; }
+
+ private:
+  EnemiesStateView* FindEnemyStateByOrder(int order) const;
+  data::DataManager* Data();
+
+  data::StatesOptions* statesOptions = nullptr;
+  data::IGameModel* gameModel = nullptr;
+  platform::scenes::SceneManager* sceneManager = nullptr;
+  app::StartStateWinEffectSignal* startStateWinEffectSignal = nullptr;
+  app::LevelPlayEndSignal* levelPlayEndSignal = nullptr;
+  app::ProcessStateWinSignal* processLevelWinSignal = nullptr;
+  app::ResetPlayerProgressSignal* resetPlayerProgressSignal = nullptr;
+  app::TryShowRateUsSignal* tryShowRateUsSignal = nullptr;
+  // Resolved on first use: the data facade reads this service as its campaign progress when it
+  // is created, so creating it from here would build it before this service is published.
+  platform::ioc::Injector* injector = nullptr;
+  data::DataManager* dataManager = nullptr;
+
+  int currentEnemyStateNum = 0;
+  IEnemyState* currentEnemyState = nullptr;
+  std::vector<IEnemyState*> states;
+};
+
+}  // namespace campaign
