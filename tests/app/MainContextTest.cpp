@@ -29,9 +29,10 @@ namespace {
 constexpr const char* MainSceneJson = R"({"objects": [
   {"name": "Options", "id": "options",
    "components": [{"type": "OptionsRoot", "options": [{"ref": "options", "path": "Player"}, {"ref": "options", "path": "Common"}]}],
-   "children": [{"name": "Common", "components": [{"type": "CommonOptions"}]},
+   "children": [{"name": "Common", "components": [{"type": "CommonOptions", "FxPoolContainer": {"ref": "fx"}}]},
                 {"name": "Player", "components": [{"type": "PlayerOptions", "DefaultGoldAmount": 42}]}]},
   {"name": "Camera", "tag": "MainCamera"},
+  {"name": "Fx", "id": "fx"},
   {"name": "Root", "components": [{"type": "MainContextRoot", "optionsRoot": {"ref": "options"}}]}
 ]})";
 
