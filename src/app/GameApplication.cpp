@@ -5,15 +5,24 @@
 #include <thread>
 
 #include "app/AppComponents.h"
+#include "campaign/CampaignComponents.h"
 #include "data/DataComponents.h"
 #include "platform/anim/RegisterAnimComponents.h"
 #include "platform/audio/RegisterAudioComponents.h"
 #include "platform/core/Log.h"
 #include "platform/physics/RegisterPhysicsComponents.h"
+#include "platform/render/GlRenderer.h"
+#include "platform/render/NullRenderer.h"
+#include "platform/render/RenderComponents.h"
+#include "platform/render/anim/AnimDrawing.h"
+#include "platform/render/ui/UiDrawing.h"
 #include "platform/spline/RegisterSplineComponents.h"
 #include "platform/ui/RegisterUiComponents.h"
 #include "player/PlayerFxComponents.h"
 
+#ifndef GAME_VERSION
+#define GAME_VERSION "0.0.0"
+#endif
 #ifndef GAME_CONTENT_DIR
 #define GAME_CONTENT_DIR "content"
 #endif
@@ -22,6 +31,7 @@ namespace app {
 
 GameApplication::GameApplication(GameOptions options) : options_(std::move(options)) {
   world_.random().Seed(options_.seed);
+  appVersion_.BundleId = GAME_VERSION;
   started_ = std::chrono::steady_clock::now();
 }
 
@@ -34,6 +44,15 @@ GameApplication::~GameApplication() {
   physics_.Uninstall();
   tweens_.Uninstall();
   routines_.Uninstall();
+  if (renderer_) renderer_->Uninstall();
+  renderer_.reset();
+  desktopTouches_.reset();
+  window_.reset();
+  world_.SetFacility<platform::render::MaterialLibrary>(nullptr);
+  if (remoteConfig_) remoteConfig_->Uninstall();
+  world_.SetFacility<platform::storage::PreferenceStore>(nullptr);
+  world_.SetFacility<platform::storage::Storage>(nullptr);
+  world_.SetFacility<data::AppVersion>(nullptr);
   events_.Uninstall();
   if (scripted_) input_.RemoveSource(*scripted_);
   input_.Uninstall();
@@ -45,10 +64,12 @@ bool GameApplication::Boot() {
   platform::anim::RegisterAnimComponents(registry_);
   platform::audio::RegisterAudioComponents(registry_);
   platform::physics::RegisterPhysicsComponents(registry_);
+  platform::render::RegisterRenderComponents(registry_);
   platform::spline::RegisterSplineComponents(registry_);
   platform::ui::RegisterUiComponents(registry_);
   player::RegisterPlayerFxComponents(registry_);
   RegisterAppComponents(registry_);
+  campaign::RegisterCampaignComponents(registry_);
   data::RegisterDataComponents(registry_);
 
   const std::string contentDir = options_.contentDir.empty() ? GAME_CONTENT_DIR : options_.contentDir;
@@ -56,11 +77,20 @@ bool GameApplication::Boot() {
   world_.SetFacility(content_.get());
   scenes_ = std::make_unique<platform::scenes::SceneManager>(world_, *content_);
   world_.SetFacility(&views_);
+  storage_ = std::make_unique<platform::storage::Storage>(options_.dataDir);
+  prefs_ = std::make_unique<platform::storage::PreferenceStore>(*storage_);
+  world_.SetFacility(storage_.get());
+  world_.SetFacility(prefs_.get());
+  world_.SetFacility(&appVersion_);
+  remoteConfig_ = std::make_unique<platform::sdk::LocalRemoteConfig>(
+      *storage_, options_.noRemoteConfig ? platform::sdk::LocalRemoteConfig::NeverReady : options_.remoteConfigDelay);
+  remoteConfig_->Install(world_);
   input_.Install(world_);
   input_.SetScreenSize(options_.windowWidth, options_.windowHeight);
   scripted_ = std::make_unique<platform::input::ScriptedTouchSource>(input_);
   input_.AddSource(*scripted_);
   events_.Install(world_);
+  if (!OpenDisplay()) return false;
   routines_.Install(world_);
   tweens_.Install(world_);
   physics_.Install(world_);
@@ -68,17 +98,63 @@ bool GameApplication::Boot() {
   audio_->Install(world_);
   clips_ = std::make_unique<platform::audio::AudioClipCache>(contentDir);
   world_.SetFacility(clips_.get());
+  LoadMaterials();
 
-  if (!scenes_->LoadScene("LoadingScene")) {
-    platform::core::Log::Error("GameApplication -> cannot load LoadingScene from " + contentDir);
+  if (!scenes_->LoadScene(options_.startScene)) {
+    platform::core::Log::Error("GameApplication -> cannot load " + options_.startScene + " from " + contentDir);
     return false;
   }
   return true;
 }
 
+bool GameApplication::OpenDisplay() {
+  if (options_.headless) {
+    renderer_ = std::make_unique<platform::render::NullRenderer>(glm::ivec2(options_.windowWidth, options_.windowHeight));
+  } else {
+    window_ = std::make_unique<platform::render::Window>();
+    platform::render::WindowSettings settings;
+    settings.size = {options_.windowWidth, options_.windowHeight};
+    if (!window_->Open(settings)) {
+      platform::core::Log::Error("GameApplication -> cannot open the window (try --headless)");
+      return false;
+    }
+    auto gl = platform::render::GlRenderer::Create(*window_);
+    if (!gl) {
+      platform::core::Log::Error("GameApplication -> cannot start the renderer (try --headless)");
+      return false;
+    }
+    renderer_ = std::move(gl);
+    desktopTouches_ = std::make_unique<platform::input::DesktopTouchSource>(input_);
+    window_->AddEventListener([this](const SDL_Event& e) { desktopTouches_->HandleEvent(e); });
+  }
+  renderer_->Install(world_);
+  platform::render::InstallAnimDrawing(*renderer_);
+  platform::render::InstallUiDrawing(*renderer_, events_);
+  const glm::ivec2 screen = renderer_->ScreenSize();
+  input_.SetScreenSize(screen.x, screen.y);
+  return true;
+}
+
+void GameApplication::LoadMaterials() {
+  if (content_->Exists("Materials"))
+    if (auto doc = content_->LoadJson("Materials")) content_->ReadRecord(materials_, *doc, "Materials.json");
+  world_.SetFacility(&materials_);
+}
+
 void GameApplication::Frame(float deltaTime) {
+  const auto start = std::chrono::steady_clock::now();
+  if (window_) {
+    window_->PumpEvents();
+    if (window_->quitRequested()) quit_ = true;
+    const glm::ivec2 screen = renderer_->ScreenSize();
+    if (desktopTouches_) desktopTouches_->SetWindowSize(screen.x, screen.y);
+    input_.SetScreenSize(screen.x, screen.y);
+  }
   world_.Frame(deltaTime);
   ++frames_;
+  if (!options_.screenshot.empty() && LimitReached()) renderer_->RequestScreenshot(options_.screenshot);
+  renderer_->Present();
+  frameStats_.Record(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
 }
 
 bool GameApplication::LimitReached() const {
@@ -115,6 +191,8 @@ std::string GameApplication::SummaryJson() const {
       {"gameSeconds", world_.time().time},
       {"wallSeconds", wall},
       {"errors", platform::core::Log::ErrorCount() - errorsAtBoot_},
+      {"frameMsMedian", frameStats_.Median()},
+      {"frameMsP99", frameStats_.P99()},
   };
   return summary.dump();
 }

@@ -15,10 +15,19 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedTouchSource.h"
+#include "platform/input/sdl/DesktopTouchSource.h"
 #include "platform/ioc/ViewRegistry.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/FrameStats.h"
+#include "platform/render/MaterialLibrary.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Window.h"
 #include "platform/routines/RoutineRunner.h"
 #include "platform/scenes/SceneManager.h"
+#include "platform/sdk/LocalRemoteConfig.h"
+#include "platform/storage/PreferenceStore.h"
+#include "platform/storage/Storage.h"
+#include "data/AppVersion.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/EventSystem.h"
 
@@ -48,11 +57,15 @@ class GameApplication {
   const GameOptions& options() const { return options_; }
   long framesRun() const { return frames_; }
   platform::input::Input& input() { return input_; }
+  platform::render::Renderer& renderer() { return *renderer_; }
+  platform::render::Window* window() { return window_.get(); }
   // Touches made by code (tests, the autopilot), fed to the same input as a finger.
   platform::input::ScriptedTouchSource& scriptedTouches() { return *scripted_; }
 
  private:
   bool LimitReached() const;
+  bool OpenDisplay();
+  void LoadMaterials();
 
   GameOptions options_;
   platform::core::World world_;
@@ -60,6 +73,10 @@ class GameApplication {
   std::unique_ptr<platform::content::ContentLoader> content_;
   std::unique_ptr<platform::scenes::SceneManager> scenes_;
   platform::ioc::ViewRegistry views_;
+  std::unique_ptr<platform::storage::Storage> storage_;
+  std::unique_ptr<platform::storage::PreferenceStore> prefs_;
+  std::unique_ptr<platform::sdk::LocalRemoteConfig> remoteConfig_;
+  data::AppVersion appVersion_;
   // Installed in frame order: input first, then the interface that reads it.
   platform::input::Input input_;
   std::unique_ptr<platform::input::ScriptedTouchSource> scripted_;
@@ -69,6 +86,11 @@ class GameApplication {
   platform::physics::PhysicsWorld physics_;
   std::unique_ptr<platform::audio::AudioDevice> audio_;
   std::unique_ptr<platform::audio::AudioClipCache> clips_;
+  std::unique_ptr<platform::render::Window> window_;
+  std::unique_ptr<platform::input::DesktopTouchSource> desktopTouches_;
+  std::unique_ptr<platform::render::Renderer> renderer_;
+  platform::render::MaterialLibrary materials_;
+  platform::render::FrameStats frameStats_;
   long frames_ = 0;
   bool quit_ = false;
   int errorsAtBoot_ = 0;

@@ -23,6 +23,8 @@ struct GameOptions {
   bool autoplay = false;
   int untilState = -1;
   bool verbose = false;
+  // The first scene; tests start from the main scene of a small content folder.
+  std::string startScene = "LoadingScene";
 
   // Parses argv; on a bad option returns the message to show.
   static std::optional<std::string> Parse(int argc, char** argv, GameOptions& out);

@@ -2,7 +2,9 @@
 
 #include "app/MainContextRoot.h"
 #include "app/Signals.h"
+#include "data/DVR.h"
 #include "platform/core/World.h"
+#include "platform/sdk/IRemoteConfig.h"
 #include "platform/ioc/Injector.h"
 #include "platform/ioc/ViewRegistry.h"
 
@@ -12,6 +14,8 @@ MainContext::MainContext(MainContextRoot& view, OptionsRoot* optionsRootArg)
     : platform::ioc::Context(view.world().Facility<platform::ioc::ViewRegistry>()),
       view_(view),
       optionsRoot(optionsRootArg) {}
+
+MainContext::~MainContext() { data::DVR::ClearSource(view_.world().Facility<platform::sdk::IRemoteConfig>()); }
 
 void MainContext::Launch() {
   if (auto* start = injector().Get<StartSignal>()) start->Dispatch();

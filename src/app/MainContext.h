@@ -12,6 +12,7 @@ class OptionsRoot;
 class MainContext : public platform::ioc::Context {
  public:
   MainContext(MainContextRoot& view, OptionsRoot* optionsRoot);
+  ~MainContext() override;
 
   // The system's pause notification: resolves the pause signal and changes nothing.
   void SetPause(bool isPause);

@@ -9,6 +9,21 @@
 #include "app/SetPauseGameCommand.h"
 #include "app/Signals.h"
 #include "app/StartCommand.h"
+#include "campaign/ProcessLevelStartCommand.h"
+#include "campaign/ProcessLevelWinCommand.h"
+#include "campaign/ProcessStateLoseCommand.h"
+#include "campaign/StatesManager.h"
+#include "data/AppVersion.h"
+#include "data/DVR.h"
+#include "data/DataManager.h"
+#include "data/DateManager.h"
+#include "data/GameModel.h"
+#include "data/ICampaignProgress.h"
+#include "data/IWeaponUnlockRule.h"
+#include "player/TouchManager.h"
+#include "progression/StatsHelper.h"
+#include "data/ProcessRemoteConfigInitedCommand.h"
+#include "data/ResetPlayerProgressCommand.h"
 #include "player/FxPool.h"
 #include "player/SpawnDamageFxCommand.h"
 #include "player/SpawnExplosionFxCommand.h"
@@ -23,6 +38,8 @@
 #include "platform/routines/RoutineRunner.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/sdk/IRemoteConfig.h"
+#include "platform/storage/PreferenceStore.h"
+#include "platform/storage/Storage.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/EventSystem.h"
 
@@ -42,6 +59,10 @@ void MainContext::MapBindings() {
   BindMediators();
   // 6. Signals that run commands.
   BindCommands();
+  // The save reads how far the campaign has got; bound before anything creates the facade.
+  injector().BindValue<data::ICampaignProgress>(injector().Get<campaign::StatesManager>());
+  // The facade asks the stats rules whether a weapon may be bought.
+  injector().BindValue<data::IWeaponUnlockRule>(injector().Get<progression::StatsHelper>());
 }
 
 // The engine facilities this world offers, and the context's own root object.
@@ -59,12 +80,23 @@ void MainContext::BindPlatform() {
   if (auto* f = world.Facility<platform::ui::EventSystem>()) in.BindValue(f);
   if (auto* f = world.Facility<platform::audio::AudioDevice>()) in.BindValue(f);
   if (auto* f = world.Facility<platform::physics::PhysicsWorld>()) in.BindValue(f);
+  if (auto* f = world.Facility<platform::storage::Storage>()) in.BindValue(f);
+  if (auto* f = world.Facility<platform::storage::PreferenceStore>()) in.BindValue(f);
+  if (auto* f = world.Facility<data::AppVersion>()) in.BindValue(f);
+  // The static remote accessor reads this context's remote configuration.
+  data::DVR::SetSource(world.Facility<platform::sdk::IRemoteConfig>());
 }
 
 void MainContext::BindServices() {
   auto& in = injector();
+  in.Bind<data::IGameModel, data::GameModel>();
+  in.Bind<player::TouchManager>();
   in.Bind<CoroutineExecutor>();
   in.Bind<PrefabsManager>();
+  in.Bind<campaign::StatesManager>();
+  in.Bind<progression::StatsHelper>();
+  in.Bind<data::DataManager>();
+  in.Bind<data::DateManager>();
   in.Bind<ContainerBridge>();
   in.Bind<player::FxPool>();
 }
@@ -120,9 +152,9 @@ void MainContext::BindCommands() {
   auto& commands = commandBinder();
   auto& in = injector();
   commands.Bind<StartSignal, StartCommand>(CommandKind::Once);
-  in.BindSignal<ProcessLevelStartSignal>();
-  in.BindSignal<ProcessStateWinSignal>();
-  in.BindSignal<ProcessStateLoseSignal>();
+  commands.Bind<ProcessLevelStartSignal, campaign::ProcessLevelStartCommand>(CommandKind::Once);
+  commands.Bind<ProcessStateWinSignal, campaign::ProcessLevelWinCommand>(CommandKind::Once);
+  commands.Bind<ProcessStateLoseSignal, campaign::ProcessStateLoseCommand>(CommandKind::Once);
   in.BindSignal<SpawnEnemySignal>();
   in.BindSignal<SpawnBulletSignal>();
   commands.Bind<SpawnDamageFxSignal, player::SpawnDamageFxCommand>(CommandKind::Pooled);
@@ -132,12 +164,12 @@ void MainContext::BindCommands() {
   in.BindSignal<ReviveBaseSignal>();
   commands.Bind<SetPauseGameSignal, SetPauseGameCommand>(CommandKind::Pooled);
   in.BindSignal<AddPlayerXpSignal>();
-  in.BindSignal<ResetPlayerProgressSignal>();
+  commands.Bind<ResetPlayerProgressSignal, data::ResetPlayerProgressCommand>(CommandKind::Pooled);
   in.BindSignal<ShowFlagDirectionSignal>();
   in.BindSignal<CheckAnyStartMessagesToShowSignal>();
   in.BindSignal<ShowUpgradeTutorialWhenPossibleSignal>();
   in.BindSignal<ShowLuckyShotSignal>();
-  in.BindSignal<ProcessRemoteConfigInitedSignal>();
+  commands.Bind<ProcessRemoteConfigInitedSignal, data::ProcessRemoteConfigInitedCommand>(CommandKind::Pooled);
   in.BindSignal<TryShowOfferPopupSignal>();
   in.BindSignal<ApplyOfferSignal>();
 }

@@ -3,6 +3,8 @@
 #include "app/ContainerBridge.h"
 #include "app/CoroutineExecutor.h"
 #include "app/Signals.h"
+#include "campaign/StatesManager.h"
+#include "data/DataManager.h"
 #include "platform/ioc/Injector.h"
 #include "player/FxPool.h"
 
@@ -10,15 +12,20 @@ namespace app {
 
 void StartCommand::Inject(platform::ioc::Injector& in) {
   in(coroutineExecutor);
+  in(dataManager);
   in(containerBridge);
   in(fxPool);
+  in(statesManager);
   in(checkAnyStartMessagesToShowSignal);
 }
 
 // The order matters: the save is read before anything asks for progress, pools exist before
 // states spawn enemies, and the remote configuration bridge starts after the ads manager.
 void StartCommand::Execute() {
+  // Reads the save file (creating it on a first start) and completes the record.
+  if (dataManager) dataManager->Init();
   if (fxPool) fxPool->Init();
+  if (statesManager) statesManager->Init();
   if (containerBridge) containerBridge->Init();
   if (checkAnyStartMessagesToShowSignal) checkAnyStartMessagesToShowSignal->Dispatch();
 }

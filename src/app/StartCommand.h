@@ -8,6 +8,12 @@ namespace platform::ioc {
 class Injector;
 }
 
+namespace data {
+class DataManager;
+}
+namespace campaign {
+class StatesManager;
+}
 namespace player {
 class FxPool;
 }
@@ -25,8 +31,10 @@ class StartCommand : public platform::ioc::Command {
 
  private:
   CoroutineExecutor* coroutineExecutor = nullptr;
+  data::DataManager* dataManager = nullptr;
   ContainerBridge* containerBridge = nullptr;
   player::FxPool* fxPool = nullptr;
+  campaign::StatesManager* statesManager = nullptr;
   CheckAnyStartMessagesToShowSignal* checkAnyStartMessagesToShowSignal = nullptr;
 };
 

@@ -1,11 +1,8 @@
 // The data facade: owns the in-memory save record for the life of the context, loads it at
-// start (through its SaveSystem), completes it from the option records, and offers the
-// operations that copy live game state into the record and write it whole. Other services
-// change their own fields of SaveInfo() directly and then call one of the save operations.
-// Services of later subsystems are reached through small interfaces (ICurrencyBalances,
-// ICampaignProgress, IWeaponUnlockRule, IOfferLocks, ISoundsService), each optional: without
-// one, what it would give is left out. State and tower point views are read off the objects
-// listed in StatesOptions (IStateSaveView, ITowerPointSaveView), the player off CommonOptions.
+// start through its SaveSystem, completes it from the option records, and offers the save
+// operations (copy live state into the record, write it whole). Other services change their
+// own fields of SaveInfo() and then call a save. Services of other subsystems are reached
+// through small optional interfaces (I*.h here); scene views through the objects of the options.
 #pragma once
 
 #include <memory>

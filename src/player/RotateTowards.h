@@ -1,6 +1,6 @@
 // Vector steps used by the soldier's movement and aiming: turn a vector towards another by a
-// bounded angle while moving its length by a bounded amount, the way the engine's vector
-// rotate-towards of the original tooling behaves (also for opposite and zero vectors).
+// bounded angle while moving its length by a bounded amount, with the usual game-engine
+// behaviour for opposite and (almost) zero vectors.
 #pragma once
 
 #include <glm/glm.hpp>

@@ -6,6 +6,7 @@
 
 #include "app/AppComponents.h"
 #include "app/ContainerBridge.h"
+#include "app/GameApplication.h"
 #include "app/MainContext.h"
 #include "app/MainContextRoot.h"
 #include "app/Signals.h"
@@ -28,9 +29,12 @@ namespace {
 // A main scene with two option records (in a deliberate order) and the context root.
 constexpr const char* MainSceneJson = R"({"objects": [
   {"name": "Options", "id": "options",
-   "components": [{"type": "OptionsRoot", "options": [{"ref": "options", "path": "Player"}, {"ref": "options", "path": "Common"}]}],
+   "components": [{"type": "OptionsRoot", "options": [{"ref": "options", "path": "Player"}, {"ref": "options", "path": "Common"},
+                                                       {"ref": "options", "path": "States"}]}],
    "children": [{"name": "Common", "components": [{"type": "CommonOptions", "FxPoolContainer": {"ref": "fx"}}]},
-                {"name": "Player", "components": [{"type": "PlayerOptions", "DefaultGoldAmount": 42}]}]},
+                {"name": "Player", "components": [{"type": "PlayerOptions", "DefaultGoldAmount": 42, "Weapons": ["Weapons/Gun"]}]},
+                {"name": "States", "components": [{"type": "StatesOptions", "EnemyStates": [{"ref": "state"}]}]}]},
+  {"name": "State", "id": "state", "components": [{"type": "EnemiesStateView", "id": "S", "order": 0}]},
   {"name": "Camera", "tag": "MainCamera"},
   {"name": "Fx", "id": "fx"},
   {"name": "Root", "components": [{"type": "MainContextRoot", "optionsRoot": {"ref": "options"}}]}
@@ -40,36 +44,39 @@ class MainContextFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     root_ = fs::temp_directory_path() / ("main_context_test_" + std::to_string(::getpid()));
-    fs::create_directories(root_ / "Scenes");
-    std::ofstream(root_ / "Scenes/MainScene.json") << MainSceneJson;
-    app::RegisterAppComponents(registry_);
-    data::RegisterDataComponents(registry_);
-    loader_ = std::make_unique<content::ContentLoader>(world_, registry_, root_);
-    scenes_ = std::make_unique<scenes::SceneManager>(world_, *loader_);
-    world_.SetFacility(loader_.get());
-    world_.SetFacility(&views_);
-    routines_.Install(world_);
+    fs::create_directories(root_ / "content/Scenes");
+    std::ofstream(root_ / "content/Scenes/MainScene.json") << MainSceneJson;
+    fs::create_directories(root_ / "content/Weapons");
+    std::ofstream(root_ / "content/Weapons/Gun.json") << R"({"Id": "gun", "Levels": [{"UpradeToNextCost": 0}]})";
+    log_ = std::make_unique<core::LogCapture>();
+    app::GameOptions options;
+    options.headless = true;
+    options.contentDir = (root_ / "content").string();
+    options.dataDir = (root_ / "data").string();
+    options.startScene = "MainScene";
+    game_ = std::make_unique<app::GameApplication>(options);
+    ASSERT_TRUE(game_->Boot());
   }
   void TearDown() override {
-    for (auto* s : world_.scenes()) world_.UnloadScene(*s);
-    routines_.Uninstall();
+    game_.reset();
+    log_.reset();
     fs::remove_all(root_);
   }
-  app::MainContext* LoadMain() {
-    core::Scene* scene = scenes_->LoadScene("MainScene");
-    if (!scene) return nullptr;
-    for (auto* o : scene->GetRootGameObjects())
-      if (auto* r = o->GetComponent<app::MainContextRoot>()) return r->context();
+  app::MainContext* Context() {
+    for (auto* scene : game_->world().scenes())
+      for (auto* o : scene->GetRootGameObjects())
+        if (auto* r = o->GetComponent<app::MainContextRoot>()) return r->context();
     return nullptr;
+  }
+  // A lost state reloads the main scene: a fresh context.
+  app::MainContext* Reload() {
+    game_->scenes().LoadScene("MainScene");
+    return Context();
   }
 
   fs::path root_;
-  core::World world_;
-  content::ComponentRegistry registry_;
-  std::unique_ptr<content::ContentLoader> loader_;
-  std::unique_ptr<scenes::SceneManager> scenes_;
-  ioc::ViewRegistry views_;
-  routines::RoutineRunner routines_;
+  std::unique_ptr<core::LogCapture> log_;
+  std::unique_ptr<app::GameApplication> game_;
 };
 
 std::vector<std::string> Names(const std::vector<ioc::BindingRecord>& records) {
@@ -91,10 +98,9 @@ void ExpectInOrder(const std::vector<std::string>& names, const std::vector<std:
 }  // namespace
 
 TEST_F(MainContextFixture, BindsInTheWiringOrder) {
-  core::LogCapture log;
-  app::MainContext* context = LoadMain();
+  app::MainContext* context = Context();
   ASSERT_TRUE(context);
-  EXPECT_EQ(log.Errors(), 0) << log.Text();
+  EXPECT_EQ(log_->Errors(), 0) << log_->Text();
   const auto names = Names(context->injector().Records());
   // Option records in the order of the scene's list, before every service and signal.
   ExpectInOrder(names, {"data::PlayerOptions", "data::CommonOptions", "app::CoroutineExecutor", "app::PrefabsManager",
@@ -117,7 +123,7 @@ TEST_F(MainContextFixture, BindsInTheWiringOrder) {
 }
 
 TEST_F(MainContextFixture, StartRunsOncePerContextAndAReloadStartsAFreshOne) {
-  app::MainContext* first = LoadMain();
+  app::MainContext* first = Context();
   ASSERT_TRUE(first);
   // StartCommand initialised the bridge of this context.
   app::ContainerBridge* firstBridge = app::ContainerBridge::Instance;
@@ -128,15 +134,16 @@ TEST_F(MainContextFixture, StartRunsOncePerContextAndAReloadStartsAFreshOne) {
   first->injector().Get<app::StartSignal>()->Dispatch();
   EXPECT_EQ(app::ContainerBridge::Instance, nullptr);
 
-  app::MainContext* second = LoadMain();  // a lost state reloads the main scene
+  app::MainContext* second = Reload();
   ASSERT_TRUE(second);
   EXPECT_NE(app::ContainerBridge::Instance, nullptr);
   EXPECT_EQ(app::ContainerBridge::Instance, second->injector().Get<app::ContainerBridge>());
 }
 
 TEST_F(MainContextFixture, OnlyThePausePopupPausesTheGame) {
-  app::MainContext* context = LoadMain();
+  app::MainContext* context = Context();
   ASSERT_TRUE(context);
+  auto& world_ = game_->world();
   world_.SendApplicationPause(true);
   world_.SendApplicationFocus(false);
   world_.SendApplicationFocus(true);

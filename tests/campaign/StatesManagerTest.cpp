@@ -34,14 +34,16 @@ TEST(StatesManager, ChoosesTheStateFromTheSave) {
     int expectedNum;
     std::string expectedTarget;
     std::string expectedCampState;
+    std::vector<std::string> expectedStates;  // by ascending order
   };
+  const std::vector<std::string> abc = {"A", "B", "C"};
   const Case cases[] = {
-      {"fresh save", {0, 1, 2}, {}, 0, "A", "Home"},
-      {"two complete", {0, 1, 2}, {{"A", 2}, {"B", 3}}, 2, "C", "B"},
-      {"partly done entry not counted", {0, 1, 2}, {{"A", 2}, {"B", 1}}, 1, "B", "A"},
-      {"unknown id ignored", {0, 1, 2}, {{"Gone", 5}, {"A", 2}}, 1, "B", "A"},
-      {"all won keeps the last", {0, 1, 2}, {{"A", 2}, {"B", 3}, {"C", 1}}, 3, "C", "C"},
-      {"listed out of order", {2, 0, 1}, {{"B", 2}}, 1, "C", "B"},
+      {"fresh save", {0, 1, 2}, {}, 0, "A", "Home", abc},
+      {"two complete", {0, 1, 2}, {{"A", 2}, {"B", 3}}, 2, "C", "B", abc},
+      {"partly done entry not counted", {0, 1, 2}, {{"A", 2}, {"B", 1}}, 1, "B", "A", abc},
+      {"unknown id ignored", {0, 1, 2}, {{"Gone", 5}, {"A", 2}}, 1, "B", "A", abc},
+      {"all won keeps the last", {0, 1, 2}, {{"A", 2}, {"B", 3}, {"C", 1}}, 3, "C", "C", abc},
+      {"listed out of order", {2, 0, 1}, {{"B", 3}}, 1, "C", "B", {"B", "C", "A"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -55,10 +57,7 @@ TEST(StatesManager, ChoosesTheStateFromTheSave) {
     EXPECT_EQ(f.states().CurrentEnemyStateNum(), c.expectedNum);
     EXPECT_EQ(IdOf(f.states().CurrentEnemyState()), c.expectedTarget);
     EXPECT_EQ(IdOf(f.states().GetCurrentPlayerState()), c.expectedCampState);
-    std::vector<std::string> sorted = StateIds(f.states());
-    for (size_t i = 1; i < sorted.size(); ++i)
-      EXPECT_LT(f.states().States()[i - 1]->Order(), f.states().States()[i]->Order());
-    EXPECT_EQ(sorted.size(), 3u);
+    EXPECT_EQ(StateIds(f.states()), c.expectedStates);
     EXPECT_EQ(log.Errors(), 0) << log.Text();
   }
 }

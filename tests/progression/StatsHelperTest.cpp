@@ -312,7 +312,7 @@ TEST(StatsHelperWeapons, LevelBeyondTheTableIsLoggedAndGivesZero) {
   EXPECT_EQ(log.Errors(), 2);
 }
 
-TEST(StatsHelperService, WithoutRecordsEveryQueryIsEmpty) {
+TEST(StatsHelperUnwired, EveryQueryIsEmptyWithoutRecords) {
   StatsHelper helper;  // nothing injected: no options, no data facade
   platform::core::LogCapture log;
   EXPECT_EQ(helper.GetCurrentPlayerXpLevel(), 0);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "app/ContainerBridge.h"
@@ -14,6 +15,8 @@ TEST(HeadlessBoot, LoadingSceneBringsUpTheMainSceneWithoutErrors) {
   options.headless = true;
   options.frames = 120;
   options.contentDir = GAME_CONTENT_DIR;
+  const auto dataDir = std::filesystem::temp_directory_path() / ("headless_boot_" + std::to_string(::getpid()));
+  options.dataDir = dataDir.string();
   platform::core::LogCapture log;
   app::GameApplication game(options);
   ASSERT_TRUE(game.Boot());
@@ -25,4 +28,5 @@ TEST(HeadlessBoot, LoadingSceneBringsUpTheMainSceneWithoutErrors) {
   EXPECT_EQ(summary["errors"], 0) << log.Text();
   EXPECT_EQ(summary["frames"], 120);
   EXPECT_NEAR(summary["gameSeconds"].get<double>(), 2.0, 1e-3);
+  std::filesystem::remove_all(dataDir);
 }

@@ -1,6 +1,6 @@
 // The sun: one directional light shining along its object's forward, with a colour, an
-// intensity, an ambient fill and an optional shadow map that covers the area the main
-// camera sees, up to shadowDistance from it.
+// intensity and an optional shadow map that covers the ground the main camera sees, up to
+// shadowDistance from it. Faces turned away take their material's shadow colour.
 #pragma once
 
 #include <glm/glm.hpp>

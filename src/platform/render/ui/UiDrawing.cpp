@@ -1,0 +1,111 @@
+#include "platform/render/ui/UiDrawing.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/WorldSpaceCanvas.h"
+
+namespace platform::render {
+
+namespace {
+
+// The filled part of an image, in the widget's own y-up space.
+ui::Rect FilledRect(const ui::DrawItem& item) {
+  ui::Rect r = item.rect;
+  if (item.imageType != ui::Image::Type::Filled) return r;
+  const float fill = std::clamp(item.fillAmount, 0.f, 1.f);
+  switch (item.fillMethod) {
+    case ui::Image::FillMethod::Horizontal:
+      if (item.fillOrigin == 1) r.x += r.width * (1 - fill);
+      r.width *= fill;
+      break;
+    case ui::Image::FillMethod::Vertical:
+      if (item.fillOrigin == 1) r.y += r.height * (1 - fill);
+      r.height *= fill;
+      break;
+    default:
+      // A radial fill is shown as a bar rising from the bottom: readable at a glance.
+      r.height *= fill;
+      break;
+  }
+  return r;
+}
+
+// Where text starts inside its rect (top-left, y down), for its alignment.
+glm::vec2 TextOrigin(const Rect& rect, glm::vec2 textSize, ui::TextAnchor anchor) {
+  const int a = static_cast<int>(anchor);
+  const int column = a % 3;  // left, centre, right
+  const int row = a / 3;     // upper, middle, lower
+  glm::vec2 p{rect.x, rect.y};
+  if (column == 1) p.x += (rect.width - textSize.x) * 0.5f;
+  if (column == 2) p.x += rect.width - textSize.x;
+  if (row == 1) p.y += (rect.height - textSize.y) * 0.5f;
+  if (row == 2) p.y += rect.height - textSize.y;
+  return p;
+}
+
+FontStyle StyleOf(std::string_view font) {
+  return font.find("Bold") != std::string_view::npos ? FontStyle::Bold : FontStyle::Regular;
+}
+
+void DrawScreenCanvas(Renderer& renderer, const ui::Canvas& canvas, std::vector<ui::DrawItem>& items) {
+  const float screenHeight = static_cast<float>(renderer.ScreenSize().y);
+  auto flip = [&](const ui::Rect& r) { return Rect{r.x, screenHeight - (r.y + r.height), r.width, r.height}; };
+  items.clear();
+  canvas.CollectDrawList(items);
+  for (const auto& item : items) {
+    if (item.color.a <= 0.f) continue;
+    if (item.kind == ui::DrawItem::Kind::Image) {
+      renderer.DrawRect(flip(FilledRect(item)), item.color);
+    } else if (!item.text.empty()) {
+      const FontStyle style = StyleOf(item.font);
+      const Rect rect = flip(item.rect);
+      const glm::vec2 size = renderer.MeasureText(item.fontSize, item.text, style);
+      renderer.DrawText(TextOrigin(rect, size, item.alignment), item.fontSize, item.color, item.text, style);
+    }
+  }
+}
+
+void DrawWorldCanvas(Renderer& renderer, const ui::WorldSpaceCanvas& canvas, std::vector<ui::DrawItem>& items) {
+  const auto& t = canvas.gameObject().transform();
+  glm::mat4 base = canvas.faceCamera ? renderer.FacingCameraMatrix(t.position(), t.lossyScale().x)
+                                     : t.localToWorldMatrix();
+  // Canvas items are y up; the renderer's canvas space is y down.
+  const glm::mat4 toWorld = base * glm::mat4(glm::vec4(1, 0, 0, 0), glm::vec4(0, -1, 0, 0), glm::vec4(0, 0, 1, 0),
+                                             glm::vec4(0, 0, 0, 1));
+  auto flip = [](const ui::Rect& r) { return Rect{r.x, -(r.y + r.height), r.width, r.height}; };
+  items.clear();
+  canvas.CollectDrawList(items);
+  for (const auto& item : items) {
+    if (item.color.a <= 0.f) continue;
+    if (item.kind == ui::DrawItem::Kind::Image) {
+      renderer.DrawWorldRect(toWorld, flip(FilledRect(item)), item.color);
+    } else if (!item.text.empty()) {
+      const FontStyle style = StyleOf(item.font);
+      const Rect rect = flip(item.rect);
+      const glm::vec2 size = renderer.MeasureText(item.fontSize, item.text, style);
+      renderer.DrawWorldText(toWorld, TextOrigin(rect, size, item.alignment), item.fontSize, item.color, item.text,
+                             style);
+    }
+  }
+}
+
+}  // namespace
+
+void DrawUi(Renderer& renderer, ui::EventSystem& events) {
+  static thread_local std::vector<ui::DrawItem> items;  // reused: no allocation per frame
+  for (const ui::Canvas* canvas : events.WorldSpaceCanvases())
+    if (canvas->isActiveAndEnabled())
+      DrawWorldCanvas(renderer, static_cast<const ui::WorldSpaceCanvas&>(*canvas), items);
+  for (const ui::Canvas* canvas : events.ScreenCanvases())
+    if (canvas->isActiveAndEnabled()) DrawScreenCanvas(renderer, *canvas, items);
+}
+
+int InstallUiDrawing(Renderer& renderer, ui::EventSystem& events) {
+  return renderer.AddDrawHook([&events](Renderer& r) { DrawUi(r, events); });
+}
+
+}  // namespace platform::render
