@@ -4,7 +4,7 @@
 
 #include "TouchTestScene.h"
 #include "platform/ui/IScreenProjector.h"
-#include "player/PointerOverUi.h"
+#include "app/GameHelper.h"
 
 namespace player::testing {
 namespace {
@@ -208,7 +208,7 @@ TEST_F(TouchManagerTest, PollingEndsWithTheService) {
   EXPECT_EQ(routines.RunningCount(), before);
 }
 
-TEST(PointerOverUi, EveryElementCountsButTheAllowMovementLayer) {
+TEST(GameHelper, PointerOverUiEveryElementCountsButTheAllowMovementLayer) {
   struct Case {
     const char* name;
     int layer;
@@ -226,7 +226,7 @@ TEST(PointerOverUi, EveryElementCountsButTheAllowMovementLayer) {
     TouchTestScene s;
     s.MakeWidget("panel", {200, 200}, {100, 100}, "Untagged", c.layer);
     s.Frame();
-    EXPECT_EQ(PointerOverUi(s.events, c.point), c.over);
+    EXPECT_EQ(app::GameHelper::IsPointerOverUIObject(s.events, c.point), c.over);
   }
 }
 
