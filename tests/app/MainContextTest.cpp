@@ -103,16 +103,22 @@ TEST_F(MainContextFixture, BindsInTheWiringOrder) {
   EXPECT_EQ(log_->Errors(), 0) << log_->Text();
   const auto names = Names(context->injector().Records());
   // Option records in the order of the scene's list, before every service and signal.
-  ExpectInOrder(names, {"data::PlayerOptions", "data::CommonOptions", "app::CoroutineExecutor", "app::PrefabsManager",
-                        "app::ContainerBridge", "app::OnTouchBeganSignal", "app::OnTouchMovedSignal",
+  ExpectInOrder(names, {"data::PlayerOptions", "data::CommonOptions", "data::IGameModel", "player::TouchManager",
+                        "app::CoroutineExecutor", "app::PrefabsManager", "campaign::StatesManager",
+                        "progression::StatsHelper", "data::DataManager", "data::DateManager", "app::ContainerBridge",
+                        "player::FxPool", "app::OnTouchBeganSignal", "app::OnTouchMovedSignal",
                         "app::OnTouchEndSignal", "app::EnemyDeadSignal", "app::OnCurrencyAmountUpdatedSignal",
                         "app::StartAttackSignal", "app::OnSceneViewLoadedSignal", "app::OnSceneViewUnloadingStartedSignal",
                         "app::OnSceneViewUnloadedSignal", "app::StartSignal", "app::ProcessLevelStartSignal",
                         "app::SetPauseGameSignal", "app::ApplyOfferSignal"});
+  // Commands: the four once-bindings of the level flow first, then the pooled ones.
   const auto commands = context->commandBinder().Records();
-  ASSERT_GE(commands.size(), 2u);
-  EXPECT_EQ(commands[0].type, "app::StartSignal");
-  EXPECT_EQ(commands[0].kind, ioc::BindingKind::Once);
+  ExpectInOrder(Names(commands), {"app::StartSignal", "app::ProcessLevelStartSignal", "app::ProcessStateWinSignal",
+                                  "app::ProcessStateLoseSignal", "app::SpawnDamageFxSignal",
+                                  "app::SpawnExplosionFxSignal", "app::SetPauseGameSignal",
+                                  "app::ResetPlayerProgressSignal", "app::ProcessRemoteConfigInitedSignal"});
+  for (size_t i = 0; i < 4; ++i) EXPECT_EQ(commands[i].kind, ioc::BindingKind::Once) << commands[i].type;
+  EXPECT_EQ(commands[4].kind, ioc::BindingKind::Pooled);
   // The option record came from the scene, with its values.
   auto* player = context->injector().Get<data::PlayerOptions>();
   ASSERT_TRUE(player);
