@@ -3,7 +3,9 @@
 #include "app/Debugger.h"
 #include "app/MainContextRoot.h"
 #include "app/OptionsRoot.h"
+#include "app/PrimitiveModel.h"
 #include "app/SceneLoader.h"
+#include "app/TouchMarkerView.h"
 
 namespace app {
 
@@ -12,6 +14,8 @@ void RegisterAppComponents(platform::content::ComponentRegistry& registry) {
   registry.Register<OptionsRoot>();
   registry.Register<Debugger>();
   registry.Register<SceneLoader>();
+  registry.Register<TouchMarkerView>();
+  registry.Register<PrimitiveModel>();
 }
 
 }  // namespace app

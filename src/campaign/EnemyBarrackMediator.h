@@ -1,0 +1,95 @@
+// Plays a barrack's wave inside the state's attack. It joins the attack with the other
+// barracks of the current state (kept in scene order in GameModel.EnemySpawningBarracks),
+// starts when it is first in that list and the field is clear of attackers, puts every
+// enemy its view announces on the field, and saves the progress once its wave is done.
+// A barrack leaves the list as soon as its last stage is spawned, so the next barrack, or
+// the state's flag, can follow the last death even while this one is still scaling away.
+#pragma once
+
+#include <glm/vec3.hpp>
+
+#include "campaign/EnemyBarrackView.h"
+#include "platform/ioc/Connections.h"
+#include "platform/ioc/MediatorOf.h"
+
+namespace platform::ioc {
+class Injector;
+}
+namespace platform::tween {
+class TweenManager;
+}
+namespace app {
+class PrefabsManager;
+struct EnemyDeadSignal;
+struct ForceWinLevelSignal;
+struct ShowFlagDirectionSignal;
+struct StartAttackSignal;
+struct TryShowOfferPopupSignal;
+struct WaveEnemySpawnedSignal;
+struct WaveFinishedSignal;
+}  // namespace app
+namespace data {
+class DataManager;
+class EnemyOptions;
+class IGameModel;
+}  // namespace data
+
+namespace campaign {
+
+class EnemiesPool;
+class IEnemy;
+class IEnemyState;
+class StatesManager;
+
+class EnemyBarrackMediator : public platform::ioc::MediatorOf<EnemyBarrackView> {
+ public:
+  void Inject(platform::ioc::Injector& in);
+  void OnRegister() override;
+  void OnRemove() override;
+
+  // Starts this barrack's wave; allowInter lets it open with the wave interstitial.
+  void StartAttack(bool allowInter);
+
+  // Where marchers join the enemy path: the barrack's projection on it.
+  const glm::vec3& AttackPoint() const { return attackPoint; }
+  // In the attack's barrack list and listening to deaths.
+  bool HasJoined() const { return joined; }
+
+ private:
+  void JoinAttack();
+  void SpawnEnemy(data::EnemyType type);
+  void ProcessStageStart();
+  void ProcessWaveCleared();
+  void ProcessStagesSpawned();
+  void ProcessSpawningEnd();
+  void ProcessForceWin();
+  void ProcessDisabled();
+  // Sends the enemy to guard the flag or to march on the camp, as the current stage says.
+  void GiveOrder(IEnemy& enemy, bool flagDefender);
+  void LeaveBarracksList();
+  bool IsFieldClear() const;
+  IEnemyState* CurrentState() const;
+
+  app::PrefabsManager* prefabsManager = nullptr;
+  data::EnemyOptions* enemyOptions = nullptr;
+  StatesManager* statesManager = nullptr;
+  data::IGameModel* gameModel = nullptr;
+  EnemiesPool* enemiesPool = nullptr;
+  data::DataManager* dataManager = nullptr;
+  app::StartAttackSignal* startAttackSignal = nullptr;
+  app::EnemyDeadSignal* enemyDeadSignal = nullptr;
+  app::WaveEnemySpawnedSignal* waveEnemySpawnedSignal = nullptr;
+  app::WaveFinishedSignal* waveFinishedSignal = nullptr;
+  app::ForceWinLevelSignal* forceWinLevelSignal = nullptr;
+  app::ShowFlagDirectionSignal* showFlagDirectionSignal = nullptr;
+  app::TryShowOfferPopupSignal* tryShowOfferPopupSignal = nullptr;
+
+  glm::vec3 attackPoint{0.f};
+  bool joined = false;
+  // Listeners held from registration until the barrack is disabled.
+  platform::ioc::Connections standing;
+  // Listeners held while the barrack is in the attack (deaths, the forced win, its end).
+  platform::ioc::Connections attack;
+};
+
+}  // namespace campaign

@@ -1,0 +1,166 @@
+#include "campaign/EnemyBarrackView.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+#include "app/Debugger.h"
+#include "app/PrefabsManager.h"
+#include "app/Signals.h"
+#include "data/RemoteConfigOptions.h"
+#include "platform/anim/Animator.h"
+#include "platform/content/ContentLoader.h"
+#include "platform/content/FieldVisitor.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/ioc/Injector.h"
+#include "platform/routines/RoutineRunner.h"
+#include "platform/routines/Wait.h"
+#include "platform/tween/TweenManager.h"
+
+namespace campaign {
+
+using platform::routines::Routine;
+using platform::routines::RoutineRunner;
+using platform::routines::WaitForSeconds;
+
+void EnemyBarrackView::Inject(platform::ioc::Injector& in) {
+  in(remoteConfigOptions);
+  in(waveStartedSignal);
+  in(waveFinishedSignal);
+  // The ads and analytics services are injected here once they exist.
+}
+
+void EnemyBarrackView::StartSpawning(bool allowInter) {
+  spawnHash = platform::anim::Animator::StringToHash("OnSpawn");
+  auto* runner = world().Facility<RoutineRunner>();
+  if (!runner) {
+    app::Debugger::LogError("EnemyBarrackView -> No routine runner: the wave can't start on " + gameObject().name);
+    return;
+  }
+  if (runner->IsRunning(spawningRoutine)) runner->Stop(spawningRoutine);
+  spawningRoutine = runner->Start(this, SpawningRoutine(allowInter));
+}
+
+void EnemyBarrackView::StopSpawning() {
+  if (auto* runner = world().Facility<RoutineRunner>()) runner->Stop(spawningRoutine);
+  spawningRoutine = {};
+  isSpawning = false;
+  Hide();
+}
+
+Routine EnemyBarrackView::SpawningRoutine(bool allowInter) {
+  if (allowInter && showInterOnStart && remoteConfigOptions && remoteConfigOptions->EnableIntersOnWaveStart())
+    ShowWaveInter();
+
+  if (waveStartedSignal) waveStartedSignal->Dispatch(startDelay, TotalCount());
+  isSpawning = true;
+  if (startDelay > 0) co_await WaitForSeconds(startDelay);
+
+  // Analytics: the wave event with status "start" is logged here once the events service exists.
+  currentSpawningStage = 0;
+  // By index: the stage list may be rewritten between waits (remote data, debug panel).
+  for (size_t s = 0; s < spawnStages.size(); ++s) {
+    OnStageStartSignal.Dispatch();
+    const BarrackSpawnStage stage = spawnStages[s];
+    const float wait = stage.SpawnDelay();
+    for (int n = 0; n < stage.Count; ++n) {
+      if (n > 0 || !stage.SpawnFirstWithoutDelay) co_await WaitForSeconds(wait);
+      if (animator) animator->SetTrigger(spawnHash);
+      OnSpawnSignal.Dispatch(stage.Type);
+    }
+    ++currentSpawningStage;
+  }
+
+  isSpawning = false;
+  OnStagesSpawnedSignal.Dispatch();
+  Hide();
+}
+
+void EnemyBarrackView::ShowWaveInter() {
+  // The one place the wave interstitial is asked for: AdsManager.ShowInter(WaveInterPlacement,
+  // withDelay true) goes here once the ads service exists.
+  app::Debugger::Log(std::string("EnemyBarrackView -> Interstitial requested: ") + WaveInterPlacement);
+}
+
+void EnemyBarrackView::Hide() {
+  hidingTween.Kill();
+  auto finish = [this] {
+    gameObject().SetActive(false);
+    OnSpawningEnd.Dispatch();
+  };
+  auto* tweens = world().Facility<platform::tween::TweenManager>();
+  if (!tweens || hidingTime <= 0) {
+    transform().SetLocalScale(glm::vec3(0.f));
+    finish();
+    return;
+  }
+  hidingTween = tweens->Scale(transform(), 0.f, hidingTime).OnComplete(finish);
+}
+
+const BarrackSpawnStage* EnemyBarrackView::CurrentStage() const {
+  if (currentSpawningStage < 0 || currentSpawningStage >= static_cast<int>(spawnStages.size())) return nullptr;
+  return &spawnStages[static_cast<size_t>(currentSpawningStage)];
+}
+
+int EnemyBarrackView::TotalCount() const {
+  int total = 0;
+  for (const BarrackSpawnStage& stage : spawnStages) total += stage.Count;
+  return total;
+}
+
+platform::core::Transform& EnemyBarrackView::SpawnPointTransform() const {
+  return spawnPoint ? spawnPoint->transform() : transform();
+}
+
+float EnemyBarrackView::SumOverTemplates(const char* member) const {
+  auto* loader = world().Facility<platform::content::ContentLoader>();
+  if (!loader) return 0;
+  float total = 0;
+  for (const BarrackSpawnStage& stage : spawnStages) {
+    const std::string path = app::PrefabsManager::PathOf(stage.Type);
+    const auto document = path.empty() ? nullptr : loader->LoadJson(path);
+    if (!document) {
+      app::Debugger::LogError("EnemyBarrackView -> Can't load enemy template: " + path);
+      continue;
+    }
+    // The enemy component is the root's component that carries the value.
+    const auto components = document->find("components");
+    if (components == document->end() || !components->is_array()) continue;
+    for (const auto& component : *components) {
+      const auto value = component.find(member);
+      if (value != component.end() && value->is_number()) {
+        total += static_cast<float>(stage.Count) * value->get<float>();
+        break;
+      }
+    }
+  }
+  return total;
+}
+
+void EnemyBarrackView::RecalculateTotalReward() {
+  barrackTotalReward = static_cast<int>(SumOverTemplates("rewardAmount"));
+}
+
+void EnemyBarrackView::RecalculateTotalXp() { barrackTotalXp = SumOverTemplates("xpPoints"); }
+
+float EnemyBarrackView::GetTotalXp() {
+  RecalculateTotalXp();
+  return barrackTotalXp;
+}
+
+void EnemyBarrackView::OnDisable() { OnDisabledSignal.Dispatch(); }
+
+void EnemyBarrackView::Visit(platform::content::FieldVisitor& v) {
+  v.Field("spawnStages", spawnStages);
+  v.Field("startDelay", startDelay);
+  v.Field("showInterOnStart", showInterOnStart);
+  v.Field("setSpawnPointAsAttack", setSpawnPointAsAttack);
+  v.Field("spawnPoint", spawnPoint);
+  v.Field("animator", animator);
+  v.Field("hidingTime", hidingTime);
+  v.Field("barrackTotalReward", barrackTotalReward);
+  v.Field("barrackTotalXp", barrackTotalXp);
+}
+
+}  // namespace campaign

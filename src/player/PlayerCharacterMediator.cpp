@@ -1,0 +1,143 @@
+#include "player/PlayerCharacterMediator.h"
+
+#include "app/Signals.h"
+#include "campaign/EnemiesStateView.h"
+#include "campaign/IEnemy.h"
+#include "campaign/StatesManager.h"
+#include "data/DataManager.h"
+#include "data/IGameModel.h"
+#include "data/PlayerOptions.h"
+#include "platform/core/GameObject.h"
+#include "platform/ioc/Injector.h"
+#include "player/AttackRangeSensor.h"
+#include "player/TouchManager.h"
+
+namespace player {
+
+void PlayerCharacterMediator::Inject(platform::ioc::Injector& in) {
+  in(touchManager);
+  in(dataManager);
+  // The campaign only places the soldier at start; a scene without states does without it.
+  if (in.Has<campaign::StatesManager>()) in(statesManager);
+  in(gameModel);
+  in(commonOptions);
+  in(playerOptions);
+  in(touchBeganSignal);
+  in(touchMovedSignal);
+  in(touchEndSignal);
+  in(enemyDeadSignal);
+  in(startStateWinEffectSignal);
+  in(startStateLoseEffectSignal);
+  in(onPlayerAttackedSignal);
+  in(playerStatsUpdatedSignal);
+  in(reviveBaseSignal);
+  in(respawnPlayerSignal);
+  in(levelPlayStartSignal);
+  // SoundsManager (the walking sound) and ViewsManager are injected here once they exist.
+  if (view) view->Inject(in);
+}
+
+void PlayerCharacterMediator::OnRegister() {
+  if (!view) return;
+  // 1. The drag threshold and the touches.
+  drag.SetThreshold(playerOptions ? playerOptions->MinMovingTouchShift : 0.f,
+                    touchManager ? static_cast<float>(touchManager->ScreenWidth()) : 0.f);
+  connections.Listen(touchBeganSignal, [] {});
+  connections.Listen(touchMovedSignal, [this] { OnTouchMoved(); });
+  connections.Listen(touchEndSignal, [this] { OnTouchEnd(); });
+  // 2. The shared signals.
+  connections.Listen(enemyDeadSignal, [this](campaign::IEnemy* enemy) { ProcessEnemyDead(enemy); });
+  connections.Listen(startStateWinEffectSignal, [this](campaign::IEnemyState* state) { ProcessStateWin(state); });
+  connections.Listen(startStateLoseEffectSignal, [this] { ProcessStateLose(); });
+  connections.Listen(onPlayerAttackedSignal,
+                     [this](float amount, campaign::IEnemy* attacker) { ProcessPlayerAttacked(amount, attacker); });
+  connections.Listen(playerStatsUpdatedSignal, [this] { ProcessPlayerStatsUpdated(); });
+  connections.Listen(reviveBaseSignal, [this] { RevivePlayer(); });
+  connections.Listen(respawnPlayerSignal, [this] { RespawnPlayer(); });
+  connections.Listen(levelPlayStartSignal, [this] { ProcessStateStart(); });
+  // 3-5.
+  view->Init(this);
+  SetLastStatePosition();
+  // The walking sound (DragRule::WalkingSound, paced by drag.TakeStep) is created here once
+  // the sounds service exists.
+  if (gameModel) gameModel->SetIsGameGoing(true);
+  drag.stepPeriod = view->stepPeriod;
+}
+
+void PlayerCharacterMediator::OnRemove() {
+  connections.DisconnectAll();
+  if (view && view->triggerEventsSender && view->triggerEventsSender->Listener() == this)
+    view->triggerEventsSender->SetListener(nullptr);
+}
+
+void PlayerCharacterMediator::OnTouchMoved() {
+  if (!touchManager) return;
+  const DragRule::Move move = drag.OnTouchMoved(touchManager->StartTouchPosition(), touchManager->ScreenTouchPosition());
+  if (move.startMoving) view->StartAccelerationIfNeed();
+  view->UpdateMovingDirection(move.targetDirection);
+}
+
+void PlayerCharacterMediator::OnTouchEnd() {
+  view->StopMoving();
+  drag.StopMoving();
+}
+
+campaign::IEnemy* PlayerCharacterMediator::EnemyOf(platform::core::GameObject& other) {
+  if (!other.CompareTag(EnemyTag)) return nullptr;
+  return other.GetComponentInParent<campaign::IEnemy>();
+}
+
+void PlayerCharacterMediator::OnRangeEnter(platform::core::GameObject& other) {
+  if (campaign::IEnemy* enemy = EnemyOf(other)) view->AddEnemyInRange(enemy);
+}
+
+void PlayerCharacterMediator::OnRangeStay(platform::core::GameObject&) {}
+
+void PlayerCharacterMediator::OnRangeExit(platform::core::GameObject& other) {
+  if (campaign::IEnemy* enemy = EnemyOf(other)) view->RemoveEnemyInRange(enemy);
+}
+
+void PlayerCharacterMediator::ProcessEnemyDead(campaign::IEnemy* enemy) {
+  drag.StopMoving();
+  view->RemoveEnemyInRange(enemy);
+}
+
+void PlayerCharacterMediator::ProcessStateWin(campaign::IEnemyState*) {
+  drag.StopMoving();
+  view->ProcessStateWin();
+  view->StopMoving();
+  view->ResetStates();
+}
+
+void PlayerCharacterMediator::ProcessStateLose() {
+  drag.StopMoving();
+  view->StopMoving();
+}
+
+void PlayerCharacterMediator::ProcessPlayerAttacked(float amount, campaign::IEnemy* attacker) {
+  view->ApplyDamage(amount, attacker);
+}
+
+void PlayerCharacterMediator::ProcessPlayerStatsUpdated() { view->UpdateStats(); }
+
+void PlayerCharacterMediator::RevivePlayer() {
+  drag.StopMoving();
+  view->StopMoving();
+  view->ResetStates();
+  view->ResetHitpoints();
+}
+
+void PlayerCharacterMediator::RespawnPlayer() { view->Respawn(); }
+
+void PlayerCharacterMediator::ProcessStateStart() { view->ProcessStateStart(); }
+
+void PlayerCharacterMediator::SetLastStatePosition() {
+  const data::SaveInfo* save = dataManager ? dataManager->SaveInfo() : nullptr;
+  if (!save || save->SavedStates.empty() || !statesManager) return;
+  auto* state = dynamic_cast<campaign::EnemiesStateView*>(statesManager->GetCurrentPlayerState());
+  if (!state || !state->Flag()) return;
+  // Once the state flag component exists, the soldier is placed one unit in front of it:
+  // (flag.x, own y, flag.z - 1). Until then he stays where the scene put him.
+}
+
+}  // namespace player

@@ -1,0 +1,13 @@
+// Registers the bullet and weapon components for content files: BulletView, BaseWeapon,
+// Minigun, Shotgun, BMG and Firethrower.
+#pragma once
+
+namespace platform::content {
+class ComponentRegistry;
+}
+
+namespace player {
+
+void RegisterWeaponComponents(platform::content::ComponentRegistry& registry);
+
+}  // namespace player

@@ -1,0 +1,71 @@
+// The touch marker of the shipped main scene, driven headless by scripted fingers: it
+// follows the first touch, ignores later fingers, and hides on the frame the first one
+// lifts or is taken away.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "app/GameApplication.h"
+#include "app/TouchMarkerView.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/RectTransform.h"
+
+namespace fs = std::filesystem;
+
+TEST(TouchMarker, FollowsTheFirstTouchAndHidesWhenItLifts) {
+  const fs::path dataDir = fs::temp_directory_path() / ("touch_marker_" + std::to_string(::getpid()));
+  app::GameOptions options;
+  options.headless = true;
+  options.contentDir = GAME_CONTENT_DIR;
+  options.dataDir = dataDir.string();
+  app::GameApplication game(options);
+  ASSERT_TRUE(game.Boot());
+
+  app::TouchMarkerView* marker = nullptr;
+  for (int i = 0; i < 240 && !marker; ++i) {
+    game.Frame(1 / 60.f);
+    if (auto* o = game.world().Find("TouchMarker")) marker = o->GetComponent<app::TouchMarkerView>();
+  }
+  ASSERT_NE(marker, nullptr);
+  const auto* rect = marker->gameObject().GetComponent<platform::ui::RectTransform>();
+  ASSERT_NE(rect, nullptr);
+  // The dot's pieces are children that show and hide with it.
+  ASSERT_GT(marker->transform().childCount(), 0);
+  const platform::core::GameObject& piece = marker->transform().GetChild(0).gameObject();
+
+  auto& fingers = game.scriptedTouches();
+  struct Step {
+    const char* what;
+    void (*act)(platform::input::ScriptedTouchSource&);
+    bool shown;
+    glm::vec2 at;  // where the dot must be while shown
+  };
+  const Step steps[] = {
+      {"press", [](auto& f) { f.Press({100, 200}); }, true, {100, 200}},
+      {"drag", [](auto& f) { f.MoveTo({400, 900}); }, true, {400, 900}},
+      {"second finger lands and moves",
+       [](auto& f) {
+         f.Press({600, 100}, 1);
+         f.MoveTo({650, 150}, 1);
+       },
+       true, {400, 900}},
+      {"first finger lifts", [](auto& f) { f.Release(0); }, false, {}},
+      {"the remaining finger is now the first touch", [](auto&) {}, true, {650, 150}},
+      {"it is taken away", [](auto& f) { f.Cancel(1); }, false, {}},
+      {"nothing touches", [](auto&) {}, false, {}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.act(fingers);
+    game.Frame(1 / 60.f);
+    EXPECT_EQ(marker->shown(), step.shown);
+    EXPECT_EQ(piece.activeSelf(), step.shown);
+    if (step.shown) {
+      EXPECT_NEAR(rect->screenRect().center().x, step.at.x, 0.5f);
+      EXPECT_NEAR(rect->screenRect().center().y, step.at.y, 0.5f);
+    }
+  }
+  fs::remove_all(dataDir);
+}
