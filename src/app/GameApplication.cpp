@@ -18,7 +18,11 @@
 #include "platform/render/ui/UiDrawing.h"
 #include "platform/spline/RegisterSplineComponents.h"
 #include "platform/ui/RegisterUiComponents.h"
+#include "player/PlayerCharacterComponents.h"
 #include "player/PlayerFxComponents.h"
+#include "player/WeaponComponents.h"
+#include "campaign/BarrackComponents.h"
+#include "campaign/EnemyComponents.h"
 
 #ifndef GAME_VERSION
 #define GAME_VERSION "0.0.0"
@@ -68,6 +72,10 @@ bool GameApplication::Boot() {
   platform::spline::RegisterSplineComponents(registry_);
   platform::ui::RegisterUiComponents(registry_);
   player::RegisterPlayerFxComponents(registry_);
+  player::RegisterPlayerCharacterComponents(registry_);
+  player::RegisterWeaponComponents(registry_);
+  campaign::RegisterEnemyComponents(registry_);
+  campaign::RegisterBarrackComponents(registry_);
   RegisterAppComponents(registry_);
   campaign::RegisterCampaignComponents(registry_);
   data::RegisterDataComponents(registry_);

@@ -25,6 +25,8 @@
 #include "data/ProcessRemoteConfigInitedCommand.h"
 #include "data/ResetPlayerProgressCommand.h"
 #include "player/FxPool.h"
+#include "player/PlayerCharacterMediator.h"
+#include "player/ProcessPlayerAttackedCommand.h"
 #include "player/SpawnDamageFxCommand.h"
 #include "player/SpawnExplosionFxCommand.h"
 #include "platform/audio/AudioDevice.h"
@@ -146,7 +148,10 @@ void MainContext::BindSignals() {
   in.BindSignal<OnSceneViewUnloadedSignal>();
 }
 
-void MainContext::BindMediators() {}
+void MainContext::BindMediators() {
+  auto& views = mediationBinder();
+  views.Bind<player::PlayerCharacterView, player::PlayerCharacterMediator>();
+}
 
 void MainContext::BindCommands() {
   auto& commands = commandBinder();
@@ -168,6 +173,7 @@ void MainContext::BindCommands() {
   in.BindSignal<ShowFlagDirectionSignal>();
   in.BindSignal<CheckAnyStartMessagesToShowSignal>();
   in.BindSignal<ShowUpgradeTutorialWhenPossibleSignal>();
+  commands.Bind<OnPlayerAttackedSignal, player::ProcessPlayerAttackedCommand>(CommandKind::Once);
   in.BindSignal<ShowLuckyShotSignal>();
   commands.Bind<ProcessRemoteConfigInitedSignal, data::ProcessRemoteConfigInitedCommand>(CommandKind::Pooled);
   in.BindSignal<TryShowOfferPopupSignal>();

@@ -9,6 +9,7 @@
 #include <glm/vec3.hpp>
 
 #include "campaign/EnemyBarrackView.h"
+#include "platform/ioc/Connection.h"
 #include "platform/ioc/Connections.h"
 #include "platform/ioc/MediatorOf.h"
 
@@ -86,10 +87,11 @@ class EnemyBarrackMediator : public platform::ioc::MediatorOf<EnemyBarrackView> 
 
   glm::vec3 attackPoint{0.f};
   bool joined = false;
-  // Listeners held from registration until the barrack is disabled.
-  platform::ioc::Connections standing;
-  // Listeners held while the barrack is in the attack (deaths, the forced win, its end).
+  bool started = false;
+  // `connections` holds the listeners kept from registration until the barrack is disabled;
+  // these are held from joining the attack until the wave's end.
   platform::ioc::Connections attack;
+  platform::ioc::Connection forceWin;
 };
 
 }  // namespace campaign

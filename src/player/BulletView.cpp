@@ -36,7 +36,8 @@ void BulletView::Inject(platform::ioc::Injector& in) {
 void BulletView::Visit(platform::content::FieldVisitor& v) {
   v.Field("trailFx", trailFx);
   v.Field("trailRenderer", trailRenderer);
-  v.Field("type", type);
+  // "type" names the component in content files, so the pool key is authored as bulletType.
+  v.Field("bulletType", type);
   v.Field("movingSpeed", movingSpeed);
   v.Field("appliedDamage", appliedDamage);
   v.Field("damagingDistance", damagingDistance);

@@ -75,6 +75,13 @@ void PlayerCharacterView::Start() {
     movement.SetCurrentMovingDirection(transform().forward());
     movementStarted = true;
   }
+  // Views of the main scene get their mediators before the start command has loaded the
+  // save; the stats are read again now that it is there.
+  if (statsPending && dataManager && dataManager->SaveInfo()) {
+    statsPending = false;
+    UpdateStats();
+    ResetHitpoints();
+  }
 }
 
 Transform* PlayerCharacterView::PayPoint() const { return payPoint ? &payPoint->transform() : &transform(); }
@@ -89,6 +96,7 @@ void PlayerCharacterView::Init(IAttackRangeListener* triggerEventsListener) {
   }
   UpdateStats();
   ResetHitpoints();
+  statsPending = !(dataManager && dataManager->SaveInfo());
   // The looping firethrower sound is made here once the sounds service exists.
 }
 
@@ -281,7 +289,9 @@ void PlayerCharacterView::CreateWeapon(const data::WeaponInfo& info) {
       object = nullptr;
     }
   }
-  if (!weapon && defaultWeaponObject) {
+  if (weapon && defaultWeaponObject) {
+    defaultWeaponObject->SetActive(false);
+  } else if (!weapon && defaultWeaponObject) {
     // No template for this weapon yet: the soldier keeps the gun he came with.
     object = defaultWeaponObject;
     object->transform().SetParent(mount, false);

@@ -6,7 +6,8 @@ namespace player {
 
 void ShootFx::Visit(platform::content::FieldVisitor& v) {
   BaseFx::Visit(v);
-  v.Field("type", type);
+  // "type" names the component in content files, so the muzzle kind is authored as shootFxType.
+  v.Field("shootFxType", type);
 }
 
 }  // namespace player

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -138,7 +139,7 @@ struct PlayerCharacterTestScene {
     physics.Install(world);
     world.SetFacility(&views);
     input.SetScreenSize(kScreenWidth, kScreenHeight);
-    loader = std::make_unique<platform::content::ContentLoader>(world, registry, GAME_CONTENT_DIR);
+    loader = std::make_unique<platform::content::ContentLoader>(world, registry, ContentRoot());
     world.SetFacility(loader.get());
     if (auto doc = loader->LoadJson("Materials")) loader->ReadRecord(materials, *doc, "Materials.json");
     world.SetFacility(&materials);
@@ -169,6 +170,18 @@ struct PlayerCharacterTestScene {
     events.Uninstall();
     input.Uninstall();
     platform::core::Log::SetQuiet(false);
+  }
+
+  // The shipped soldier and materials alone: without weapon templates the soldier keeps the
+  // gun of his template, so these tests see the soldier's rules and not a weapon's.
+  std::filesystem::path ContentRoot() {
+    namespace fs = std::filesystem;
+    const fs::path root = contentFolder.Path() / "content";
+    const fs::path shipped = GAME_CONTENT_DIR;
+    fs::create_directories(root / "Prefabs/Player");
+    fs::copy_file(shipped / "Materials.json", root / "Materials.json");
+    fs::copy_file(shipped / "Prefabs/Player/Soldier.json", root / "Prefabs/Player/Soldier.json");
+    return root;
   }
 
   void MakeOptions() {
@@ -273,6 +286,7 @@ struct PlayerCharacterTestScene {
 
   SoldierTuning tuning;
   testing_support::TempFolder temp;
+  testing_support::TempFolder contentFolder;
   platform::core::World world;
   platform::input::Input input;
   platform::ui::EventSystem events;

@@ -1,0 +1,74 @@
+#include "campaign/BaseEnemyMediator.h"
+
+#include <algorithm>
+
+#include "app/Signals.h"
+#include "campaign/BaseEnemyView.h"
+#include "data/IGameModel.h"
+#include "platform/core/Random.h"
+#include "platform/core/Transform.h"
+#include "platform/ioc/Injector.h"
+
+namespace campaign {
+
+void BaseEnemyMediator::Inject(platform::ioc::Injector& in) {
+  in(gameModel);
+  in(enemyDeadSignal);
+  in(killAllEnemiesSignal);
+  in(addPlayerXpSignal);
+  in(spawnCurrencySignal);
+  // SoundsManager (the looping sounds of vehicles) is injected here once it exists.
+  if (BaseEnemyView* view = BaseView()) view->Inject(in);
+}
+
+void BaseEnemyMediator::OnRegister() {
+  BaseEnemyView* view = BaseView();
+  if (!view) return;
+  view->Init();
+  connections.Listen(view->OnDeadSignal, [this](data::DamageSourceType source) { ProcessDead(source); });
+  connections.Listen(view->OnAttackingStartSignal, [this] { ProcessStartAttack(); });
+  connections.Listen(killAllEnemiesSignal, [this] { ProcessKillAll(); });
+}
+
+void BaseEnemyMediator::OnRemove() {
+  connections.DisconnectAll();
+  // A destroyed enemy must not stay behind in the list that bullets and towers walk.
+  if (gameModel && BaseView()) std::erase(gameModel->AttackingEnemies(), static_cast<IEnemy*>(BaseView()));
+}
+
+void BaseEnemyMediator::ProcessKillAll() {
+  BaseEnemyView* view = BaseView();
+  if (view->IsAttacking() && !view->IsDead()) view->ProcessDeath(data::DamageSourceType::Tower);
+}
+
+void BaseEnemyMediator::ProcessStartAttack() {
+  if (gameModel) gameModel->AttackingEnemies().push_back(BaseView());
+  // The looping sound (soundId) starts here once the sounds service exists.
+}
+
+void BaseEnemyMediator::ProcessDead(data::DamageSourceType sourceType) {
+  BaseEnemyView* view = BaseView();
+  IEnemy* enemy = view;
+  if (gameModel) {
+    auto& list = gameModel->AttackingEnemies();
+    if (auto it = std::find(list.begin(), list.end(), enemy); it != list.end()) list.erase(it);
+  }
+  if (enemyDeadSignal) enemyDeadSignal->Dispatch(enemy);
+  // The looping sound stops here once the sounds service exists.
+
+  // Blowing up on the camp or on the soldier earns nothing.
+  if (sourceType == data::DamageSourceType::Camp) return;
+  if (addPlayerXpSignal) addPlayerXpSignal->Dispatch(view->XpPoints());
+  if (!spawnCurrencySignal) return;
+  const glm::vec3 position = view->EnemyTransform().position();
+  currencyModel = economy::SpawnCurrencyModel(data::CurrencyType::Soft, position, 2 * view->RewardAmountSoft(), false);
+  spawnCurrencySignal->Dispatch(&currencyModel);
+  platform::core::Random& random = view->random();
+  if (view->HardDropChance() > 0.f && random.Range(0.f, 1.f) < view->HardDropChance()) {
+    const glm::ivec2 range = view->MinMaxRewardAmountHard();
+    currencyModel = economy::SpawnCurrencyModel(data::CurrencyType::Hard, position, random.Range(range.x, range.y), false);
+    spawnCurrencySignal->Dispatch(&currencyModel);
+  }
+}
+
+}  // namespace campaign

@@ -1,0 +1,229 @@
+// An enemy on the map and all its behaviour: it marches along the enemy path to the camp,
+// guards the flag, chases and throws itself at the soldier, takes damage with burning and
+// slowing, dies as a ragdoll that bullets can push, sinks into the ground and goes back to
+// its pool. Its numbers are designer fields of its template; its mediator (BaseEnemyMediator)
+// keeps the game model's list of attackers and pays out the death. Base of every enemy view.
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include <vector>
+
+#include "campaign/IEnemy.h"
+#include "data/SharedEnums.h"
+#include "platform/core/Object.h"
+#include "platform/ioc/Signal.h"
+#include "platform/ioc/View.h"
+#include "platform/render/Material.h"
+#include "platform/routines/Routine.h"
+#include "platform/routines/RoutineHandle.h"
+#include "platform/tween/Sequence.h"
+#include "player/SpawnDamageFxModel.h"
+
+namespace platform::anim {
+class Animator;
+}
+namespace platform::ioc {
+class Injector;
+}
+namespace platform::physics {
+class Collider;
+class Ragdoll;
+class Rigidbody;
+}  // namespace platform::physics
+namespace platform::render {
+class MeshRenderer;
+}
+namespace platform::spline {
+class SplineFollower;
+}
+namespace platform::tween {
+class TweenManager;
+}
+namespace app {
+struct DefenceEnemyAttackedSignal;
+struct OnEnemyUnfollowPlayerSignal;
+struct OnPlayerAttackedSignal;
+struct OnPlayerCampAttackedSignal;
+struct ShowLuckyShotSignal;
+struct SpawnDamageFxSignal;
+}  // namespace app
+namespace data {
+class CommonOptions;
+class EnemyOptions;
+}  // namespace data
+namespace player {
+class HitpointsBar;
+}
+
+namespace campaign {
+
+class EnemiesPool;
+class StatesManager;
+
+class BaseEnemyView : public platform::ioc::View, public IEnemy {
+ public:
+  // Physics layers of living enemies (their root collider, what bullets, the camp and the
+  // helping radius search) and of ragdoll parts once a dead body has settled.
+  static constexpr int EnemyLayer = 8;
+  static constexpr int DeadEnemyLayer = 9;
+  // The lucky shot deals the largest finite float: it kills whatever it hits.
+  static constexpr float LuckyShotAmount = 3.4028235e38f;
+  // What SplinePosition reports off the path (below every real percent).
+  static constexpr double NoSplinePosition = -3.4028234663852886e38;
+
+  // Designer fields.
+  data::EnemyType type = data::EnemyType::Default;
+  float hitPoints = 10;  // multiplied by the current state's EnemyHpMultiplier
+  float xpPoints = 0;
+  float damageAmount = 0;  // to the camp when the enemy reaches it
+  float damageHitRadius = 0;
+  int rewardAmount = 0;  // soft coins: twice this drops on a rewarded death
+  float initInvisibleTime = 0;
+  float hardDropChances = 0.05f;
+  glm::ivec2 minMaxHardAmounts{0, 3};  // max exclusive
+  float attackDistance = 0;            // a chase never gives up within this distance
+  float playerAttackDamage = 0;        // 0 or less: never throws itself at the soldier
+  glm::vec2 minMaxMovingSpeed{1.f, 1.f};
+  float unfollowDistance = 0;  // a chase gives up beyond this distance
+  platform::spline::SplineFollower* splineFollower = nullptr;
+  player::HitpointsBar* hitpointsBar = nullptr;
+  platform::anim::Animator* animator = nullptr;
+  platform::render::MeshRenderer* meshRenderer = nullptr;  // the body: flashes on hits
+  // The other visible parts, tinted and swapped to the dead look with the body.
+  std::vector<platform::render::MeshRenderer*> partRenderers;
+  platform::render::Material deadMaterial;
+  // The limp body; its parts are ragdollBodies, their colliders (and the root's) ragdollColliders.
+  platform::physics::Ragdoll* ragdoll = nullptr;
+  std::vector<platform::physics::Rigidbody*> ragdollBodies;
+  std::vector<platform::physics::Collider*> ragdollColliders;
+  platform::core::GameObject* damageEffectContainer = nullptr;
+  float coloringTime = 0.1f;  // each half of the hit flash
+  float attackingDelay = 0.1f;
+
+  // Outgoing signals, heard by the mediator.
+  platform::ioc::Signal<> OnAttackingStartSignal;
+  platform::ioc::Signal<data::DamageSourceType> OnDeadSignal;
+
+  // Services and signals, given by the mediator's injection (views are not made by the container).
+  void Inject(platform::ioc::Injector& in);
+  void Visit(platform::content::FieldVisitor& v) override;
+  void Update() override;
+
+  // IEnemy.
+  bool IsDead() const override { return isDead; }
+  bool IsAttacking() const override { return isAttacking; }
+  bool IsAttackingCamp() const override { return isAttackingCamp; }
+  bool IsInited() const override { return isInited; }
+  bool IsInvisible() const override { return isInvisible; }
+  platform::core::Transform& EnemyTransform() const override { return transform(); }
+  double SplinePosition() const override;
+  void SetAsAttacker() override { isAttacking = true; }
+  void AttackPlayer() override;
+  void StartFollowPlayer(platform::core::Transform& playerTransform) override;
+  void StartAttackCamp(const glm::vec3& attackPoint, float splineOffsetX, float delay, bool withInvis) override;
+  void StartProtectFlag(const glm::vec3& defencePoint) override;
+  void ApplyDamage(float amount, platform::core::Transform* position, data::DamageSourceType sourceType) override;
+  void ApplyEffect(data::DamageEffectType type, float amount, float duration) override;
+  void ProcessPlayerBaseReached() override;
+  void InitFromFakeEnemy(FakeEnemy& fakeEnemy) override;
+  void Reset() override;
+
+  // Once, when the mediator registers: defaults, the path, the ragdoll, then Reset.
+  virtual void Init();
+  // Fills ragdollBodies and ragdollColliders from the ragdoll and the children.
+  virtual void CollectBodies();
+  // Every ragdoll body still and kinematic; only the root's colliders stay enabled.
+  virtual void SetKinematic();
+  virtual void SetDrag(float drag);
+  virtual void ProcessDeath(data::DamageSourceType sourceType);
+
+  // Read-only state for the mediator, the pool's checks and tests.
+  data::EnemyType Type() const { return type; }
+  float XpPoints() const { return xpPoints; }
+  int RewardAmountSoft() const { return rewardAmount; }
+  float HardDropChance() const { return hardDropChances; }
+  glm::ivec2 MinMaxRewardAmountHard() const { return minMaxHardAmounts; }
+  float CurrentHitPoints() const { return currentHitPoints; }
+  float MaxHitPoints() const { return maxHitPoints; }
+  float FollowingSpeed() const { return followingSpeed; }
+  data::DamageEffectType CurrentEffect() const { return currentEffect; }
+  bool IsFollowingPlayer() const { return isFollowingPlayer; }
+  const glm::vec3& DefencePoint() const { return defencePoint; }
+  bool IsInitedFromFake() const { return isInitedFromFake; }
+  int SoundId() const { return soundId; }
+  bool IsAttackSequenceActive() const { return attackSequence.IsActive(); }
+  bool IsEffectActive() const { return effectSequence.IsActive(); }
+  bool IsBurning() const;
+  bool IsDeathSequenceActive() const { return deadSequence.IsActive(); }
+
+ protected:
+  virtual void AttackCamp();
+  // defaultMaterial brings back the authored look of every part.
+  virtual void ChangeMaterial(const platform::render::Material& material);
+  virtual void StartDamageColoringAnimation();
+  virtual void KillDamagingSequence();
+  virtual void SetLayer(int layer);
+  virtual void ApplyEffectLogic(data::DamageEffectType type, float amount, float duration);
+  virtual void CheckDamageEffectFx();
+  virtual platform::routines::Routine BurningRoutine(float duration);
+  virtual void CreateUniqueSoundId();
+
+  // Recomputed from the designer numbers and the current state's multipliers.
+  void ResetHitPointsAndSpeed();
+  void SetMoving(bool moving);
+  void SetHitpointsBarVisible(bool visible);
+  void SpawnDamageFx(data::PooledFxType fxType, platform::core::Transform* damagePosition);
+  void JoinEnemyPath(const glm::vec3& gate);
+  void ReleaseToPool();
+  void SetFlash(float amount);
+  platform::routines::Routine DestroyAfter(float seconds);
+  platform::tween::TweenManager* Tweens() const;
+  platform::core::Transform* PlayerNode() const;
+
+  // Services.
+  data::EnemyOptions* enemyOptions = nullptr;
+  data::CommonOptions* commonOptions = nullptr;
+  StatesManager* statesManager = nullptr;
+  EnemiesPool* enemiesPool = nullptr;
+  app::OnPlayerCampAttackedSignal* onPlayerCampAttackedSignal = nullptr;
+  app::OnPlayerAttackedSignal* onPlayerAttackedSignal = nullptr;
+  app::SpawnDamageFxSignal* spawnDamageFxSignal = nullptr;
+  app::OnEnemyUnfollowPlayerSignal* onEnemyUnfollowPlayerSignal = nullptr;
+  app::DefenceEnemyAttackedSignal* defenceEnemyAttackedSignal = nullptr;
+  app::ShowLuckyShotSignal* showLuckyShotSignal = nullptr;
+
+  // Run-time state.
+  bool isDead = false;
+  bool isAttacking = false;
+  bool isAttackingCamp = false;
+  bool isInited = false;
+  bool isInvisible = false;
+  float currentHitPoints = 0;
+  float maxHitPoints = 0;
+  float followingSpeed = 0;
+  data::DamageEffectType currentEffect = data::DamageEffectType::None;
+  platform::routines::RoutineHandle burningRoutine{};
+  platform::tween::Sequence attackSequence;
+  platform::tween::Sequence damageColoringSequence;
+  platform::tween::Sequence effectSequence;
+  platform::tween::Sequence deadSequence;
+  bool isFollowingPlayer = false;
+  platform::core::WeakRef<platform::core::GameObject> playerObject;
+  platform::render::Material defaultMaterial;
+  glm::vec4 defaultColor{1.f};
+  glm::vec3 defencePoint{0.f};
+  bool isInitedFromFake = false;
+  int soundId = -1;
+  player::SpawnDamageFxModel damageFxModel;  // refilled for every request
+
+ private:
+  struct RendererLook {
+    platform::render::MeshRenderer* renderer;
+    std::vector<glm::vec4> colors;  // per part, as authored
+  };
+  std::vector<RendererLook> looks;
+  float flash = 0;  // 0 the authored colours, 1 white
+};
+
+}  // namespace campaign

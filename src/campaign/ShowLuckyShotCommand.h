@@ -1,0 +1,30 @@
+// Marks a lucky shot on the soldier: a fresh copy of the lucky-shot effect as his child,
+// played once and destroyed when it ends. Run by ShowLuckyShotSignal, which an enemy sends
+// when a hit of the lucky-shot amount lands on it.
+#pragma once
+
+#include "platform/ioc/Command.h"
+
+namespace platform::ioc {
+class Injector;
+}
+namespace app {
+class PrefabsManager;
+}
+namespace data {
+class CommonOptions;
+}
+
+namespace campaign {
+
+class ShowLuckyShotCommand : public platform::ioc::Command {
+ public:
+  void Inject(platform::ioc::Injector& in);
+  void Execute() override;
+
+ private:
+  app::PrefabsManager* prefabsManager = nullptr;
+  data::CommonOptions* commonOptions = nullptr;
+};
+
+}  // namespace campaign

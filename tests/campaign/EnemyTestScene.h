@@ -1,0 +1,286 @@
+// A headless slice of the main scene for enemy tests: the engine facilities the game installs
+// (routines, tweens, physics, views), the shipped content (or a copy in a temporary folder),
+// EnemyOptions with a straight enemy road along +z and the pool container, CommonOptions with
+// the effect container and a stand-in soldier object, and a context holding the real enemies
+// pool, effect pool, game model and the enemy mediator, with the enemy's commands bound.
+// Every signal an enemy sends is recorded. One frame is one physics step of kStep seconds.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/AppComponents.h"
+#include "app/PrefabsManager.h"
+#include "app/Signals.h"
+#include "campaign/BaseEnemyView.h"
+#include "campaign/DefenceEnemyAttackedCommand.h"
+#include "campaign/EnemiesPool.h"
+#include "campaign/EnemyComponents.h"
+#include "campaign/EnemyMediator.h"
+#include "campaign/EnemyView.h"
+#include "campaign/ShowLuckyShotCommand.h"
+#include "data/CommonOptions.h"
+#include "data/DataComponents.h"
+#include "data/EnemyOptions.h"
+#include "data/GameModel.h"
+#include "economy/SpawnCurrencyModel.h"
+#include "platform/anim/RegisterAnimComponents.h"
+#include "platform/content/ContentLoader.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/World.h"
+#include "platform/ioc/Context.h"
+#include "platform/ioc/ViewRegistry.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RegisterPhysicsComponents.h"
+#include "platform/render/MaterialLibrary.h"
+#include "platform/render/RenderComponents.h"
+#include "platform/routines/RoutineRunner.h"
+#include "platform/spline/RegisterSplineComponents.h"
+#include "platform/spline/SplinePath.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/RegisterUiComponents.h"
+#include "player/FxPool.h"
+#include "player/PlayerCharacterComponents.h"
+#include "player/PlayerFxComponents.h"
+#include "player/SpawnDamageFxCommand.h"
+#include "player/SpawnDamageFxModel.h"
+
+namespace campaign::testing {
+
+constexpr float kStep = 0.02f;
+
+// Designer values of the tests; the expectations are worked out from these.
+struct EnemyTuning {
+  float lookAtTime = 0.2f;
+  float burningDamage = 2, burningDelay = 0.3f;
+  float attackedHelpingRadius = 6;
+  float deathPhysicsReactingTime = 0.4f, deathDelay = 0.4f, deathHidingTime = 0.5f, deathHidingHeight = 1.5f;
+  float roadLength = 40;  // the road runs from z = 0 to z = roadLength along x = 0
+};
+
+inline platform::content::ComponentRegistry EnemyRegistry() {
+  platform::content::ComponentRegistry registry;
+  platform::anim::RegisterAnimComponents(registry);
+  platform::physics::RegisterPhysicsComponents(registry);
+  platform::render::RegisterRenderComponents(registry);
+  platform::spline::RegisterSplineComponents(registry);
+  platform::ui::RegisterUiComponents(registry);
+  data::RegisterDataComponents(registry);
+  player::RegisterPlayerFxComponents(registry);
+  player::RegisterPlayerCharacterComponents(registry);  // HitpointsBar
+  app::RegisterAppComponents(registry);                 // PrimitiveModel
+  RegisterEnemyComponents(registry);
+  return registry;
+}
+
+// The slice of the main context that enemies need.
+class EnemyContext : public platform::ioc::Context {
+ public:
+  EnemyContext(platform::ioc::ViewRegistry& registry, std::function<void(platform::ioc::Injector&)> bind)
+      : Context(&registry), bind_(std::move(bind)) {}
+
+ protected:
+  void MapBindings() override {
+    bind_(injector());
+    mediationBinder().Bind<EnemyView, EnemyMediator>();
+    using platform::ioc::CommandKind;
+    commandBinder().Bind<app::SpawnDamageFxSignal, player::SpawnDamageFxCommand>(CommandKind::Pooled);
+    commandBinder().Bind<app::DefenceEnemyAttackedSignal, DefenceEnemyAttackedCommand>(CommandKind::Pooled);
+    commandBinder().Bind<app::ShowLuckyShotSignal, ShowLuckyShotCommand>(CommandKind::Pooled);
+  }
+
+ private:
+  std::function<void(platform::ioc::Injector&)> bind_;
+};
+
+// A camp stand-in: its trigger catches enemies as the real camp's does.
+class TestCampTrigger : public platform::core::Component {
+ public:
+  void OnTriggerEnter(platform::core::GameObject& other) override {
+    if (!other.CompareTag("Enemy")) return;
+    if (auto* enemy = other.GetComponentInParent<IEnemy>()) enemy->ProcessPlayerBaseReached();
+  }
+};
+
+struct EnemyTestScene {
+  explicit EnemyTestScene(EnemyTuning t = {}, std::filesystem::path contentRoot = GAME_CONTENT_DIR)
+      : tuning(t), registry(EnemyRegistry()) {
+    world.time().fixedDeltaTime = kStep;
+    routines.Install(world);
+    tweens.Install(world);
+    physics.Install(world);
+    world.SetFacility(&views);
+    loader = std::make_unique<platform::content::ContentLoader>(world, registry, std::move(contentRoot));
+    world.SetFacility(loader.get());
+    if (auto doc = loader->LoadJson("Materials")) loader->ReadRecord(materials, *doc, "Materials.json");
+    world.SetFacility(&materials);
+    scene = &world.CreateScene("MainScene");
+    world.SetActiveScene(scene);
+    BuildOptions();
+
+    context = std::make_unique<EnemyContext>(views, [this](platform::ioc::Injector& in) { Bind(in); });
+    context->Start();
+    auto& in = context->injector();
+    gameModel = in.Get<data::IGameModel>();
+    pool = in.Get<EnemiesPool>();
+    in.Get<player::FxPool>()->Init();
+    pool->Init();
+    Record();
+  }
+
+  ~EnemyTestScene() {
+    context.reset();
+    world.SetFacility<platform::content::ContentLoader>(nullptr);
+    world.SetFacility<platform::render::MaterialLibrary>(nullptr);
+    world.SetFacility<platform::ioc::ViewRegistry>(nullptr);
+    physics.Uninstall();
+    tweens.Uninstall();
+    routines.Uninstall();
+  }
+
+  // The option records are read from a small scene document, as the game reads them; the
+  // road is drawn in code.
+  void BuildOptions() {
+    const nlohmann::json doc = {
+        {"name", "EnemyTestScene"},
+        {"objects",
+         {{{"name", "Player"}, {"id", "player"}, {"tag", "Player"}, {"position", {0, 0, 30}}},
+          {{"name", "FxPoolContainer"}, {"id", "fxPool"}},
+          {{"name", "EnemiesPool"}, {"id", "enemiesPool"}},
+          {{"name", "Options"},
+           {"components",
+            {{{"type", "EnemyOptions"},
+              {"SpawnScalingTime", 0.1},
+              {"LookAtTime", tuning.lookAtTime},
+              {"BurningDamage", tuning.burningDamage},
+              {"BurningDelay", tuning.burningDelay},
+              {"AttackedHelpingRadius", tuning.attackedHelpingRadius},
+              {"DeathDelay", tuning.deathDelay},
+              {"DeathPhysicsReactingTime", tuning.deathPhysicsReactingTime},
+              {"DeathHidingTime", tuning.deathHidingTime},
+              {"DeathHidingHeight", tuning.deathHidingHeight},
+              {"EnemiesPool", {{"ref", "enemiesPool"}}}},
+             {{"type", "CommonOptions"},
+              {"FxPoolContainer", {{"ref", "fxPool"}}},
+              {"PlayerView", {{"ref", "player"}}}}}}}}}};
+    loader->BuildScene(*scene, doc, "EnemyTestScene.json");
+    player = world.Find("Player");
+    fxPoolContainer = world.Find("FxPoolContainer");
+    enemiesPoolContainer = world.Find("EnemiesPool");
+    platform::core::GameObject* options = world.Find("Options");
+    enemyOptions = options->GetComponent<data::EnemyOptions>();
+    commonOptions = options->GetComponent<data::CommonOptions>();
+
+    auto& road = world.CreateGameObject("EnemyPath");
+    path = road.AddComponent<platform::spline::SplinePath>();
+    path->SetType(platform::spline::SplinePath::Type::Linear);
+    path->SetPoints({{0.f, 0.f, 0.f}, {0.f, 0.f, tuning.roadLength}});
+    enemyOptions->EnemyPath = &road;
+  }
+
+  void Bind(platform::ioc::Injector& in) {
+    in.BindValue<platform::core::World>(&world);
+    in.BindValue<platform::content::ContentLoader>(loader.get());
+    in.BindValue(enemyOptions);
+    in.BindValue(commonOptions);
+    in.Bind<data::IGameModel, data::GameModel>();
+    in.Bind<app::PrefabsManager>();
+    in.Bind<player::FxPool>();
+    in.Bind<EnemiesPool>();
+    in.BindSignal<app::EnemyDeadSignal>();
+    in.BindSignal<app::OnPlayerCampAttackedSignal>();
+    in.BindSignal<app::OnPlayerAttackedSignal>();
+    in.BindSignal<app::OnEnemyUnfollowPlayerSignal>();
+    in.BindSignal<app::KillAllEnemiesSignal>();
+    in.BindSignal<app::AddPlayerXpSignal>();
+    in.BindSignal<app::SpawnCurrencySignal>();
+  }
+
+  void Record() {
+    auto& in = context->injector();
+    in.Get<app::EnemyDeadSignal>()->AddListener([this](IEnemy* e) { deaths.push_back(e); });
+    in.Get<app::AddPlayerXpSignal>()->AddListener([this](float xp) { xpPaid.push_back(xp); });
+    in.Get<app::SpawnCurrencySignal>()->AddListener([this](economy::SpawnCurrencyModel* m) { coins.push_back(*m); });
+    in.Get<app::OnPlayerCampAttackedSignal>()->AddListener([this](float d) { campHits.push_back(d); });
+    in.Get<app::OnPlayerAttackedSignal>()->AddListener([this](float d, IEnemy* e) {
+      playerHits.push_back(d);
+      playerAttackers.push_back(e);
+    });
+    in.Get<app::ShowLuckyShotSignal>()->AddListener([this] { ++luckyShots; });
+    in.Get<app::DefenceEnemyAttackedSignal>()->AddListener([this](IEnemy* e) { defenceCalls.push_back(e); });
+    in.Get<app::SpawnDamageFxSignal>()->AddListener([this](player::SpawnDamageFxModel* m) { damageFx.push_back(*m); });
+  }
+
+  // An enemy of the type from the pool, placed (not attacking yet).
+  BaseEnemyView& Take(data::EnemyType type = data::EnemyType::Default, glm::vec3 position = {0, 0, 0}) {
+    IEnemy* enemy = pool->Take(type);
+    EXPECT_NE(enemy, nullptr);
+    auto* view = dynamic_cast<BaseEnemyView*>(enemy);
+    EXPECT_NE(view, nullptr);
+    view->EnemyTransform().SetPosition(position);
+    return *view;
+  }
+
+  // The camp's trigger box across the road at z.
+  platform::core::GameObject& AddCamp(float z) {
+    auto& camp = world.CreateGameObject("Camp");
+    camp.transform().SetPosition({0.f, 1.f, z});
+    auto* box = camp.AddComponent<platform::physics::BoxCollider>();
+    box->SetSize({8.f, 3.f, 1.f});
+    box->SetTrigger(true);
+    camp.AddComponent<TestCampTrigger>();
+    return camp;
+  }
+
+  template <class S, class... A>
+  void Dispatch(A&&... args) {
+    context->injector().Get<S>()->Dispatch(std::forward<A>(args)...);
+  }
+  EnemyObjectPool& PoolOf(data::EnemyType type) { return *pool->Pool(type); }
+
+  void Frame() { world.Frame(kStep); }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) Frame();
+  }
+  void Run(float seconds) { Frames(static_cast<int>(seconds / kStep + 0.5f)); }
+
+  EnemyTuning tuning;
+  platform::core::World world;
+  platform::routines::RoutineRunner routines;
+  platform::tween::TweenManager tweens;
+  platform::physics::PhysicsWorld physics;
+  platform::ioc::ViewRegistry views;
+  platform::content::ComponentRegistry registry;
+  std::unique_ptr<platform::content::ContentLoader> loader;
+  platform::render::MaterialLibrary materials;
+  platform::core::Scene* scene = nullptr;
+  platform::core::GameObject* player = nullptr;
+  platform::core::GameObject* fxPoolContainer = nullptr;
+  platform::core::GameObject* enemiesPoolContainer = nullptr;
+  data::EnemyOptions* enemyOptions = nullptr;
+  data::CommonOptions* commonOptions = nullptr;
+  platform::spline::SplinePath* path = nullptr;
+  std::unique_ptr<EnemyContext> context;
+  data::IGameModel* gameModel = nullptr;
+  EnemiesPool* pool = nullptr;
+
+  std::vector<IEnemy*> deaths;
+  std::vector<float> xpPaid;
+  std::vector<economy::SpawnCurrencyModel> coins;
+  std::vector<float> campHits;
+  std::vector<float> playerHits;
+  std::vector<IEnemy*> playerAttackers;
+  int luckyShots = 0;
+  std::vector<IEnemy*> defenceCalls;
+  std::vector<player::SpawnDamageFxModel> damageFx;
+};
+
+}  // namespace campaign::testing

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/GameApplication.h"
+#include "platform/core/Log.h"
+
+namespace fs = std::filesystem;
+
+// The shipped main scene: a finger dragged up the screen walks the soldier forward (away
+// from the camera), and he coasts to a stop after the finger lifts.
+TEST(SoldierWalks, DraggingUpTheScreenWalksTheSoldierForward) {
+  const fs::path dataDir = fs::temp_directory_path() / ("soldier_walks_" + std::to_string(::getpid()));
+  fs::remove_all(dataDir);
+  app::GameOptions options;
+  options.headless = true;
+  options.contentDir = GAME_CONTENT_DIR;
+  options.dataDir = dataDir.string();
+  platform::core::LogCapture log;
+  app::GameApplication game(options);
+  ASSERT_TRUE(game.Boot());
+  const float dt = 1.f / 60;
+  for (int i = 0; i < 30; ++i) game.Frame(dt);
+  platform::core::GameObject* soldier = game.world().Find("Player");
+  ASSERT_NE(soldier, nullptr);
+  const glm::vec3 start = soldier->transform().position();
+
+  auto& touches = game.scriptedTouches();
+  const glm::vec2 centre(360, 400);
+  touches.Press(centre);
+  game.Frame(dt);
+  for (int i = 1; i <= 60; ++i) {
+    touches.MoveTo(centre + glm::vec2(0, std::min(i * 10.f, 200.f)));
+    game.Frame(dt);
+  }
+  const glm::vec3 walking = soldier->transform().position();
+  EXPECT_GT(walking.z - start.z, 1.f) << "the soldier should walk forward";
+  EXPECT_LT(std::abs(walking.x - start.x), 0.5f);
+
+  touches.Release();
+  for (int i = 0; i < 120; ++i) game.Frame(dt);
+  const glm::vec3 stopped = soldier->transform().position();
+  EXPECT_GE(stopped.z, walking.z);  // coasts on along the last direction
+  game.Frame(dt);
+  EXPECT_NEAR(soldier->transform().position().z, stopped.z, 1e-3f);  // then stands
+  EXPECT_EQ(log.Errors(), 0) << log.Text();
+  fs::remove_all(dataDir);
+}
