@@ -44,6 +44,7 @@
 #include "platform/storage/TempFolder.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RegisterUiComponents.h"
+#include "player/WeaponComponents.h"
 #include "player/PlayerCharacterComponents.h"
 #include "player/PlayerCharacterMediator.h"
 #include "player/PlayerCharacterView.h"
@@ -108,6 +109,7 @@ inline platform::content::ComponentRegistry SoldierRegistry() {
   platform::ui::RegisterUiComponents(registry);
   RegisterPlayerFxComponents(registry);
   RegisterPlayerCharacterComponents(registry);
+  RegisterWeaponComponents(registry);
   app::RegisterAppComponents(registry);  // PrimitiveModel
   return registry;
 }

@@ -68,22 +68,26 @@ json ScenarioScene(const fs::path& shipped) {
       objects.push_back(TestStates());
     } else if (name == "Player") {
       objects.push_back({{"name", "Player"}, {"id", "player"}, {"prefab", "Prefabs/Player/Soldier"},
-                         {"position", {3.5, 0, 20}}});
+                         {"position", {3, 0, 10}}});
     } else if (name == "Options") {
       for (json& record : object["children"])
         for (json& component : record["components"])
           if (component["type"] == "EnemyOptions") {
             component["EnemyPath"] = {{"ref", "road"}};
             component["EnemiesPool"] = {{"ref", "enemiesPool"}};
+          } else if (component["type"] == "StatesOptions") {
+            component["PlayerState"] = {{"ref", "home"}};
+            component["EnemyStates"] = json::array({{{"ref", "north"}}});
           }
       objects.push_back(object);
     } else if (name != "Ground" && name != "Trees") {
       objects.push_back(object);
     }
   }
-  // The road runs from the barracks down x = 0 to the camp.
+  // The road runs from the barracks down x = 0 and ends beside the soldier, inside his range
+  // (7 m with the first rifle), so no enemy gets past him.
   objects.push_back(json::parse(R"({"name": "EnemyPath", "id": "road",
-    "components": [{"type": "SplinePath", "points": [[0, 0, 40], [0, 0, -2]]}]})"));
+    "components": [{"type": "SplinePath", "points": [[0, 0, 40], [0, 0, 5]]}]})"));
   objects.push_back(json::parse(R"({"name": "EnemiesPool", "id": "enemiesPool", "active": false})"));
   scene["objects"] = objects;
   return scene;

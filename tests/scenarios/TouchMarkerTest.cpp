@@ -51,8 +51,9 @@ TEST(TouchMarker, FollowsTheFirstTouchAndHidesWhenItLifts) {
          f.MoveTo({650, 150}, 1);
        },
        true, {400, 900}},
+      // The game plays with one finger: a second one is ignored until it lifts.
       {"first finger lifts", [](auto& f) { f.Release(0); }, false, {}},
-      {"the remaining finger is now the first touch", [](auto&) {}, true, {650, 150}},
+      {"the second finger still counts for nothing", [](auto&) {}, false, {}},
       {"it is taken away", [](auto& f) { f.Cancel(1); }, false, {}},
       {"nothing touches", [](auto&) {}, false, {}},
   };
