@@ -9,7 +9,11 @@
 #include "app/SetPauseGameCommand.h"
 #include "app/Signals.h"
 #include "app/StartCommand.h"
+#include "campaign/EnemiesPool.h"
+#include "campaign/EnemyBarrackMediator.h"
+#include "campaign/EnemyBarrackView.h"
 #include "campaign/ProcessLevelStartCommand.h"
+#include "campaign/SpawnEnemyCommand.h"
 #include "campaign/ProcessLevelWinCommand.h"
 #include "campaign/ProcessStateLoseCommand.h"
 #include "campaign/StatesManager.h"
@@ -100,6 +104,7 @@ void MainContext::BindServices() {
   in.Bind<data::DataManager>();
   in.Bind<data::DateManager>();
   in.Bind<ContainerBridge>();
+  in.Bind<campaign::EnemiesPool>();
   in.Bind<player::FxPool>();
 }
 
@@ -151,6 +156,7 @@ void MainContext::BindSignals() {
 void MainContext::BindMediators() {
   auto& views = mediationBinder();
   views.Bind<player::PlayerCharacterView, player::PlayerCharacterMediator>();
+  views.Bind<campaign::EnemyBarrackView, campaign::EnemyBarrackMediator>();
 }
 
 void MainContext::BindCommands() {
@@ -160,7 +166,7 @@ void MainContext::BindCommands() {
   commands.Bind<ProcessLevelStartSignal, campaign::ProcessLevelStartCommand>(CommandKind::Once);
   commands.Bind<ProcessStateWinSignal, campaign::ProcessLevelWinCommand>(CommandKind::Once);
   commands.Bind<ProcessStateLoseSignal, campaign::ProcessStateLoseCommand>(CommandKind::Once);
-  in.BindSignal<SpawnEnemySignal>();
+  commands.Bind<SpawnEnemySignal, campaign::SpawnEnemyCommand>(CommandKind::Pooled);
   in.BindSignal<SpawnBulletSignal>();
   commands.Bind<SpawnDamageFxSignal, player::SpawnDamageFxCommand>(CommandKind::Pooled);
   in.BindSignal<DefenceEnemyAttackedSignal>();

@@ -3,6 +3,7 @@
 #include "app/ContainerBridge.h"
 #include "app/CoroutineExecutor.h"
 #include "app/Signals.h"
+#include "campaign/EnemiesPool.h"
 #include "campaign/StatesManager.h"
 #include "data/DataManager.h"
 #include "platform/ioc/Injector.h"
@@ -16,6 +17,7 @@ void StartCommand::Inject(platform::ioc::Injector& in) {
   in(containerBridge);
   in(fxPool);
   in(statesManager);
+  in(enemiesPool);
   in(checkAnyStartMessagesToShowSignal);
 }
 
@@ -24,6 +26,7 @@ void StartCommand::Inject(platform::ioc::Injector& in) {
 void StartCommand::Execute() {
   // Reads the save file (creating it on a first start) and completes the record.
   if (dataManager) dataManager->Init();
+  if (enemiesPool) enemiesPool->Init();
   if (fxPool) fxPool->Init();
   if (statesManager) statesManager->Init();
   if (containerBridge) containerBridge->Init();

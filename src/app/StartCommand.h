@@ -12,6 +12,7 @@ namespace data {
 class DataManager;
 }
 namespace campaign {
+class EnemiesPool;
 class StatesManager;
 }
 namespace player {
@@ -35,6 +36,7 @@ class StartCommand : public platform::ioc::Command {
   ContainerBridge* containerBridge = nullptr;
   player::FxPool* fxPool = nullptr;
   campaign::StatesManager* statesManager = nullptr;
+  campaign::EnemiesPool* enemiesPool = nullptr;
   CheckAnyStartMessagesToShowSignal* checkAnyStartMessagesToShowSignal = nullptr;
 };
 

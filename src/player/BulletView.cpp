@@ -58,6 +58,7 @@ void BulletView::Visit(platform::content::FieldVisitor& v) {
 void BulletView::ShootToTarget(IEnemy* enemy) {
   nextTargetAnswered = true;
   isDirectionMode = false;
+  launchPosition = transform().position();
   SetTarget(enemy);
   if (enemy) transform().SetForward(enemy->EnemyTransform().position() - transform().position());
   ClearTrail();
@@ -66,7 +67,7 @@ void BulletView::ShootToTarget(IEnemy* enemy) {
 
 void BulletView::ShootToDirection(const glm::vec3& direction) {
   isDirectionMode = true;
-  shootPosition = transform().position();
+  shootPosition = launchPosition = transform().position();
   if (glm::dot(direction, direction) > 0.f) transform().SetForward(glm::normalize(direction));
   ClearTrail();
   if (trailFx) trailFx->Play(true);

@@ -88,6 +88,8 @@ class BulletView : public platform::ioc::View, public IBullet {
   campaign::IEnemy* Target() const { return target; }
   const std::vector<campaign::IEnemy*>& PreviousTargets() const { return previousTargets; }
   float CurrentDamage() const { return currentDamage; }
+  // Where the current flight started (the last launch or chain jump).
+  const glm::vec3& LaunchPosition() const { return launchPosition; }
 
  private:
   void UpdateTargetMode(float dt);
@@ -120,6 +122,7 @@ class BulletView : public platform::ioc::View, public IBullet {
   std::vector<campaign::IEnemy*> previousTargets;
   std::vector<campaign::IEnemy*> splashVictims;  // reused scratch
   glm::vec3 shootPosition{0.f};
+  glm::vec3 launchPosition{0.f};
   float currentDamage = 0.f;
   bool nextTargetAnswered = false;
   SpawnDamageFxModel damageFxModel;  // refilled for every explosion

@@ -1,4 +1,4 @@
-// Registers the bullet and weapon components for content files: BulletView, BaseWeapon,
+// Registers the bullet and weapon components for content files: BulletView, BulletArc, BaseWeapon,
 // Minigun, Shotgun, BMG and Firethrower.
 #pragma once
 

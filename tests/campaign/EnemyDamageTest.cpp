@@ -16,17 +16,6 @@ namespace {
 using data::DamageEffectType;
 using data::DamageSourceType;
 
-// A guard standing where it was placed: attacking, not marching.
-BaseEnemyView& Guard(EnemyTestScene& s, glm::vec3 at = {0, 0, 10}, float hp = 30) {
-  BaseEnemyView& e = s.Take(data::EnemyType::Default, at);
-  e.hitPoints = hp;
-  e.hardDropChances = 0;
-  e.Reset();
-  e.StartProtectFlag(at);
-  s.Frame();
-  return e;
-}
-
 struct BurnCase {
   float duration, delay;
   int ticks;
@@ -38,7 +27,7 @@ TEST(EnemyDamage, BurningTicksAtOnceThenEveryDelay) {
     EnemyTuning t;
     t.burningDelay = c.delay;
     EnemyTestScene s(t);
-    BaseEnemyView& e = Guard(s, {0, 0, 10}, 1000);
+    BaseEnemyView& e = s.Guard({0, 0, 10}, 1000);
     e.ApplyEffect(DamageEffectType::Burning, 0, c.duration);
     std::vector<float> tickTimes;
     float hp = e.CurrentHitPoints();
@@ -58,7 +47,7 @@ TEST(EnemyDamage, BurningTicksAtOnceThenEveryDelay) {
 
 TEST(EnemyDamage, BurnKillsCountAsTowerKillsAndPay) {
   EnemyTestScene s;
-  BaseEnemyView& e = Guard(s, {0, 0, 10}, 3);
+  BaseEnemyView& e = s.Guard({0, 0, 10}, 3);
   e.ApplyEffect(DamageEffectType::Burning, 0, 2);
   s.Run(1);
   EXPECT_TRUE(e.IsDead());
@@ -96,7 +85,7 @@ TEST(EnemyDamage, SlowingScalesThePathSpeedForItsDurationAndBlocksASecondEffect)
 
 TEST(EnemyDamage, DamageToDeathAnnouncesAndPaysExactlyOnce) {
   EnemyTestScene s;
-  BaseEnemyView& e = Guard(s);
+  BaseEnemyView& e = s.Guard();
   ASSERT_EQ(s.gameModel->AttackingEnemies().size(), 1u);
 
   e.ApplyDamage(10, &s.player->transform(), DamageSourceType::Player);
@@ -135,7 +124,7 @@ TEST(EnemyDamage, OnlyKillsNotMadeByTheCampPay) {
                              SourceCase{DamageSourceType::Enemy, true}, SourceCase{DamageSourceType::Camp, false}}) {
     SCOPED_TRACE(static_cast<int>(c.source));
     EnemyTestScene s;
-    BaseEnemyView& e = Guard(s);
+    BaseEnemyView& e = s.Guard();
     e.ApplyDamage(100, nullptr, c.source);
     EXPECT_EQ(s.deaths.size(), 1u);
     EXPECT_EQ(s.xpPaid.size(), c.paid ? 1u : 0u);
@@ -154,7 +143,7 @@ TEST(EnemyDamage, HardCurrencyDropsByChanceWithinItsRange) {
                                 HardDropCase{1.f, {2, 3}, {2}}}) {
     SCOPED_TRACE(c.chance);
     EnemyTestScene s;
-    BaseEnemyView& e = Guard(s);
+    BaseEnemyView& e = s.Guard();
     e.hardDropChances = c.chance;
     e.minMaxHardAmounts = c.range;
     std::set<int> seen;
@@ -172,7 +161,7 @@ TEST(EnemyDamage, HardCurrencyDropsByChanceWithinItsRange) {
 
 TEST(EnemyDamage, KillAllKillsAttackersAsTowerKillsAndSparesIdleOnes) {
   EnemyTestScene s;
-  BaseEnemyView& guard = Guard(s, {0, 0, 10});
+  BaseEnemyView& guard = s.Guard({0, 0, 10});
   BaseEnemyView& idle = s.Take(data::EnemyType::Default, {5, 0, 10});
   s.Dispatch<app::KillAllEnemiesSignal>();
   EXPECT_TRUE(guard.IsDead());
@@ -183,7 +172,7 @@ TEST(EnemyDamage, KillAllKillsAttackersAsTowerKillsAndSparesIdleOnes) {
 
 TEST(EnemyDamage, HitsFlashWhiteAndBackButAKillingHitDoesNot) {
   EnemyTestScene s;
-  BaseEnemyView& e = Guard(s);
+  BaseEnemyView& e = s.Guard();
   const glm::vec4 authored = e.meshRenderer->GetColor();
   e.ApplyDamage(1, nullptr, DamageSourceType::Player);
   s.Run(e.coloringTime);
@@ -199,9 +188,9 @@ TEST(EnemyDamage, HitsFlashWhiteAndBackButAKillingHitDoesNot) {
 
 TEST(EnemyDamage, ShotGuardsCallTheirNeighboursEvenWhenTheHitKills) {
   EnemyTestScene s;
-  BaseEnemyView& shot = Guard(s, {0, 0, 10}, 5);
-  BaseEnemyView& near = Guard(s, {3, 0, 10});
-  BaseEnemyView& far = Guard(s, {20, 0, 10});
+  BaseEnemyView& shot = s.Guard({0, 0, 10}, 5);
+  BaseEnemyView& near = s.Guard({3, 0, 10});
+  BaseEnemyView& far = s.Guard({20, 0, 10});
   BaseEnemyView& marcher = s.Take(data::EnemyType::Default, {-2, 0, 11});
   marcher.StartAttackCamp({-30, 0, 11}, 0, 0, false);
   s.Frames(2);
@@ -243,7 +232,7 @@ struct LuckyContent {
 TEST(EnemyDamage, TheLuckyShotKillsAndShowsItsMarkOnTheSoldierOnce) {
   LuckyContent content;
   EnemyTestScene s({}, content.temp.Path());
-  BaseEnemyView& e = Guard(s, {0, 0, 10}, 1e6f);
+  BaseEnemyView& e = s.Guard({0, 0, 10}, 1e6f);
   e.ApplyDamage(50, nullptr, DamageSourceType::Player);
   EXPECT_EQ(s.luckyShots, 0);
 

@@ -229,6 +229,17 @@ struct EnemyTestScene {
     return *view;
   }
 
+  // A guard standing where it was placed (attacking, not marching), paying no hard currency.
+  BaseEnemyView& Guard(glm::vec3 at = {0, 0, 10}, float hp = 30) {
+    BaseEnemyView& e = Take(data::EnemyType::Default, at);
+    e.hitPoints = hp;
+    e.hardDropChances = 0;
+    e.Reset();
+    e.StartProtectFlag(at);
+    Frame();
+    return e;
+  }
+
   // The camp's trigger box across the road at z.
   platform::core::GameObject& AddCamp(float z) {
     auto& camp = world.CreateGameObject("Camp");

@@ -2,6 +2,7 @@
 
 #include "BulletTestScene.h"
 #include "platform/core/Log.h"
+#include "player/BulletArc.h"
 
 namespace player::testing {
 namespace {
@@ -197,6 +198,29 @@ TEST(BulletFlight, LaunchPlacesBulletAndMuzzleFlashAtTheFirePoint) {
   s.Frames(60);  // the flash goes back to its own pool after its play time
   EXPECT_EQ(muzzles->CountActive(), 0);
   EXPECT_EQ(muzzles->CountInactive(), 1);
+}
+
+// The grenade's model rides a parabola over its straight flight: up to the arc's height halfway,
+// down again where it hits.
+TEST(BulletFlight, GrenadeModelIsLobbedAlongAnArc) {
+  BulletTestScene s;
+  TestEnemy& enemy = s.AddEnemy({0, 0, 7});
+  BulletView* grenade = s.Fire(BulletType::GrenadeBullet_0, {0, 0, 0}, {0, 0, 1}, &enemy);
+  auto* arc = grenade->gameObject().GetComponentInChildren<BulletArc>();
+  ASSERT_NE(arc, nullptr);
+  const platform::core::Transform& model = arc->transform();
+  float highest = 0;
+  float previousProgress = -1;
+  while (grenade->gameObject().activeSelf()) {
+    s.Frame();
+    if (!grenade->gameObject().activeSelf()) break;
+    EXPECT_GT(arc->Progress(), previousProgress);
+    previousProgress = arc->Progress();
+    highest = std::max(highest, model.localPosition().y);
+    EXPECT_NEAR(grenade->transform().position().y, 0.f, 1e-4f);  // the flight itself stays straight
+  }
+  EXPECT_NEAR(highest, arc->height, 0.05f);
+  EXPECT_EQ(enemy.hits.size(), 1u);
 }
 
 TEST(BulletFlight, MissingPoolOrTemplateIsReportedNotFatal) {

@@ -50,7 +50,7 @@ TEST(WeaponTemplates, EveryBulletTemplateLoadsWithItsOwnKey) {
     EXPECT_GT(view->damagingDistance, 0.f);
     EXPECT_GT(view->lifeTimeDistance, 0.f);
     EXPECT_GT(bullet->AppliedDamage(), 0.f);
-    EXPECT_TRUE(view->trailRenderer || view->trailFx || type == BulletType::GrenadeBullet_0);
+    EXPECT_TRUE(view->trailRenderer || view->trailFx);
     EXPECT_NE(bullet->BulletObject().GetComponentInChildren<platform::render::MeshRenderer>(), nullptr);
   }
   // Tesla bolts chain, cannon balls from the second upgrade on and grenades splash.

@@ -3,9 +3,9 @@
 // enemy, each death pays experience and one pile of coins exactly once, and when the attack
 // is over every enemy is back, idle, in its pool.
 //
-// The scene is the shipped main scene's options, camp, cameras and context root with the
-// states replaced by a small test state, and the soldier from his shipped template; the
-// enemies, weapons and bullets are the shipped templates.
+// The scene is the shipped main scene (options, camp, soldier, cameras, context root) with its
+// states replaced by a small test state and the soldier moved beside the road; the enemies,
+// weapons and bullets are the shipped templates.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -58,7 +58,8 @@ json TestStates() {
   ]})");
 }
 
-// The shipped main scene with the test state, the road, the pool container and the soldier.
+// The shipped main scene with the test state, the road, the pool container and the soldier
+// beside the road.
 json ScenarioScene(const fs::path& shipped) {
   json scene = json::parse(std::ifstream(shipped / "Scenes/MainScene.json"));
   json objects = json::array();
@@ -67,8 +68,8 @@ json ScenarioScene(const fs::path& shipped) {
     if (name == "States") {
       objects.push_back(TestStates());
     } else if (name == "Player") {
-      objects.push_back({{"name", "Player"}, {"id", "player"}, {"prefab", "Prefabs/Player/Soldier"},
-                         {"position", {3, 0, 10}}});
+      object["position"] = {3, 0, 10};
+      objects.push_back(object);
     } else if (name == "Options") {
       for (json& record : object["children"])
         for (json& component : record["components"])

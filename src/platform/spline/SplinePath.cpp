@@ -17,7 +17,7 @@ constexpr float kMaxSampleSpacing = 0.2f;  // world units between samples of the
 void SplinePath::Visit(content::FieldVisitor& v) {
   v.Field("points", points_);
   v.Field("closed", closed_);
-  v.Field("type", type_);
+  v.Field("pathType", type_);
   v.Field("samplesPerSegment", samplesPerSegment_);
   if (v.IsLoading()) {
     samplesPerSegment_ = std::max(1, samplesPerSegment_);

@@ -11,7 +11,7 @@ float Image::drawnFill() const { return type == Type::Filled ? std::clamp(fillAm
 void Image::Visit(content::FieldVisitor& v) {
   Graphic::Visit(v);
   v.Field("sprite", sprite);
-  v.Field("type", type);
+  v.Field("imageType", type);
   v.Field("fillMethod", fillMethod);
   v.Field("fillAmount", fillAmount);
   v.Field("fillOrigin", fillOrigin);
