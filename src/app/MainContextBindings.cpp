@@ -9,7 +9,11 @@
 #include "app/SetPauseGameCommand.h"
 #include "app/Signals.h"
 #include "app/StartCommand.h"
+#include "campaign/DefenceEnemyAttackedCommand.h"
 #include "campaign/EnemiesPool.h"
+#include "campaign/EnemyMediator.h"
+#include "campaign/EnemyView.h"
+#include "campaign/ShowLuckyShotCommand.h"
 #include "campaign/EnemyBarrackMediator.h"
 #include "campaign/EnemyBarrackView.h"
 #include "campaign/ProcessLevelStartCommand.h"
@@ -157,6 +161,7 @@ void MainContext::BindMediators() {
   auto& views = mediationBinder();
   views.Bind<player::PlayerCharacterView, player::PlayerCharacterMediator>();
   views.Bind<campaign::EnemyBarrackView, campaign::EnemyBarrackMediator>();
+  views.Bind<campaign::EnemyView, campaign::EnemyMediator>();
 }
 
 void MainContext::BindCommands() {
@@ -169,7 +174,7 @@ void MainContext::BindCommands() {
   commands.Bind<SpawnEnemySignal, campaign::SpawnEnemyCommand>(CommandKind::Pooled);
   in.BindSignal<SpawnBulletSignal>();
   commands.Bind<SpawnDamageFxSignal, player::SpawnDamageFxCommand>(CommandKind::Pooled);
-  in.BindSignal<DefenceEnemyAttackedSignal>();
+  commands.Bind<DefenceEnemyAttackedSignal, campaign::DefenceEnemyAttackedCommand>(CommandKind::Pooled);
   commands.Bind<SpawnExplosionFxSignal, player::SpawnExplosionFxCommand>(CommandKind::Pooled);
   in.BindSignal<SpawnCurrencySignal>();
   in.BindSignal<ReviveBaseSignal>();
@@ -180,7 +185,7 @@ void MainContext::BindCommands() {
   in.BindSignal<CheckAnyStartMessagesToShowSignal>();
   in.BindSignal<ShowUpgradeTutorialWhenPossibleSignal>();
   commands.Bind<OnPlayerAttackedSignal, player::ProcessPlayerAttackedCommand>(CommandKind::Once);
-  in.BindSignal<ShowLuckyShotSignal>();
+  commands.Bind<ShowLuckyShotSignal, campaign::ShowLuckyShotCommand>(CommandKind::Pooled);
   commands.Bind<ProcessRemoteConfigInitedSignal, data::ProcessRemoteConfigInitedCommand>(CommandKind::Pooled);
   in.BindSignal<TryShowOfferPopupSignal>();
   in.BindSignal<ApplyOfferSignal>();

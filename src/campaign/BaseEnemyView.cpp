@@ -531,8 +531,11 @@ void BaseEnemyView::ProcessDeath(DamageSourceType sourceType) {
 
   for (auto* c : ragdollColliders)
     if (c) c->SetEnabled(true);
-  // The body lies where it fell while the state's container counts only the living.
-  if (enemyOptions && enemyOptions->EnemiesPool) transform().SetParent(&enemyOptions->EnemiesPool->transform(), true);
+  // The body leaves the state's container, which counts only the living, and lies where it
+  // fell among the pooled enemies; a hidden pool container would hide it at once, so then it
+  // lies at the scene's root until the pool takes it back.
+  GameObject* bodies = enemyOptions ? enemyOptions->EnemiesPool : nullptr;
+  transform().SetParent(bodies && bodies->activeInHierarchy() ? &bodies->transform() : nullptr, true);
   if (ragdoll) {
     ragdoll->SetRagdollActive(true);
   } else {

@@ -94,6 +94,29 @@ TEST(EnemyDeath, TheBodySettlesSinksAndGoesBackToItsPool) {
   EXPECT_FALSE(e.IsDeathSequenceActive());
 }
 
+TEST(EnemyDeath, ABodyStaysInSightWhenThePoolContainerIsHidden) {
+  EnemyTestScene s;
+  s.enemiesPoolContainer->SetActive(false);
+  auto& state = s.world.CreateGameObject("Attackers");
+  // Taken from a hidden container, an enemy wakes (and initialises) once placed in the state.
+  BaseEnemyView& e = s.Take(data::EnemyType::Default, {0, 0, 10});
+  EXPECT_FALSE(e.IsInited());
+  e.transform().SetParent(&state.transform(), true);
+  ASSERT_TRUE(e.IsInited());
+  e.StartProtectFlag({0, 0, 10});
+  s.Frame();
+  e.ApplyDamage(100, nullptr, DamageSourceType::Player);
+  EXPECT_EQ(state.transform().childCount(), 0);
+  EXPECT_TRUE(e.gameObject().activeInHierarchy());
+  const auto& t = s.tuning;
+  s.Run(t.deathPhysicsReactingTime + t.deathDelay);
+  EXPECT_TRUE(e.gameObject().activeInHierarchy());
+  s.Run(t.deathHidingTime + 0.1f);
+  EXPECT_FALSE(e.gameObject().activeSelf());
+  EXPECT_EQ(e.transform().parent(), &s.enemiesPoolContainer->transform());
+  EXPECT_EQ(s.PoolOf(data::EnemyType::Default).CountInactive(), 1);
+}
+
 TEST(EnemyDeath, AnEnemyWithAFakesOwnNumbersIsDestroyedInsteadOfPooled) {
   EnemyTestScene s;
   auto& fakeObject = s.world.CreateGameObject("FakeEnemy");

@@ -81,7 +81,7 @@ json ScenarioScene(const fs::path& shipped) {
             component["EnemyStates"] = json::array({{{"ref", "north"}}});
           }
       objects.push_back(object);
-    } else if (name != "Ground" && name != "Trees") {
+    } else if (name != "Ground" && name != "Trees" && name != "EnemyPath" && name != "EnemiesPool") {
       objects.push_back(object);
     }
   }
