@@ -32,7 +32,11 @@
 #include "progression/StatsHelper.h"
 #include "data/ProcessRemoteConfigInitedCommand.h"
 #include "data/ResetPlayerProgressCommand.h"
+#include "player/BulletMediator.h"
+#include "player/BulletView.h"
+#include "player/BulletsPool.h"
 #include "player/FxPool.h"
+#include "player/SpawnBulletCommand.h"
 #include "player/PlayerCharacterMediator.h"
 #include "player/ProcessPlayerAttackedCommand.h"
 #include "player/SpawnDamageFxCommand.h"
@@ -109,6 +113,7 @@ void MainContext::BindServices() {
   in.Bind<data::DateManager>();
   in.Bind<ContainerBridge>();
   in.Bind<campaign::EnemiesPool>();
+  in.Bind<player::BulletsPool>();
   in.Bind<player::FxPool>();
 }
 
@@ -160,6 +165,7 @@ void MainContext::BindSignals() {
 void MainContext::BindMediators() {
   auto& views = mediationBinder();
   views.Bind<player::PlayerCharacterView, player::PlayerCharacterMediator>();
+  views.Bind<player::BulletView, player::BulletMediator>();
   views.Bind<campaign::EnemyBarrackView, campaign::EnemyBarrackMediator>();
   views.Bind<campaign::EnemyView, campaign::EnemyMediator>();
 }
@@ -172,7 +178,7 @@ void MainContext::BindCommands() {
   commands.Bind<ProcessStateWinSignal, campaign::ProcessLevelWinCommand>(CommandKind::Once);
   commands.Bind<ProcessStateLoseSignal, campaign::ProcessStateLoseCommand>(CommandKind::Once);
   commands.Bind<SpawnEnemySignal, campaign::SpawnEnemyCommand>(CommandKind::Pooled);
-  in.BindSignal<SpawnBulletSignal>();
+  commands.Bind<SpawnBulletSignal, player::SpawnBulletCommand>(CommandKind::Pooled);
   commands.Bind<SpawnDamageFxSignal, player::SpawnDamageFxCommand>(CommandKind::Pooled);
   commands.Bind<DefenceEnemyAttackedSignal, campaign::DefenceEnemyAttackedCommand>(CommandKind::Pooled);
   commands.Bind<SpawnExplosionFxSignal, player::SpawnExplosionFxCommand>(CommandKind::Pooled);

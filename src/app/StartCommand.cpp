@@ -7,6 +7,7 @@
 #include "campaign/StatesManager.h"
 #include "data/DataManager.h"
 #include "platform/ioc/Injector.h"
+#include "player/BulletsPool.h"
 #include "player/FxPool.h"
 
 namespace app {
@@ -18,6 +19,7 @@ void StartCommand::Inject(platform::ioc::Injector& in) {
   in(fxPool);
   in(statesManager);
   in(enemiesPool);
+  in(bulletsPool);
   in(checkAnyStartMessagesToShowSignal);
 }
 
@@ -27,6 +29,7 @@ void StartCommand::Execute() {
   // Reads the save file (creating it on a first start) and completes the record.
   if (dataManager) dataManager->Init();
   if (enemiesPool) enemiesPool->Init();
+  if (bulletsPool) bulletsPool->Init();
   if (fxPool) fxPool->Init();
   if (statesManager) statesManager->Init();
   if (containerBridge) containerBridge->Init();

@@ -16,6 +16,7 @@ class EnemiesPool;
 class StatesManager;
 }
 namespace player {
+class BulletsPool;
 class FxPool;
 }
 
@@ -37,6 +38,7 @@ class StartCommand : public platform::ioc::Command {
   player::FxPool* fxPool = nullptr;
   campaign::StatesManager* statesManager = nullptr;
   campaign::EnemiesPool* enemiesPool = nullptr;
+  player::BulletsPool* bulletsPool = nullptr;
   CheckAnyStartMessagesToShowSignal* checkAnyStartMessagesToShowSignal = nullptr;
 };
 

@@ -1,17 +1,48 @@
 #include "campaign/EnemiesStateView.h"
 
+#include <glm/geometric.hpp>
+
 #include <algorithm>
 
+#include "app/Debugger.h"
+#include "app/Signals.h"
+#include "campaign/EnemiesPool.h"
+#include "campaign/FakeEnemy.h"
+#include "campaign/IEnemy.h"
+#include "campaign/StateFlag.h"
+#include "data/EnemyOptions.h"
+#include "data/StatesOptions.h"
 #include "platform/content/FieldVisitor.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/ioc/Injector.h"
+#include "platform/render/MaterialLibrary.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/routines/RoutineRunner.h"
+#include "platform/routines/Wait.h"
+#include "platform/spline/SplinePath.h"
+#include "platform/tween/TweenManager.h"
 
 namespace campaign {
 
 namespace {
-platform::core::Transform* TransformOf(platform::core::GameObject* object) {
-  return object ? &object->transform() : nullptr;
+
+using platform::core::GameObject;
+using platform::core::WeakRef;
+using platform::tween::Ease;
+
+platform::core::Transform* TransformOf(GameObject* object) { return object ? &object->transform() : nullptr; }
+void RemoveMissing(std::vector<GameObject*>& list) { std::erase(list, nullptr); }
+
+// A pooled enemy gets its mediator only when it is first active; its march order then waits
+// for the end of the frame, and is dropped if it died meanwhile.
+platform::routines::Routine StartAttackCampAtEndOfFrame(WeakRef<GameObject> object, IEnemy* enemy, glm::vec3 point,
+                                                        float offset, float delay) {
+  co_await platform::routines::WaitForEndOfFrame();
+  if (!object.Get() || enemy->IsDead()) co_return;
+  enemy->StartAttackCamp(point, offset, delay, false);
 }
-void RemoveMissing(std::vector<platform::core::GameObject*>& list) { std::erase(list, nullptr); }
+
 }  // namespace
 
 void EnemiesStateView::OnViewAwake() {
@@ -21,7 +52,17 @@ void EnemiesStateView::OnViewAwake() {
   RemoveMissing(towerPoints);
   RemoveMissing(winHidingObjects);
   RemoveMissing(winShowingObjects);
-  statePosition = transform().position();
+  statePosition = flag ? flag->transform().position() : transform().position();
+  for (GameObject* point : towerPoints) point->SetActive(false);
+  for (GameObject* object : winShowingObjects) object->SetActive(false);
+}
+
+void EnemiesStateView::Inject(platform::ioc::Injector& in) {
+  in(enemyOptions);
+  in(statesOptions);
+  in(enemiesPool);
+  in(waveStartedSignal);
+  // The analytics service (wave events) is injected here once it exists.
 }
 
 platform::core::Transform* EnemiesStateView::StatePlane() const { return TransformOf(stateTransform); }
@@ -32,20 +73,190 @@ platform::core::Transform* EnemiesStateView::AttackingEnemies() const {
   return TransformOf(attackingEnemiesContainer);
 }
 
-void EnemiesStateView::SetStatePropsFrom(platform::core::GameObject* statesPropsContainer) {
+void EnemiesStateView::SetStatePropsFrom(GameObject* statesPropsContainer) {
   if (!statesPropsContainer || order < 0) return;
   platform::core::Transform& container = statesPropsContainer->transform();
   if (container.childCount() > order) stateProps = &container.GetChild(order);
 }
 
-void EnemiesStateView::ChangeToWinFloorMaterial(float) {}
-
-void EnemiesStateView::ShowWinObjects(float) {
-  for (platform::core::GameObject* object : winShowingObjects) object->SetActive(true);
+void EnemiesStateView::Init() {
+  if (statesOptions) SetStatePropsFrom(statesOptions->PropsContainer);
 }
 
-void EnemiesStateView::HideEnemyObjects(float) {
-  for (platform::core::GameObject* object : winHidingObjects) object->transform().SetLocalScale(glm::vec3(0.f));
+void EnemiesStateView::InitEnemies() {
+  defenceEnemies.clear();
+  attackingFakeEnemies.clear();
+  auto collect = [](GameObject* container, std::vector<FakeEnemy*>& into) {
+    if (!container) return;
+    platform::core::Transform& parent = container->transform();
+    for (int i = 0; i < parent.childCount(); ++i)
+      if (auto* fake = parent.GetChild(i).gameObject().GetComponent<FakeEnemy>()) into.push_back(fake);
+  };
+  collect(defenceEnemiesContainer, defenceEnemies);
+  collect(firstWaveContainer, attackingFakeEnemies);
+  const glm::vec3 from = attackPosition ? attackPosition->transform().position() : transform().position();
+  std::stable_sort(attackingFakeEnemies.begin(), attackingFakeEnemies.end(), [&from](FakeEnemy* a, FakeEnemy* b) {
+    return glm::distance(a->transform().position(), from) < glm::distance(b->transform().position(), from);
+  });
+}
+
+void EnemiesStateView::SetAsPartlyDoneState(int doneWavesCount) {
+  const int count = std::min(doneWavesCount, static_cast<int>(attackWaveObjects.size()));
+  for (int i = 0; i < count; ++i) attackWaveObjects[static_cast<size_t>(i)]->SetActive(false);
+}
+
+void EnemiesStateView::SetAsCapturedState() {
+  ChangeToWinFloorMaterial(0);
+  if (flag) flag->SetCaptured();
+  if (attackGates) attackGates->transform().Translate(glm::vec3(0.f, -gatesMovingOffsetY, 0.f));
+  if (attackingEnemiesContainer) attackingEnemiesContainer->SetActive(false);
+  if (defenceEnemiesContainer) defenceEnemiesContainer->SetActive(false);
+  if (borderRenderer) borderRenderer->gameObject().SetActive(false);
+  for (GameObject* point : towerPoints) point->SetActive(true);
+  for (GameObject* wave : attackWaveObjects) wave->SetActive(false);
+  ShowWinObjects(0);
+  HideEnemyObjects(0);
+}
+
+glm::vec3 EnemiesStateView::AttackPoint() const {
+  return attackPosition ? attackPosition->transform().position() : transform().position();
+}
+
+void EnemiesStateView::StartAttack() {
+  auto* tweens = world().Facility<platform::tween::TweenManager>();
+  if (firstWaveContainer && firstWaveContainer->activeSelf()) {
+    if (waveStartedSignal) waveStartedSignal->Dispatch(0.f, static_cast<int>(attackingFakeEnemies.size()));
+    // Analytics: the wave event with status "start" is logged here once the events service exists.
+    auto* routines = world().Facility<platform::routines::RoutineRunner>();
+    platform::core::Random& random = world().random();
+    const glm::vec3 point = AttackPoint();
+    float delay = gatesMovingTime;
+    for (FakeEnemy* fake : attackingFakeEnemies) {
+      const float offset = random.Range(minMaxSplineOffset.x, minMaxSplineOffset.y);
+      IEnemy* enemy = enemiesPool ? enemiesPool->Take(fake->Type) : nullptr;
+      if (enemy) {
+        platform::core::Transform& body = enemy->EnemyTransform();
+        body.SetParent(AttackingEnemies(), true);
+        body.SetPositionAndRotation(fake->transform().position(), fake->transform().rotation());
+        enemy->InitFromFakeEnemy(*fake);
+        GameObject& object = body.gameObject();
+        object.SetActive(true);
+        if (enemy->IsInited())
+          enemy->StartAttackCamp(point, offset, delay, false);
+        else if (routines)
+          routines->Start(this, StartAttackCampAtEndOfFrame(&object, enemy, point, offset, delay));
+      }
+      fake->gameObject().SetActive(false);
+      world().Destroy(fake->gameObject());
+      if (attackRange > 0) delay += 1.f / attackRange;
+    }
+    attackingFakeEnemies.clear();
+    firstWaveContainer->SetActive(false);
+  }
+  SpawnTowerPoints();
+  if (attackGates && tweens) {
+    platform::core::Transform& gates = attackGates->transform();
+    tweens->MoveY(gates, gates.position().y - gatesMovingOffsetY, gatesMovingTime);
+  } else if (attackGates) {
+    attackGates->transform().Translate(glm::vec3(0.f, -gatesMovingOffsetY, 0.f));
+  }
+}
+
+void EnemiesStateView::SpawnTowerPoints() {
+  auto* tweens = world().Facility<platform::tween::TweenManager>();
+  const float showingTime = statesOptions ? statesOptions->TowerPointShowingTime : 0.f;
+  float delay = 0;
+  for (GameObject* point : towerPoints) {
+    platform::core::Transform& t = point->transform();
+    const float scale = t.localScale().x;
+    point->SetActive(true);
+    if (!tweens || showingTime <= 0) continue;
+    t.SetLocalScale(glm::vec3(0.f));
+    tweens->Scale(t, scale, showingTime).SetEase(Ease::InOutBounce).SetDelay(delay);
+    delay += showingTime;
+  }
+}
+
+void EnemiesStateView::ProcessEnemyUnfollowPlayer(IEnemy& enemy) {
+  glm::vec3 point = enemy.EnemyTransform().position();
+  GameObject* road = enemyOptions ? enemyOptions->EnemyPath : nullptr;
+  if (auto* path = road ? road->GetComponent<platform::spline::SplinePath>() : nullptr)
+    point = path->Project(point).position;
+  const float offset = world().random().Range(minMaxSplineOffset.x, minMaxSplineOffset.y);
+  enemy.StartAttackCamp(point, offset, 0.f, false);
+}
+
+void EnemiesStateView::RecolorFloor(platform::render::MeshRenderer& renderer, float changingTime) {
+  platform::render::Material won = renderer.material();
+  won.color = winFloorColor;
+  won.shadowColor = winFloorShadowColor;
+  auto* tweens = world().Facility<platform::tween::TweenManager>();
+  if (!tweens || changingTime <= 0) {
+    renderer.SetMaterial(won);
+    return;
+  }
+  const platform::render::Material from = renderer.material();
+  platform::render::MeshRenderer* target = &renderer;
+  auto progress = std::make_shared<float>(0.f);
+  tweens->To(
+      target, [progress] { return *progress; },
+      [target, from, won, progress](float p) {
+        *progress = p;
+        platform::render::Material m = from;
+        m.color = glm::mix(from.color, won.color, p);
+        m.shadowColor = glm::mix(from.shadowColor, won.shadowColor, p);
+        target->SetMaterial(m);
+      },
+      1.f, changingTime);
+}
+
+void EnemiesStateView::ReplaceWonMaterials(GameObject& root) {
+  if (!statesOptions) return;
+  auto* library = world().Facility<platform::render::MaterialLibrary>();
+  if (!library) {
+    if (!statesOptions->MaterialReplacingInfos.empty())
+      app::Debugger::LogError("EnemiesStateView -> No material library: won materials stay off on " +
+                              gameObject().name);
+    return;
+  }
+  for (const data::WinLoseMaterialInfo& info : statesOptions->MaterialReplacingInfos) {
+    if (info.LoseMaterial.empty()) continue;
+    library->ReplaceInChildren(root, info.LoseMaterial, info.WinMaterial);
+  }
+}
+
+void EnemiesStateView::ChangeToWinFloorMaterial(float changingTime) {
+  if (stateRenderer) {
+    // The floor and every renderer below it take the won colours.
+    for (auto* renderer : stateRenderer->gameObject().GetComponentsInChildren<platform::render::MeshRenderer>(true))
+      RecolorFloor(*renderer, changingTime);
+  }
+  if (stateTransform) ReplaceWonMaterials(*stateTransform);
+  if (propsContainer) ReplaceWonMaterials(*propsContainer);
+  if (stateProps) ReplaceWonMaterials(stateProps->gameObject());
+}
+
+void EnemiesStateView::ShowWinObjects(float showingTime) {
+  auto* tweens = world().Facility<platform::tween::TweenManager>();
+  for (GameObject* object : winShowingObjects) {
+    object->SetActive(true);
+    if (!tweens || showingTime <= 0) continue;
+    platform::core::Transform& t = object->transform();
+    const float scale = t.localScale().x;
+    t.SetLocalScale(glm::vec3(0.f));
+    tweens->Scale(t, scale, showingTime).SetEase(Ease::InOutSine);
+  }
+}
+
+void EnemiesStateView::HideEnemyObjects(float hidingTime) {
+  auto* tweens = world().Facility<platform::tween::TweenManager>();
+  for (GameObject* object : winHidingObjects) {
+    if (!tweens || hidingTime <= 0) {
+      object->transform().SetLocalScale(glm::vec3(0.f));
+      continue;
+    }
+    tweens->Scale(object->transform(), 0.f, hidingTime).SetEase(Ease::InOutSine);
+  }
 }
 
 void EnemiesStateView::Visit(platform::content::FieldVisitor& v) {
@@ -59,7 +270,10 @@ void EnemiesStateView::Visit(platform::content::FieldVisitor& v) {
   v.Field("resetProgressOnWin", resetProgressOnWin);
   v.Field("enemyHpMultiplier", enemyHpMultiplier);
   v.Field("enemySpeedMultiplier", enemySpeedMultiplier);
+  v.Field("stateRenderer", stateRenderer);
   v.Field("stateTransform", stateTransform);
+  v.Field("borderRenderer", borderRenderer);
+  v.Field("flag", flag);
   v.Field("winVirtualCamera", winVirtualCamera);
   v.Field("winFloorColor", winFloorColor);
   v.Field("winFloorShadowColor", winFloorShadowColor);

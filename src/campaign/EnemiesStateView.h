@@ -1,7 +1,8 @@
 // One enemy-held state of the campaign: its waves (index 0 the first-wave container, the
-// others barracks), gates, tower points, won-look objects and balance numbers. The campaign
-// (StatesManager) reads its id, order, waves and camp rules; the save reads the same through
-// IStateSaveView. The renderers and the flag are set in code by their owners.
+// others barracks), gates, flag, tower points, won-look objects and balance numbers. The
+// campaign (StatesManager) reads its id, order, waves and camp rules; the save reads the same
+// through IStateSaveView. Its mediator (EnemiesStateMediator) restores it from the save and
+// drives the attack; this view does the scene work: marchers, gates, pop-ups, the won look.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -13,7 +14,22 @@
 #include "data/IStateSaveView.h"
 #include "platform/ioc/View.h"
 
+namespace platform::ioc {
+class Injector;
+}
+namespace app {
+struct WaveStartedSignal;
+}
+namespace data {
+class EnemyOptions;
+class StatesOptions;
+}  // namespace data
+
 namespace campaign {
+
+class EnemiesPool;
+class FakeEnemy;
+class IEnemy;
 
 class EnemiesStateView : public platform::ioc::View, public IEnemyState, public data::IStateSaveView {
  public:
@@ -73,8 +89,8 @@ class EnemiesStateView : public platform::ioc::View, public IEnemyState, public 
   int WinRewardAmount() const override { return winRewardAmount; }
   bool ResetProgressOnWin() const override { return resetProgressOnWin; }
   bool ChangeCampPosition() const override { return changeCampPosition; }
-  // The won look, applied at once: the floor keeps its colours, win-showing objects are
-  // activated and win-hiding objects shrink to nothing.
+  // The won look over t seconds (0: at once): floor colours and won materials, win-showing
+  // objects grow in, win-hiding objects shrink away.
   void ChangeToWinFloorMaterial(float changingTime) override;
   void ShowWinObjects(float showingTime) override;
   void HideEnemyObjects(float hidingTime) override;
@@ -85,14 +101,45 @@ class EnemiesStateView : public platform::ioc::View, public IEnemyState, public 
   // Takes the state's props group: child number `order` of the container, when it has one.
   void SetStatePropsFrom(platform::core::GameObject* statesPropsContainer);
 
+  void Inject(platform::ioc::Injector& in);
+  // Takes the props group from the states' options.
+  void Init();
+  // Collects the posed guards and first-wave fakes; the fake nearest the attack position
+  // marches first.
+  void InitEnemies();
+  // Finished waves are hidden: their barracks never join the attack.
+  void SetAsPartlyDoneState(int doneWavesCount);
+  // A state won in an earlier run: its won look at once, no enemy, tower points shown.
+  void SetAsCapturedState();
+  // The first wave (when not yet played) marches, the tower points pop up, the gates sink.
+  void StartAttack();
+  // Sends an enemy that gave up a chase back onto the road.
+  void ProcessEnemyUnfollowPlayer(IEnemy& enemy);
+  // Tower points pop up one after another.
+  void SpawnTowerPoints();
+
+  const std::vector<FakeEnemy*>& AttackingFakeEnemies() const { return attackingFakeEnemies; }
+  const std::vector<FakeEnemy*>& DefenceEnemies() const { return defenceEnemies; }
+
   void Visit(platform::content::FieldVisitor& v) override;
 
  protected:
   void OnViewAwake() override;
 
  private:
+  void RecolorFloor(platform::render::MeshRenderer& renderer, float changingTime);
+  void ReplaceWonMaterials(platform::core::GameObject& root);
+  glm::vec3 AttackPoint() const;
+
+  data::EnemyOptions* enemyOptions = nullptr;
+  data::StatesOptions* statesOptions = nullptr;
+  EnemiesPool* enemiesPool = nullptr;
+  app::WaveStartedSignal* waveStartedSignal = nullptr;
+
   platform::core::Transform* stateProps = nullptr;
   glm::vec3 statePosition{0.f};
+  std::vector<FakeEnemy*> attackingFakeEnemies;
+  std::vector<FakeEnemy*> defenceEnemies;
 };
 
 }  // namespace campaign

@@ -31,7 +31,7 @@ constexpr const char* MainSceneJson = R"({"objects": [
   {"name": "Options", "id": "options",
    "components": [{"type": "OptionsRoot", "options": [{"ref": "options", "path": "Player"}, {"ref": "options", "path": "Common"},
                                                        {"ref": "options", "path": "States"}, {"ref": "options", "path": "Enemy"}]}],
-   "children": [{"name": "Common", "components": [{"type": "CommonOptions", "FxPoolContainer": {"ref": "fx"}}]},
+   "children": [{"name": "Common", "components": [{"type": "CommonOptions", "FxPoolContainer": {"ref": "fx"}, "BulletsContainer": {"ref": "bullets"}}]},
                 {"name": "Player", "components": [{"type": "PlayerOptions", "DefaultGoldAmount": 42, "Weapons": ["Weapons/Gun"]}]},
                 {"name": "States", "components": [{"type": "StatesOptions", "EnemyStates": [{"ref": "state"}]}]},
                 {"name": "Enemy", "components": [{"type": "EnemyOptions", "EnemiesPool": {"ref": "pool"}}]}]},
@@ -39,6 +39,7 @@ constexpr const char* MainSceneJson = R"({"objects": [
   {"name": "State", "id": "state", "components": [{"type": "EnemiesStateView", "id": "S", "order": 0}]},
   {"name": "Camera", "tag": "MainCamera"},
   {"name": "Fx", "id": "fx"},
+  {"name": "Bullets", "id": "bullets"},
   {"name": "Root", "components": [{"type": "MainContextRoot", "optionsRoot": {"ref": "options"}}]}
 ]})";
 

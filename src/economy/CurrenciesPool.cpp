@@ -1,0 +1,104 @@
+#include "economy/CurrenciesPool.h"
+
+#include <algorithm>
+#include <string>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "app/Debugger.h"
+#include "app/EnumHelper.h"
+#include "app/Prefabs.h"
+#include "app/PrefabsManager.h"
+#include "data/CommonOptions.h"
+#include "data/OptimizationOptions.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/ioc/Injector.h"
+
+namespace economy {
+
+using data::CurrencyType;
+using platform::core::GameObject;
+
+namespace {
+constexpr CurrencyType kCurrencyTypes[] = {CurrencyType::Soft, CurrencyType::Hard};
+
+app::Prefabs TemplateOf(CurrencyType type) {
+  return type == CurrencyType::Hard ? app::Prefabs::CurrencyMoney : app::Prefabs::CurrencyGold;
+}
+}  // namespace
+
+CurrenciesPool::~CurrenciesPool() {
+  if (world && spinHook_ >= 0) world->RemovePhaseHook(spinHook_);
+}
+
+void CurrenciesPool::Inject(platform::ioc::Injector& in) {
+  in(prefabsManager);
+  in(commonOptions);
+  if (in.Has<data::OptimizationOptions>()) in(optimizationOptions);
+  if (in.Has<platform::core::World>()) in(world);
+}
+
+void CurrenciesPool::Init() {
+  GameObject* container = commonOptions ? commonOptions->CoinsPoolContainer : nullptr;
+  if (!container) app::Debugger::LogError("CurrenciesPool -> CoinsPoolContainer is not set: pooled coins become scene roots");
+  pools_.clear();
+  for (CurrencyType type : kCurrencyTypes) {
+    auto pool = std::make_unique<CurrencyObjectPool>(
+        std::string(app::EnumHelper::Name(type)), [this, type] { return CreateCoin(type); }, container,
+        defaultPoolSize, maxPoolSize, collectionChecks);
+    pool->SetHooks([this, type](GameObject& coin) { SpinList(type).emplace_back(&coin); },
+                   [this, type](GameObject& coin) {
+                     std::erase_if(SpinList(type), [&coin](const auto& r) { return !r.Get() || r.Get() == &coin; });
+                   });
+    pools_[type] = std::move(pool);
+  }
+  if (world && spinHook_ < 0) spinHook_ = world->AddPhaseHook(platform::core::World::Phase::Tweens, [this] { Spin(); });
+}
+
+GameObject* CurrenciesPool::CreateCoin(CurrencyType type) {
+  if (!prefabsManager) return nullptr;
+  const app::PrefabTemplate prefab = prefabsManager->LoadPrefab(TemplateOf(type));
+  if (!prefab) return nullptr;
+  GameObject* container = commonOptions ? commonOptions->CoinsPoolContainer : nullptr;
+  return prefabsManager->Instantiate(prefab, container ? &container->transform() : nullptr);
+}
+
+std::vector<platform::core::WeakRef<GameObject>>& CurrenciesPool::SpinList(CurrencyType type) {
+  return type == CurrencyType::Hard ? rotatingMoneys_ : rotatingCoins_;
+}
+
+CurrencyObjectPool* CurrenciesPool::Pool(CurrencyType type) {
+  auto it = pools_.find(type);
+  if (it != pools_.end()) return it->second.get();
+  app::Debugger::LogError("CurrenciesPool -> Can't find coins pool for type: " + std::to_string(static_cast<int>(type)));
+  return nullptr;
+}
+
+GameObject* CurrenciesPool::Take(CurrencyType type) {
+  CurrencyObjectPool* pool = Pool(type);
+  return pool ? pool->Get() : nullptr;
+}
+
+void CurrenciesPool::Return(CurrencyType type, GameObject& coin) {
+  if (CurrencyObjectPool* pool = Pool(type)) pool->Release(coin);
+}
+
+void CurrenciesPool::Spin() {
+  if (!world || !optimizationOptions) return;
+  const float dt = world->time().deltaTime;
+  auto spin = [dt](std::vector<platform::core::WeakRef<GameObject>>& list, float speed, glm::vec3 axis) {
+    if (speed == 0.f || glm::length(axis) < 1e-6f) return;
+    const glm::quat step = glm::angleAxis(glm::radians(speed * dt), glm::normalize(axis));
+    std::erase_if(list, [](const auto& r) { return !r.Get(); });
+    for (auto& ref : list) {
+      platform::core::Transform& t = ref.Get()->transform();
+      t.SetLocalRotation(t.localRotation() * step);
+    }
+  };
+  spin(rotatingCoins_, optimizationOptions->CoinsRotatingSpeed, optimizationOptions->CoinsRotatingAxis);
+  spin(rotatingMoneys_, optimizationOptions->MoneyRotatingSpeed, optimizationOptions->MoneyRotatingAxis);
+}
+
+}  // namespace economy

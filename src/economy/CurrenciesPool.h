@@ -1,0 +1,76 @@
+// The coin pools of one context (known to the start command as the coins pool): one pool per
+// currency, coins built from the currency's template under CommonOptions.CoinsPoolContainer.
+// Piles take their coins here, as do the paying animations of the camp and tower points.
+// Coins in use are listed for spinning; until the performance tuner owns that list, the pool
+// spins them itself once per frame with the speeds of OptimizationOptions.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "data/SharedEnums.h"
+#include "economy/CurrencyObjectPool.h"
+#include "platform/core/Object.h"
+
+namespace platform::core {
+class World;
+}
+namespace platform::ioc {
+class Injector;
+}
+namespace app {
+class PrefabsManager;
+}
+namespace data {
+class CommonOptions;
+class OptimizationOptions;
+}  // namespace data
+
+namespace economy {
+
+class CurrenciesPool {
+ public:
+  static constexpr bool collectionChecks = true;
+  static constexpr int defaultPoolSize = 10;
+  static constexpr int maxPoolSize = 100;
+
+  CurrenciesPool() = default;
+  ~CurrenciesPool();
+  CurrenciesPool(const CurrenciesPool&) = delete;
+  CurrenciesPool& operator=(const CurrenciesPool&) = delete;
+
+  void Inject(platform::ioc::Injector& in);
+  // Creates one empty pool per currency; called once by the start command.
+  void Init();
+
+  // The pool of a currency, or null (error logged) before Init.
+  CurrencyObjectPool* Pool(data::CurrencyType type);
+  // Shorthands; Take gives null when no coin can be made.
+  platform::core::GameObject* Take(data::CurrencyType type);
+  void Return(data::CurrencyType type, platform::core::GameObject& coin);
+
+  const std::map<data::CurrencyType, std::unique_ptr<CurrencyObjectPool>>& Pools() const { return pools_; }
+  // Coins and money in use, spun each frame.
+  const std::vector<platform::core::WeakRef<platform::core::GameObject>>& RotatingCoins() const { return rotatingCoins_; }
+  const std::vector<platform::core::WeakRef<platform::core::GameObject>>& RotatingMoneys() const {
+    return rotatingMoneys_;
+  }
+
+ private:
+  platform::core::GameObject* CreateCoin(data::CurrencyType type);
+  std::vector<platform::core::WeakRef<platform::core::GameObject>>& SpinList(data::CurrencyType type);
+  void Spin();
+
+  app::PrefabsManager* prefabsManager = nullptr;
+  data::CommonOptions* commonOptions = nullptr;
+  data::OptimizationOptions* optimizationOptions = nullptr;
+  platform::core::World* world = nullptr;
+  int spinHook_ = -1;
+
+  std::map<data::CurrencyType, std::unique_ptr<CurrencyObjectPool>> pools_;
+  std::vector<platform::core::WeakRef<platform::core::GameObject>> rotatingCoins_;
+  std::vector<platform::core::WeakRef<platform::core::GameObject>> rotatingMoneys_;
+};
+
+}  // namespace economy

@@ -1,0 +1,120 @@
+#include "economy/CurrencyManager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "app/CoroutineExecutor.h"
+#include "app/Debugger.h"
+#include "app/Signals.h"
+#include "data/DataManager.h"
+#include "data/ISoundsService.h"
+#include "data/PlayerOptions.h"
+#include "platform/core/Random.h"
+#include "platform/core/World.h"
+#include "platform/ioc/Injector.h"
+#include "platform/routines/Wait.h"
+
+namespace economy {
+
+using data::CurrencyType;
+
+void CurrencyManager::Inject(platform::ioc::Injector& in) {
+  // The data facade is looked up at Init: it reads this service as its balances when it is
+  // created, so creating it from here would leave it without them.
+  in(injector);
+  in(world);
+  in(playerOptions);
+  in(coroutineExecutor);
+  in(OnCurrencyAmountUpdated);
+  in(onCurrencyAdded);
+  if (in.Has<data::ISoundsService>()) in(soundsManager);
+}
+
+data::DataManager* CurrencyManager::Data() {
+  if (!dataManager && injector) dataManager = injector->Get<data::DataManager>();
+  return dataManager;
+}
+
+void CurrencyManager::Init() {
+  const data::SaveInfo* save = Data() ? Data()->SaveInfo() : nullptr;
+  int soft = 0, hard = 0;
+  if (save) {
+    const auto& done = save->DoneTutorials;
+    // Until the tutorial pile is picked up the soft balance starts empty: that pile brings it.
+    if (std::find(done.begin(), done.end(), data::TutorialType::Basic_CurrencyCollecting) != done.end())
+      soft = save->SoftCount;
+    hard = save->HardCount;
+  } else {
+    app::Debugger::LogError("CurrencyManager -> Init without a loaded save");
+  }
+  currencies_.emplace(CurrencyType::Soft, soft);
+  currencies_.emplace(CurrencyType::Hard, hard);
+  if (OnCurrencyAmountUpdated) {
+    OnCurrencyAmountUpdated->Dispatch(CurrencyType::Soft);
+    OnCurrencyAmountUpdated->Dispatch(CurrencyType::Hard);
+  }
+}
+
+int CurrencyManager::GetCurrency(CurrencyType type) const {
+  auto it = currencies_.find(type);
+  return it == currencies_.end() ? 0 : it->second;
+}
+
+void CurrencyManager::AddCurrency(CurrencyType type, int amount, bool saveImmediately) {
+  currencies_[type] += amount;
+  if (amount == 1) {
+    PlayCoinSound();
+  } else {
+    const int maxSounds = playerOptions ? playerOptions->MaxCoinSounds : 0;
+    coinSounds = std::clamp(coinSounds + amount, 0, std::max(0, maxSounds));
+    if (!coinSoundsRoutineRunning && coinSounds > 0 && coroutineExecutor) {
+      coinSoundsRoutineRunning = true;
+      if (!coroutineExecutor->StartCoroutine(CoinSoundsRoutine()).IsValid()) coinSoundsRoutineRunning = false;
+    }
+  }
+  if (saveImmediately && Data()) Data()->SaveCurrencies();
+  if (OnCurrencyAmountUpdated) OnCurrencyAmountUpdated->Dispatch(type);
+}
+
+void CurrencyManager::AddCurrencyWithFx(CurrencyType type, int amount, bool saveImmediately) {
+  AddCurrency(type, amount, saveImmediately);
+  if (onCurrencyAdded) onCurrencyAdded->Dispatch(type, amount);
+}
+
+void CurrencyManager::RemoveCurrency(CurrencyType type, int amount) {
+  int& balance = currencies_[type];
+  if (balance < amount) {
+    app::Debugger::LogError("Not enough currency!");
+  } else {
+    balance -= amount;
+    PlayCoinSound();
+  }
+  if (OnCurrencyAmountUpdated) OnCurrencyAmountUpdated->Dispatch(type);
+}
+
+void CurrencyManager::ResetCoinsProgress() {
+  currencies_[CurrencyType::Soft] = playerOptions ? playerOptions->DefaultGoldAmount : 0;
+  if (OnCurrencyAmountUpdated) OnCurrencyAmountUpdated->Dispatch(CurrencyType::Soft);
+}
+
+// Big credits clink at most MaxCoinSounds times, spread out; the pacing is in real time so a
+// paused game does not bunch them up.
+platform::routines::Routine CurrencyManager::CoinSoundsRoutine() {
+  coinSoundsRoutineRunning = true;
+  while (coinSounds > 0) {
+    PlayCoinSound();
+    --coinSounds;
+    const glm::vec2 range = playerOptions ? playerOptions->CoinsSoundDelayMinMax : glm::vec2(0.f);
+    const float delay = world ? world->random().Range(range.x, range.y) : range.x;
+    co_await platform::routines::WaitForSecondsRealtime(delay);
+  }
+  coinSoundsRoutineRunning = false;
+}
+
+// The one place where a coin clink is played.
+void CurrencyManager::PlayCoinSound() {
+  ++playedCoinSounds;
+  if (soundsManager) soundsManager->PlayByType(data::SoundType::PlayerPay);
+}
+
+}  // namespace economy
