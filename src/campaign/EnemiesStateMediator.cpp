@@ -1,0 +1,148 @@
+#include "campaign/EnemiesStateMediator.h"
+
+#include "app/Debugger.h"
+#include "app/Signals.h"
+#include "campaign/EnemyBarrackView.h"
+#include "campaign/StateFlag.h"
+#include "campaign/StatesManager.h"
+#include "data/DataManager.h"
+#include "data/IGameModel.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/ioc/Injector.h"
+#include "platform/routines/RoutineRunner.h"
+#include "platform/routines/Wait.h"
+
+namespace campaign {
+
+namespace {
+
+platform::routines::Routine AtEndOfFrame(std::function<void()> action) {
+  co_await platform::routines::WaitForEndOfFrame();
+  action();
+}
+
+platform::routines::Routine WhenReady(std::function<bool()> ready, std::function<void()> action) {
+  co_await platform::routines::WaitUntil(std::move(ready));
+  action();
+}
+
+}  // namespace
+
+void EnemiesStateMediator::Inject(platform::ioc::Injector& in) {
+  in(statesManager);
+  in(gameModel);
+  in(dataManager);
+  in(startAttackSignal);
+  in(enemyDeadSignal);
+  in(onEnemyUnfollowPlayerSignal);
+  in(attackFinishedSignal);
+  in(flagCapturingAllowedSignal);
+  in(showFlagDirectionSignal);
+  // The sounds (the looping flag sound) and analytics services are injected here once they exist.
+  if (view) view->Inject(in);
+}
+
+void EnemiesStateMediator::OnRegister() {
+  if (!view) return;
+  view->Init();
+  connections.Listen(startAttackSignal, [this] { ProcessStartAttack(); });
+  connections.Listen(enemyDeadSignal, [this](IEnemy*) { ProcessEnemyDead(); });
+  connections.Listen(onEnemyUnfollowPlayerSignal, [this](IEnemy* enemy) {
+    if (enemy && IsActiveState()) view->ProcessEnemyUnfollowPlayer(*enemy);
+  });
+  // The flag's start and end of capturing start and stop the looping flag sound once the
+  // sounds service exists.
+  ListenToBarracks();
+
+  // Views register when the scene loads, before the start command has read the save: the
+  // state then restores itself as soon as the save is there.
+  if (IsSaveReady()) {
+    RestoreFromSave();
+  } else if (auto* runner = view->world().Facility<platform::routines::RoutineRunner>()) {
+    runner->Start(view, WhenReady([this] { return IsSaveReady(); }, [this] { RestoreFromSave(); }));
+  } else {
+    app::Debugger::LogError("EnemiesStateMediator -> No save and no routine runner: " + view->id + " not restored");
+  }
+}
+
+void EnemiesStateMediator::OnRemove() {
+  flagCaptured.Disconnect();
+  connections.DisconnectAll();
+}
+
+bool EnemiesStateMediator::IsActiveState() const {
+  return statesManager && view && statesManager->CurrentEnemyState() == static_cast<IEnemyState*>(view);
+}
+
+bool EnemiesStateMediator::IsSaveReady() const { return dataManager && dataManager->SaveInfo(); }
+
+void EnemiesStateMediator::RestoreFromSave() {
+  if (restored || !IsSaveReady()) return;
+  restored = true;
+  const auto& saved = dataManager->SaveInfo()->SavedStates;
+  const int order = view->order;
+  if (order < 0 || order >= static_cast<int>(saved.size())) {
+    view->InitEnemies();
+    return;
+  }
+  const int done = saved[static_cast<size_t>(order)].DoneWavesCount;
+  if (done == static_cast<int>(view->WaveObjects().size()))
+    view->SetAsCapturedState();
+  else
+    view->SetAsPartlyDoneState(done);
+}
+
+void EnemiesStateMediator::ListenToBarracks() {
+  // A barrack whose last stage spawned nobody ends its wave without a death: the state has
+  // to look again. The barrack leaves the attack's list in its own listener, so the look
+  // waits for the end of the frame.
+  for (platform::core::GameObject* wave : view->WaveObjects()) {
+    auto* barrack = wave->GetComponent<EnemyBarrackView>();
+    if (!barrack) continue;
+    connections.Listen(barrack->OnStagesSpawnedSignal, [this] {
+      if (auto* runner = view->world().Facility<platform::routines::RoutineRunner>())
+        runner->Start(view, AtEndOfFrame([this] { TryOpenFlag(); }));
+      else
+        TryOpenFlag();
+    });
+  }
+}
+
+void EnemiesStateMediator::ProcessStartAttack() {
+  if (!IsActiveState()) return;
+  // A start before the save was read must not skip the restore.
+  RestoreFromSave();
+  view->StartAttack();
+}
+
+void EnemiesStateMediator::ProcessEnemyDead() { TryOpenFlag(); }
+
+void EnemiesStateMediator::TryOpenFlag() {
+  if (flagOpened || !IsActiveState() || !gameModel) return;
+  platform::core::Transform* attackers = view->AttackingEnemies();
+  if (attackers && attackers->childCount() > 0) return;
+  if (!gameModel->EnemySpawningBarracks().empty()) return;
+  flagOpened = true;
+
+  StateFlag* flag = view->Flag();
+  if (!flag) {
+    app::Debugger::LogError("EnemiesStateMediator -> No flag on " + view->id + ": the state can't be won");
+    return;
+  }
+  flagCaptured = flag->OnFlagCaptured.AddListener([this] { ProcessFlagCaptured(); });
+  flag->SetCapturingAllowed(true);
+  // Analytics: the wave "complete" and the capturing-allowed events are logged here once the
+  // events service exists.
+  if (flagCapturingAllowedSignal) flagCapturingAllowedSignal->Dispatch();
+  if (showFlagDirectionSignal) showFlagDirectionSignal->Dispatch();
+}
+
+void EnemiesStateMediator::ProcessFlagCaptured() {
+  // One win per state, however the flag is touched afterwards.
+  flagCaptured.Disconnect();
+  if (attackFinishedSignal) attackFinishedSignal->Dispatch();
+  if (statesManager) statesManager->ProcessCurrentStateWin();
+}
+
+}  // namespace campaign

@@ -1,0 +1,69 @@
+// Connects an enemy-held state to the campaign. On registration it restores the state from
+// the save (untouched, partly done or won); while the state is the campaign's current one it
+// starts the attack on StartAttackSignal, opens the flag once no attacker is alive and no
+// barrack is left, and reports the win (AttackFinishedSignal, then the campaign's win
+// processing) when the flag is captured. Other states ignore the attack and the deaths.
+#pragma once
+
+#include "campaign/EnemiesStateView.h"
+#include "platform/ioc/Connection.h"
+#include "platform/ioc/Connections.h"
+#include "platform/ioc/MediatorOf.h"
+
+namespace platform::ioc {
+class Injector;
+}
+namespace app {
+struct AttackFinishedSignal;
+struct EnemyDeadSignal;
+struct FlagCapturingAllowedSignal;
+struct OnEnemyUnfollowPlayerSignal;
+struct ShowFlagDirectionSignal;
+struct StartAttackSignal;
+}  // namespace app
+namespace data {
+class DataManager;
+class IGameModel;
+}  // namespace data
+
+namespace campaign {
+
+class StatesManager;
+
+class EnemiesStateMediator : public platform::ioc::MediatorOf<EnemiesStateView> {
+ public:
+  void Inject(platform::ioc::Injector& in);
+  void OnRegister() override;
+  void OnRemove() override;
+
+  // This view is the campaign's current state.
+  bool IsActiveState() const;
+  bool IsRestored() const { return restored; }
+  bool IsFlagOpened() const { return flagOpened; }
+
+ private:
+  // Untouched, partly done or won, as the saved entry of the state's order says.
+  void RestoreFromSave();
+  bool IsSaveReady() const;
+  void ProcessStartAttack();
+  void ProcessEnemyDead();
+  void TryOpenFlag();
+  void ProcessFlagCaptured();
+  void ListenToBarracks();
+
+  StatesManager* statesManager = nullptr;
+  data::IGameModel* gameModel = nullptr;
+  data::DataManager* dataManager = nullptr;
+  app::StartAttackSignal* startAttackSignal = nullptr;
+  app::EnemyDeadSignal* enemyDeadSignal = nullptr;
+  app::OnEnemyUnfollowPlayerSignal* onEnemyUnfollowPlayerSignal = nullptr;
+  app::AttackFinishedSignal* attackFinishedSignal = nullptr;
+  app::FlagCapturingAllowedSignal* flagCapturingAllowedSignal = nullptr;
+  app::ShowFlagDirectionSignal* showFlagDirectionSignal = nullptr;
+
+  bool restored = false;
+  bool flagOpened = false;
+  platform::ioc::Connection flagCaptured;
+};
+
+}  // namespace campaign

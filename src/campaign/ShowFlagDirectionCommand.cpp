@@ -1,0 +1,61 @@
+#include "campaign/ShowFlagDirectionCommand.h"
+
+#include "app/CoroutineExecutor.h"
+#include "app/Signals.h"
+#include "campaign/IEnemyState.h"
+#include "campaign/StateFlag.h"
+#include "campaign/StatesManager.h"
+#include "data/PlayerOptions.h"
+#include "platform/core/GameObject.h"
+#include "platform/ioc/Injector.h"
+#include "platform/routines/Wait.h"
+#include "player/SpawnBulletModel.h"
+
+namespace campaign {
+
+void ShowFlagDirectionCommand::Inject(platform::ioc::Injector& in) {
+  in(statesManager);
+  in(playerOptions);
+  in(coroutineExecutor);
+  in(spawnBulletSignal);
+  in(processStateWinSignal);
+  in(setHintDirectionSignal);
+}
+
+void ShowFlagDirectionCommand::Execute() {
+  Retain();
+  listeners.DisconnectAll();
+  showDirectionArrowRoutine = {};
+  listeners.Listen(spawnBulletSignal, [this](player::SpawnBulletModel* model) { ProcessBulletSpawned(model); });
+  listeners.Listen(processStateWinSignal, [this] { Finish(); });
+  ShowFlagDirection();
+}
+
+void ShowFlagDirectionCommand::ShowFlagDirection() {
+  IEnemyState* state = statesManager ? statesManager->CurrentEnemyState() : nullptr;
+  StateFlag* flag = state ? state->Flag() : nullptr;
+  if (setHintDirectionSignal) setHintDirectionSignal->Dispatch(flag ? &flag->gameObject() : nullptr);
+}
+
+void ShowFlagDirectionCommand::ProcessBulletSpawned(const player::SpawnBulletModel* model) {
+  if (!model || model->SourceType != data::DamageSourceType::Player) return;
+  if (setHintDirectionSignal) setHintDirectionSignal->Dispatch(nullptr);
+  if (!coroutineExecutor) return;
+  coroutineExecutor->StopCoroutine(showDirectionArrowRoutine);
+  showDirectionArrowRoutine = coroutineExecutor->StartCoroutine(ShowDirectionArrowAfterPause());
+}
+
+platform::routines::Routine ShowFlagDirectionCommand::ShowDirectionArrowAfterPause() {
+  co_await platform::routines::WaitForSeconds(playerOptions ? playerOptions->FlagArrowShootHidingTime : 0.f);
+  ShowFlagDirection();
+}
+
+void ShowFlagDirectionCommand::Finish() {
+  listeners.DisconnectAll();
+  if (coroutineExecutor) coroutineExecutor->StopCoroutine(showDirectionArrowRoutine);
+  showDirectionArrowRoutine = {};
+  if (setHintDirectionSignal) setHintDirectionSignal->Dispatch(nullptr);
+  Release();
+}
+
+}  // namespace campaign

@@ -1,0 +1,52 @@
+#include "economy/CurrencyContainerMediator.h"
+
+#include "app/Debugger.h"
+#include "data/DataManager.h"
+#include "data/PlayerOptions.h"
+#include "economy/CurrencyManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/ioc/Injector.h"
+
+namespace economy {
+
+void CurrencyContainerMediator::Inject(platform::ioc::Injector& in) {
+  in(currencyManager);
+  in(playerOptions);
+  in(dataManager);
+  if (view) view->Inject(in);
+}
+
+void CurrencyContainerMediator::OnRegister() {
+  if (!view) return;
+  connections.Listen(view->OnTouched, [this](platform::core::GameObject* other) { OnTouched(other); });
+  connections.Listen(view->OnCurrencyCollected, [this](bool isLast) { OnCurrencyCollected(isLast); });
+  view->Init();
+}
+
+void CurrencyContainerMediator::OnRemove() {
+  if (!view) return;
+  const int inFlight = view->TakeCoinsInFlight();
+  if (inFlight <= 0 || !currencyManager) return;
+  if (view->IsTutorial() && dataManager)
+    dataManager->AddDoneTutorial(data::TutorialType::Basic_CurrencyCollecting, false);
+  currencyManager->AddCurrency(view->Type(), inFlight, true);
+}
+
+void CurrencyContainerMediator::OnTouched(platform::core::GameObject* other) {
+  if (!other || view->IsCollectingLocked) return;
+  if (!other->CompareTag("Player") && !other->CompareTag("Truck")) return;
+  platform::core::GameObject* target = playerOptions ? playerOptions->CoinsTargetPoint : nullptr;
+  if (!target) {
+    app::Debugger::LogError("CurrencyContainerMediator -> PlayerOptions.CoinsTargetPoint is not set");
+    return;
+  }
+  view->ProcessCurrencyCollected(target->transform());
+}
+
+void CurrencyContainerMediator::OnCurrencyCollected(bool isLast) {
+  if (isLast && view->IsTutorial() && dataManager)
+    dataManager->AddDoneTutorial(data::TutorialType::Basic_CurrencyCollecting, false);
+  if (currencyManager) currencyManager->AddCurrencyWithFx(view->Type(), 1, isLast);
+}
+
+}  // namespace economy

@@ -1,0 +1,101 @@
+// A pile of coins on the ground, left by a dead enemy or the tutorial. When it becomes active
+// it scatters one pooled coin per money unit around itself and stays locked for a moment;
+// once touched, every coin flies to the catch point on the player and each arrival is
+// reported once through OnCurrencyCollected (true for the pile's last coin). The pile
+// destroys itself when its last coin has arrived. Its trigger volume reports touches.
+#pragma once
+
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "data/SharedEnums.h"
+#include "economy/ICurrencyContainer.h"
+#include "platform/core/Object.h"
+#include "platform/ioc/Signal.h"
+#include "platform/ioc/View.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/Sequence.h"
+
+namespace platform::core {
+class GameObject;
+class Transform;
+}  // namespace platform::core
+namespace platform::ioc {
+class Injector;
+}
+namespace platform::tween {
+class TweenManager;
+}
+
+namespace economy {
+
+class CurrenciesPool;
+
+class CurrencyContainerView : public platform::ioc::View, public ICurrencyContainer {
+ public:
+  // Set by the spawning command before the pile is activated.
+  data::CurrencyType type = data::CurrencyType::Soft;
+  int currencyAmount = 0;
+  bool isTutorial = false;
+  bool IsCollectingLocked = false;
+
+  // Designer fields.
+  float spawnRadius = 1.f;
+  glm::vec2 minMaxFallingTime{0.3f, 0.5f};
+  float initLockingTime = 0.5f;
+  // Flight time in seconds by distance to the catch point: (distance, seconds) keys, linear.
+  std::vector<glm::vec2> timeDistanceCurve{{0.f, 0.25f}, {10.f, 0.7f}};
+  glm::vec2 timeErrorMinMax{-0.2f, 0.2f};
+  platform::tween::Ease movingEaseX = platform::tween::Ease::InSine;
+  platform::tween::Ease movingEaseZ = platform::tween::Ease::InSine;
+
+  // One per arriving coin; true for the last coin of the pile.
+  platform::ioc::Signal<bool> OnCurrencyCollected;
+  // The trigger volume was entered or is still occupied by the given object.
+  platform::ioc::Signal<platform::core::GameObject*> OnTouched;
+
+  // Called by the mediator with its injector.
+  void Inject(platform::ioc::Injector& in);
+
+  // ICurrencyContainer.
+  data::CurrencyType Type() const override { return type; }
+  int CurrencyAmount() const override { return currencyAmount; }
+  bool IsTutorial() const override { return isTutorial; }
+
+  // Scatters the coins and locks collecting for initLockingTime.
+  void Init();
+  // Starts the coins' flight to target; a second call does nothing.
+  void ProcessCurrencyCollected(platform::core::Transform& target);
+  // Coins that have left the pile but not yet arrived; they stop counting from here on, so
+  // the caller can bank them itself when the pile goes away mid-flight.
+  int TakeCoinsInFlight();
+
+  bool IsCollected() const { return isCollected; }
+  int CollectedCurrencies() const { return collectedCurrencies; }
+  int CoinsCount() const { return static_cast<int>(currencyObjects.size()); }
+
+  void OnTriggerEnter(platform::core::GameObject& other) override;
+  void OnTriggerStay(platform::core::GameObject& other) override;
+  void Visit(platform::content::FieldVisitor& v) override;
+
+ private:
+  struct Coin {
+    platform::core::WeakRef<platform::core::GameObject> object;
+    bool flying = false;
+    bool arrived = false;
+  };
+  float FlightTime(float distance) const;
+  void OnCoinArrived(size_t index);
+  void DestroyContainer();
+
+  platform::tween::TweenManager* tweens = nullptr;
+  CurrenciesPool* coinsPool = nullptr;
+
+  std::vector<Coin> currencyObjects;
+  int collectedCurrencies = 0;
+  bool isCollected = false;
+  platform::tween::Sequence lockingSequence;
+};
+
+}  // namespace economy

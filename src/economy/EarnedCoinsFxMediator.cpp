@@ -1,0 +1,22 @@
+#include "economy/EarnedCoinsFxMediator.h"
+
+#include "app/Signals.h"
+#include "platform/ioc/Injector.h"
+
+namespace economy {
+
+void EarnedCoinsFxMediator::Inject(platform::ioc::Injector& in) {
+  in(onCurrencyAdded);
+  if (view) view->Inject(in);
+}
+
+void EarnedCoinsFxMediator::OnRegister() {
+  if (!view) return;
+  connections.Listen(onCurrencyAdded, [this](data::CurrencyType type, int amount) {
+    if (type == view->currencyType) view->ShowAddedCurrency(amount);
+  });
+  view->ResetFx();
+  view->Hide();
+}
+
+}  // namespace economy

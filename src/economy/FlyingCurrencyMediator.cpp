@@ -1,0 +1,25 @@
+#include "economy/FlyingCurrencyMediator.h"
+
+#include "app/Signals.h"
+#include "platform/ioc/Injector.h"
+
+namespace economy {
+
+void FlyingCurrencyMediator::Inject(platform::ioc::Injector& in) {
+  in(showFlyingCurrencyEffect);
+  if (view) view->Inject(in);
+}
+
+void FlyingCurrencyMediator::OnRegister() {
+  if (!view) return;
+  connections.Listen(showFlyingCurrencyEffect,
+                     [this](data::CurrencyType type, int amount, platform::core::GameObject* from) {
+                       view->SendCurrency(type, amount, from);
+                     });
+}
+
+void FlyingCurrencyMediator::OnRemove() {
+  if (view) view->StopSending();
+}
+
+}  // namespace economy

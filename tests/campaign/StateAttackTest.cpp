@@ -1,0 +1,137 @@
+// The attack of the current state: the first wave of fakes becomes pooled marchers leaving
+// one by one, the tower points pop up in turn, the gates sink; the flag opens only when no
+// attacker is alive and no barrack is left, and its capture reports the win once.
+#include <gtest/gtest.h>
+
+#include "StateTestScene.h"
+
+using campaign_test::RecordingEnemy;
+using campaign_test::StateScene;
+using platform::core::GameObject;
+
+namespace {
+
+TEST(StateAttack, TurnsTheFirstWaveIntoPooledMarchersNearestFirst) {
+  StateScene f;
+  f.Build();
+  f.state->minMaxSplineOffset = {-1, 1};
+  f.signal<app::StartAttackSignal>().Dispatch();
+
+  EXPECT_EQ(f.waveStarted, 3);
+  EXPECT_FALSE(f.firstWave->activeSelf());
+  EXPECT_TRUE(f.state->AttackingFakeEnemies().empty());
+  std::vector<RecordingEnemy*> alive = f.Alive();
+  ASSERT_EQ(alive.size(), 3u);
+  // Marchers stand where their fakes stood; with attackRange 2 and gatesMovingTime 1 they
+  // leave at 1.0, 1.5 and 2.0 s, the one nearest the attack position first.
+  std::vector<std::pair<float, float>> byDelay;
+  for (RecordingEnemy* enemy : alive) {
+    EXPECT_EQ(enemy->orders, 1);
+    EXPECT_TRUE(enemy->attackingCamp);
+    EXPECT_FALSE(enemy->orderWithInvis);
+    EXPECT_GE(enemy->offset, -1.f);
+    EXPECT_LE(enemy->offset, 1.f);
+    byDelay.emplace_back(enemy->delay, enemy->transform().position().x);
+  }
+  std::sort(byDelay.begin(), byDelay.end());
+  EXPECT_FLOAT_EQ(byDelay[0].first, 1.0f);
+  EXPECT_FLOAT_EQ(byDelay[1].first, 1.5f);
+  EXPECT_FLOAT_EQ(byDelay[2].first, 2.0f);
+  EXPECT_FLOAT_EQ(byDelay[0].second, 2.f);
+  EXPECT_FLOAT_EQ(byDelay[2].second, 6.f);
+
+  f.world.Frame(StateScene::kFrame);
+  for (GameObject* fake : f.fakes) EXPECT_EQ(f.world.Find(fake->name), nullptr) << "fakes are destroyed";
+}
+
+TEST(StateAttack, TowerPointsPopUpInTurnAndTheGatesSink) {
+  StateScene f;
+  f.Build();
+  f.signal<app::StartAttackSignal>().Dispatch();
+  GameObject& first = *f.state->towerPoints[0];
+  GameObject& second = *f.state->towerPoints[1];
+  EXPECT_TRUE(first.activeSelf());
+  EXPECT_TRUE(second.activeSelf());
+  f.Frames(0.5f);
+  EXPECT_NEAR(first.transform().localScale().x, 1.f, 1e-3f);
+  EXPECT_LT(second.transform().localScale().x, 0.05f) << "the second waits for the first";
+  EXPECT_NEAR(f.gates->transform().position().y, -1.5f, 0.2f);
+  f.Frames(0.6f);
+  EXPECT_NEAR(second.transform().localScale().x, 1.f, 1e-3f);
+  EXPECT_NEAR(f.gates->transform().position().y, -3.f, 1e-3f);
+}
+
+TEST(StateAttack, OtherStatesAndPlayedFirstWavesStayPut) {
+  StateScene f;
+  f.Build({{"North", 1}});
+  f.signal<app::StartAttackSignal>().Dispatch();
+  EXPECT_TRUE(f.Alive().empty()) << "a played first wave does not march again";
+  EXPECT_EQ(f.waveStarted, -1);
+  EXPECT_TRUE(f.state->towerPoints[0]->activeSelf());
+
+  StateScene g;
+  g.Build({{"North", 2}});  // North won: South is current and has no first wave
+  g.signal<app::StartAttackSignal>().Dispatch();
+  EXPECT_NEAR(g.gates->transform().position().y, -3.f, 1e-4f) << "the won state's gates move only once";
+  EXPECT_EQ(g.waveStarted, -1);
+}
+
+TEST(StateAttack, OpensTheFlagOnlyWhenNoAttackerAndNoBarrackIsLeft) {
+  StateScene f;
+  f.Build();
+  f.signal<app::StartAttackSignal>().Dispatch();
+  std::vector<RecordingEnemy*> alive = f.Alive();
+  f.Kill(*alive[0]);
+  f.Kill(*alive[1]);
+  EXPECT_FALSE(f.flag.flag->IsCapturingAllowed());
+
+  // A barrack still spawning holds the flag back even when the field is clear.
+  GameObject& barrackObject = f.world.CreateGameObject("SpawningBarrack");
+  auto* barrack = barrackObject.AddComponent<campaign::EnemyBarrackView>();
+  f.gameModel().EnemySpawningBarracks().push_back(barrack);
+  f.Kill(*alive[2]);
+  EXPECT_FALSE(f.flag.flag->IsCapturingAllowed());
+  EXPECT_EQ(f.flagAllowed, 0);
+
+  f.gameModel().EnemySpawningBarracks().clear();
+  f.signal<app::EnemyDeadSignal>().Dispatch(nullptr);
+  EXPECT_TRUE(f.flag.flag->IsCapturingAllowed());
+  EXPECT_TRUE(f.flag.ring->activeSelf());
+  EXPECT_EQ(f.flagAllowed, 1);
+  EXPECT_EQ(f.flagDirection, 1);
+  f.signal<app::EnemyDeadSignal>().Dispatch(nullptr);
+  EXPECT_EQ(f.flagAllowed, 1) << "opened once";
+}
+
+TEST(StateAttack, TheCapturedFlagReportsTheWinOnce) {
+  StateScene f;
+  f.Build();
+  f.signal<app::StartAttackSignal>().Dispatch();
+  for (RecordingEnemy* enemy : f.Alive()) f.Kill(*enemy);
+  ASSERT_TRUE(f.flag.flag->IsCapturingAllowed());
+
+  f.flag.flag->OnTriggerEnterEvent(*f.player);
+  f.Frames(1.9f);
+  EXPECT_EQ(f.wins, 0);
+  f.Frames(0.2f);
+  EXPECT_EQ(f.attackFinished, 1);
+  EXPECT_EQ(f.wins, 1);
+  EXPECT_EQ(f.states().CurrentEnemyState(), static_cast<campaign::IEnemyState*>(f.nextState));
+
+  f.flag.flag->OnTriggerExitEvent(*f.player);
+  f.flag.flag->OnTriggerEnterEvent(*f.player);
+  f.Frames(3.f);
+  EXPECT_EQ(f.attackFinished, 1);
+  EXPECT_EQ(f.wins, 1);
+  EXPECT_FALSE(f.flag.flag->IsCapturingAllowed()) << "closed again once the player's cloth is up";
+}
+
+TEST(StateAttack, NonCurrentStateIgnoresDeaths) {
+  StateScene f;
+  f.Build({{"North", 2}});
+  f.signal<app::EnemyDeadSignal>().Dispatch(nullptr);
+  EXPECT_FALSE(f.flag.flag->IsCapturingAllowed());
+  EXPECT_EQ(f.flagAllowed, 0) << "South has no flag to open, North is not current";
+}
+
+}  // namespace

@@ -1,0 +1,264 @@
+// One enemy-held state in code with its real mediator: a first wave of posed fakes, gates,
+// tower points, win objects, a flag on a 2-unit pole with a trigger zone, the attacking
+// container, and the enemies pool over RecordingEnemy templates (a TestEnemy that also keeps
+// the delay of its march order). A second state follows it in the campaign. Counters record
+// the signals the state dispatches and how often the campaign's win processing ran.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "BarrackTestScene.h"
+#include "app/CoroutineExecutor.h"
+#include "app/MainContextRoot.h"
+#include "campaign/EnemiesStateMediator.h"
+#include "campaign/FakeEnemy.h"
+#include "campaign/HintDirectionArrowMediator.h"
+#include "campaign/ShowFlagDirectionCommand.h"
+#include "campaign/StateComponents.h"
+#include "campaign/StateFlag.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/MaterialLibrary.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace campaign_test {
+
+class RecordingEnemy : public TestEnemy {
+ public:
+  float delay = -1;
+  float offset = 0;
+  void StartAttackCamp(const glm::vec3& attackPoint, float splineOffsetX, float orderDelay, bool withInvis) override {
+    delay = orderDelay;
+    offset = splineOffsetX;
+    TestEnemy::StartAttackCamp(attackPoint, splineOffsetX, orderDelay, withInvis);
+  }
+};
+
+// The parts of a flag: pole ends at heights 0 and 2, the cloth at the top, the zone on a child.
+struct FlagParts {
+  campaign::StateFlag* flag = nullptr;
+  GameObject* cloth = nullptr;
+  GameObject* enemyCloth = nullptr;
+  GameObject* playerCloth = nullptr;
+  GameObject* zone = nullptr;
+  GameObject* ring = nullptr;
+};
+
+inline FlagParts BuildFlag(platform::core::World& world, platform::core::Transform* parent, const glm::vec3& at) {
+  FlagParts parts;
+  GameObject& root = world.CreateGameObject("Flag", parent, nullptr, true);
+  root.transform().SetPosition(at);
+  auto child = [&](const std::string& name, const glm::vec3& local, platform::core::Transform* under) -> GameObject& {
+    GameObject& object = world.CreateGameObject(name, under);
+    object.transform().SetLocalPosition(local);
+    return object;
+  };
+  parts.flag = root.AddComponent<campaign::StateFlag>();
+  parts.flag->bottomFlagPoint = &child("Bottom", {0, 0, 0}, &root.transform());
+  parts.flag->topFlagPoint = &child("Top", {0, 2, 0}, &root.transform());
+  parts.cloth = &child("Cloth", {0, 2, 0}, &root.transform());
+  parts.enemyCloth = &child("EnemyFlag", {0, 0, 0}, &parts.cloth->transform());
+  parts.playerCloth = &child("PlayerFlag", {0, 0, 0}, &parts.cloth->transform());
+  parts.playerCloth->SetActive(false);
+  parts.zone = &child("CapturingZone", {0, 0, 0}, &root.transform());
+  auto* sphere = parts.zone->AddComponent<platform::physics::SphereCollider>();
+  sphere->SetRadius(3);
+  sphere->SetTrigger(true);
+  parts.ring = &child("Ring", {0, 0, 0}, &root.transform());
+  parts.flag->flagTransform = parts.cloth;
+  parts.flag->enemyFlag = parts.enemyCloth;
+  parts.flag->playerFlag = parts.playerCloth;
+  parts.flag->capturingSphere = sphere;
+  parts.flag->ringAnimation = parts.ring;
+  parts.flag->capturingSpeedEnemyFlag = 1;
+  parts.flag->capturingSpeedPlayerFlag = 2;
+  world.FinishConstruction(root);
+  return parts;
+}
+
+class StateScene : public CampaignFixture {
+ public:
+  static constexpr float kFrame = 0.02f;
+
+  platform::routines::RoutineRunner routines;
+  platform::tween::TweenManager tweens;
+  platform::ioc::ViewRegistry views;
+  platform::ioc::MediationBinder mediation{in};
+  platform::render::MaterialLibrary materials;
+
+  data::EnemyOptions* enemyOptions = nullptr;
+  GameObject* poolContainer = nullptr;
+  GameObject* player = nullptr;
+
+  campaign::EnemiesStateView* state = nullptr;
+  campaign::EnemiesStateView* nextState = nullptr;
+  FlagParts flag;
+  GameObject* firstWave = nullptr;
+  GameObject* attackers = nullptr;
+  GameObject* guards = nullptr;
+  GameObject* gates = nullptr;
+  GameObject* floor = nullptr;
+  GameObject* props = nullptr;
+  std::vector<GameObject*> fakes;
+
+  int waveStarted = -1;
+  int flagAllowed = 0, flagDirection = 0, attackFinished = 0, wins = 0;
+
+  StateScene() {
+    registry.Register<RecordingEnemy>();
+    WriteTemplate("Prefabs/Enemies/DefaultEnemy");
+    WriteTemplate("Prefabs/Enemies/EnemyLvl2");
+    routines.Install(world);
+    tweens.Install(world);
+    world.SetFacility<platform::ioc::ViewRegistry>(&views);
+    world.SetFacility<platform::render::MaterialLibrary>(&materials);
+    materials.Add({.name = "StateEnemyGround", .color = {0.6f, 0.2f, 0.2f, 1}});
+    materials.Add({.name = "StateWinGround", .color = {0.2f, 0.6f, 0.2f, 1}});
+    statesOptions->MaterialReplacingInfos = {{"StateWinGround", "StateEnemyGround"}};
+    statesOptions->TowerPointShowingTime = 0.5f;
+
+    GameObject& options = *world.Find("Options");
+    enemyOptions = options.AddComponent<data::EnemyOptions>();
+    poolContainer = &world.CreateGameObject("EnemiesPool");
+    poolContainer->SetActive(false);
+    enemyOptions->EnemiesPool = poolContainer;
+    GameObject& road = world.CreateGameObject("EnemyPath");
+    auto* path = road.AddComponent<platform::spline::SplinePath>();
+    path->SetType(platform::spline::SplinePath::Type::Linear);
+    path->SetPoints({{0, 0, 0}, {0, 0, -50}});
+    enemyOptions->EnemyPath = &road;
+    player = &world.CreateGameObject("Player");
+    player->tag = "Player";
+
+    GameObject& root = world.CreateGameObject("MainContextRoot");
+    root.SetActive(false);
+    in.BindValue<app::MainContextRoot>(root.AddComponent<app::MainContextRoot>());
+    in.BindValue<platform::routines::RoutineRunner>(&routines);
+    in.Bind<app::CoroutineExecutor>();
+    in.BindValue<data::EnemyOptions>(enemyOptions);
+    in.BindValue<platform::content::ContentLoader>(&loader);
+    in.Bind<app::PrefabsManager>();
+    in.Bind<campaign::EnemiesPool>();
+    in.BindSignal<app::StartAttackSignal>();
+    in.BindSignal<app::EnemyDeadSignal>();
+    in.BindSignal<app::WaveStartedSignal>();
+    in.BindSignal<app::OnEnemyUnfollowPlayerSignal>();
+    in.BindSignal<app::AttackFinishedSignal>();
+    in.BindSignal<app::FlagCapturingAllowedSignal>();
+    in.BindSignal<app::ShowFlagDirectionSignal>();
+    in.BindSignal<app::SetHintDirectionSignal>();
+    in.BindSignal<app::SpawnBulletSignal>();
+    mediation.Bind<campaign::EnemiesStateView, campaign::EnemiesStateMediator>();
+    mediation.Bind<campaign::HintDirectionArrowView, campaign::HintDirectionArrowMediator>();
+    views.Attach(mediation);
+
+    signal<app::WaveStartedSignal>().AddListener([this](float, int count) { waveStarted = count; });
+    signal<app::FlagCapturingAllowedSignal>().AddListener([this] { ++flagAllowed; });
+    signal<app::ShowFlagDirectionSignal>().AddListener([this] { ++flagDirection; });
+    signal<app::AttackFinishedSignal>().AddListener([this] { ++attackFinished; });
+    signal<app::LevelPlayEndSignal>().AddListener([this] { ++wins; });
+  }
+
+  ~StateScene() {
+    mediation.Detach();
+    world.SetFacility<platform::ioc::ViewRegistry>(nullptr);
+    world.SetFacility<platform::render::MaterialLibrary>(nullptr);
+    for (platform::core::Scene* scene : world.scenes()) world.UnloadScene(*scene);
+    tweens.Uninstall();
+    routines.Uninstall();
+  }
+
+  void WriteTemplate(const std::string& path) {
+    const fs::path file = folder.path / "content" / (path + ".json");
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << R"({"name": "RecordingEnemy", "components": [{"type": "RecordingEnemy"}]})";
+  }
+
+  // The state "North" (order 0): the first wave with fakes at these distances from the attack
+  // position (x = 0, z = -2 and so on), one more wave object, two tower points, one object
+  // shown and one hidden on the win. "South" (order 1) follows it. The save is read (with
+  // `saved`) before the states register, unless `registerFirst`.
+  void Build(const std::vector<data::SavedStateInfo>& saved = {}, std::vector<float> fakeDistances = {6, 2, 4},
+             bool registerFirst = false) {
+    if (!registerFirst) dataManager().Init(), dataManager().SaveInfo()->SavedStates = saved;
+
+    GameObject& object = world.CreateGameObject("North", nullptr, nullptr, true);
+    state = object.AddComponent<campaign::EnemiesStateView>();
+    state->id = "North";
+    state->order = 0;
+    auto child = [&](const std::string& name, GameObject* under = nullptr) -> GameObject& {
+      return world.CreateGameObject(name, under ? &under->transform() : &object.transform());
+    };
+    firstWave = &child("FirstWave");
+    state->firstWaveContainer = firstWave;
+    state->attackWaveObjects = {firstWave, &child("Barrack")};
+    GameObject& attackAt = child("AttackPosition");
+    attackAt.transform().SetPosition({0, 0, 0});
+    state->attackPosition = &attackAt;
+    for (float distance : fakeDistances) {
+      GameObject& fake = child("Fake" + std::to_string(static_cast<int>(distance)), firstWave);
+      fake.transform().SetPosition({distance, 0, 0});
+      fake.AddComponent<campaign::FakeEnemy>();
+      fakes.push_back(&fake);
+    }
+    guards = &child("Guards");
+    child("Guard", guards).AddComponent<campaign::FakeEnemy>();
+    state->defenceEnemiesContainer = guards;
+    attackers = &child("Attackers");
+    state->attackingEnemiesContainer = attackers;
+    gates = &child("Gates");
+    state->attackGates = gates;
+    state->gatesMovingOffsetY = 3;
+    state->gatesMovingTime = 1;
+    state->attackRange = 2;
+    state->towerPoints = {&child("TowerPoint0"), &child("TowerPoint1")};
+    state->winShowingObjects = {&child("WinTree")};
+    GameObject& tent = child("EnemyTent");
+    state->winHidingObjects = {&tent};
+    floor = &child("Floor");
+    floor->AddComponent<platform::render::MeshRenderer>()->SetMaterial(*materials.Find("StateEnemyGround"));
+    state->stateTransform = floor;
+    state->stateRenderer = floor->GetComponent<platform::render::MeshRenderer>();
+    state->winFloorColor = {0, 1, 0, 1};
+    props = &child("Props");
+    GameObject& rock = child("Rock", props);
+    rock.AddComponent<platform::render::MeshRenderer>()->SetMaterial(*materials.Find("StateEnemyGround"));
+    state->propsContainer = props;
+    GameObject& border = child("Border");
+    state->borderRenderer = border.AddComponent<platform::render::MeshRenderer>();
+    flag = BuildFlag(world, &object.transform(), {0, 0, 20});
+    state->flag = flag.flag;
+    statesOptions->EnemyStates.push_back(&object);
+    world.FinishConstruction(object);
+
+    nextState = &AddEnemyState("South", 1, 1);
+
+    if (registerFirst) dataManager().Init(), dataManager().SaveInfo()->SavedStates = saved;
+    states().Init();
+    in.Get<campaign::EnemiesPool>()->Init();
+  }
+
+  campaign::EnemiesStateMediator* Mediator() {
+    return static_cast<campaign::EnemiesStateMediator*>(mediation.MediatorFor(*state));
+  }
+
+  void Frames(float seconds) {
+    for (int i = 0, n = static_cast<int>(seconds / kFrame + 0.5f); i < n; ++i) world.Frame(kFrame);
+  }
+
+  std::vector<RecordingEnemy*> Alive() const {
+    std::vector<RecordingEnemy*> out;
+    for (int i = 0; i < attackers->transform().childCount(); ++i)
+      out.push_back(attackers->transform().GetChild(i).gameObject().GetComponent<RecordingEnemy>());
+    return out;
+  }
+
+  void Kill(RecordingEnemy& enemy) {
+    enemy.dead = true;
+    enemy.transform().SetParent(&poolContainer->transform());
+    std::erase(gameModel().AttackingEnemies(), static_cast<campaign::IEnemy*>(&enemy));
+    signal<app::EnemyDeadSignal>().Dispatch(&enemy);
+    in.Get<campaign::EnemiesPool>()->Return(enemy);
+  }
+};
+
+}  // namespace campaign_test
