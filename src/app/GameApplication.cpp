@@ -7,6 +7,7 @@
 #include "app/AppComponents.h"
 #include "campaign/CampaignComponents.h"
 #include "data/DataComponents.h"
+#include "economy/EconomyComponents.h"
 #include "platform/anim/RegisterAnimComponents.h"
 #include "platform/audio/RegisterAudioComponents.h"
 #include "platform/core/Log.h"
@@ -23,6 +24,7 @@
 #include "player/WeaponComponents.h"
 #include "campaign/BarrackComponents.h"
 #include "campaign/EnemyComponents.h"
+#include "campaign/StateComponents.h"
 
 #ifndef GAME_VERSION
 #define GAME_VERSION "0.0.0"
@@ -76,6 +78,8 @@ bool GameApplication::Boot() {
   player::RegisterWeaponComponents(registry_);
   campaign::RegisterEnemyComponents(registry_);
   campaign::RegisterBarrackComponents(registry_);
+  campaign::RegisterStateComponents(registry_);
+  economy::RegisterEconomyComponents(registry_);
   RegisterAppComponents(registry_);
   campaign::RegisterCampaignComponents(registry_);
   data::RegisterDataComponents(registry_);

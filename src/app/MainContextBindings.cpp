@@ -11,6 +11,10 @@
 #include "app/StartCommand.h"
 #include "campaign/DefenceEnemyAttackedCommand.h"
 #include "campaign/EnemiesPool.h"
+#include "campaign/EnemiesStateMediator.h"
+#include "campaign/HintDirectionArrowMediator.h"
+#include "campaign/HintDirectionArrowView.h"
+#include "campaign/ShowFlagDirectionCommand.h"
 #include "campaign/EnemyMediator.h"
 #include "campaign/EnemyView.h"
 #include "campaign/ShowLuckyShotCommand.h"
@@ -22,6 +26,18 @@
 #include "campaign/ProcessStateLoseCommand.h"
 #include "campaign/StatesManager.h"
 #include "data/AppVersion.h"
+#include "data/ICurrencyBalances.h"
+#include "economy/CurrenciesPool.h"
+#include "economy/CurrencyAmountTextMediator.h"
+#include "economy/CurrencyAmountTextView.h"
+#include "economy/CurrencyContainerMediator.h"
+#include "economy/CurrencyContainerView.h"
+#include "economy/CurrencyManager.h"
+#include "economy/EarnedCoinsFxMediator.h"
+#include "economy/EarnedCoinsFxView.h"
+#include "economy/FlyingCurrencyMediator.h"
+#include "economy/FlyingCurrencyView.h"
+#include "economy/SpawnCurrencyCommand.h"
 #include "data/DVR.h"
 #include "data/DataManager.h"
 #include "data/DateManager.h"
@@ -73,7 +89,9 @@ void MainContext::MapBindings() {
   BindMediators();
   // 6. Signals that run commands.
   BindCommands();
-  // The save reads how far the campaign has got; bound before anything creates the facade.
+  // The save reads the balances and how far the campaign has got; bound before anything
+  // creates the facade.
+  injector().BindValue<data::ICurrencyBalances>(injector().Get<economy::CurrencyManager>());
   injector().BindValue<data::ICampaignProgress>(injector().Get<campaign::StatesManager>());
   // The facade asks the stats rules whether a weapon may be bought.
   injector().BindValue<data::IWeaponUnlockRule>(injector().Get<progression::StatsHelper>());
@@ -107,11 +125,13 @@ void MainContext::BindServices() {
   in.Bind<player::TouchManager>();
   in.Bind<CoroutineExecutor>();
   in.Bind<PrefabsManager>();
+  in.Bind<economy::CurrencyManager>();
   in.Bind<campaign::StatesManager>();
   in.Bind<progression::StatsHelper>();
   in.Bind<data::DataManager>();
   in.Bind<data::DateManager>();
   in.Bind<ContainerBridge>();
+  in.Bind<economy::CurrenciesPool>();
   in.Bind<campaign::EnemiesPool>();
   in.Bind<player::BulletsPool>();
   in.Bind<player::FxPool>();
@@ -166,8 +186,14 @@ void MainContext::BindMediators() {
   auto& views = mediationBinder();
   views.Bind<player::PlayerCharacterView, player::PlayerCharacterMediator>();
   views.Bind<player::BulletView, player::BulletMediator>();
+  views.Bind<economy::CurrencyContainerView, economy::CurrencyContainerMediator>();
+  views.Bind<campaign::EnemiesStateView, campaign::EnemiesStateMediator>();
   views.Bind<campaign::EnemyBarrackView, campaign::EnemyBarrackMediator>();
   views.Bind<campaign::EnemyView, campaign::EnemyMediator>();
+  views.Bind<economy::CurrencyAmountTextView, economy::CurrencyAmountTextMediator>();
+  views.Bind<economy::EarnedCoinsFxView, economy::EarnedCoinsFxMediator>();
+  views.Bind<campaign::HintDirectionArrowView, campaign::HintDirectionArrowMediator>();
+  views.Bind<economy::FlyingCurrencyView, economy::FlyingCurrencyMediator>();
 }
 
 void MainContext::BindCommands() {
@@ -182,12 +208,12 @@ void MainContext::BindCommands() {
   commands.Bind<SpawnDamageFxSignal, player::SpawnDamageFxCommand>(CommandKind::Pooled);
   commands.Bind<DefenceEnemyAttackedSignal, campaign::DefenceEnemyAttackedCommand>(CommandKind::Pooled);
   commands.Bind<SpawnExplosionFxSignal, player::SpawnExplosionFxCommand>(CommandKind::Pooled);
-  in.BindSignal<SpawnCurrencySignal>();
+  commands.Bind<SpawnCurrencySignal, economy::SpawnCurrencyCommand>(CommandKind::Pooled);
   in.BindSignal<ReviveBaseSignal>();
   commands.Bind<SetPauseGameSignal, SetPauseGameCommand>(CommandKind::Pooled);
   in.BindSignal<AddPlayerXpSignal>();
   commands.Bind<ResetPlayerProgressSignal, data::ResetPlayerProgressCommand>(CommandKind::Pooled);
-  in.BindSignal<ShowFlagDirectionSignal>();
+  commands.Bind<ShowFlagDirectionSignal, campaign::ShowFlagDirectionCommand>(CommandKind::Pooled);
   in.BindSignal<CheckAnyStartMessagesToShowSignal>();
   in.BindSignal<ShowUpgradeTutorialWhenPossibleSignal>();
   commands.Bind<OnPlayerAttackedSignal, player::ProcessPlayerAttackedCommand>(CommandKind::Once);

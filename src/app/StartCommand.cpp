@@ -6,6 +6,8 @@
 #include "campaign/EnemiesPool.h"
 #include "campaign/StatesManager.h"
 #include "data/DataManager.h"
+#include "economy/CurrenciesPool.h"
+#include "economy/CurrencyManager.h"
 #include "platform/ioc/Injector.h"
 #include "player/BulletsPool.h"
 #include "player/FxPool.h"
@@ -20,6 +22,8 @@ void StartCommand::Inject(platform::ioc::Injector& in) {
   in(statesManager);
   in(enemiesPool);
   in(bulletsPool);
+  in(currenciesPool);
+  in(currencyManager);
   in(checkAnyStartMessagesToShowSignal);
 }
 
@@ -28,9 +32,11 @@ void StartCommand::Inject(platform::ioc::Injector& in) {
 void StartCommand::Execute() {
   // Reads the save file (creating it on a first start) and completes the record.
   if (dataManager) dataManager->Init();
+  if (currenciesPool) currenciesPool->Init();
   if (enemiesPool) enemiesPool->Init();
   if (bulletsPool) bulletsPool->Init();
   if (fxPool) fxPool->Init();
+  if (currencyManager) currencyManager->Init();
   if (statesManager) statesManager->Init();
   if (containerBridge) containerBridge->Init();
   if (checkAnyStartMessagesToShowSignal) checkAnyStartMessagesToShowSignal->Dispatch();

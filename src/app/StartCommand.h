@@ -11,6 +11,10 @@ class Injector;
 namespace data {
 class DataManager;
 }
+namespace economy {
+class CurrenciesPool;
+class CurrencyManager;
+}
 namespace campaign {
 class EnemiesPool;
 class StatesManager;
@@ -39,6 +43,8 @@ class StartCommand : public platform::ioc::Command {
   campaign::StatesManager* statesManager = nullptr;
   campaign::EnemiesPool* enemiesPool = nullptr;
   player::BulletsPool* bulletsPool = nullptr;
+  economy::CurrenciesPool* currenciesPool = nullptr;
+  economy::CurrencyManager* currencyManager = nullptr;
   CheckAnyStartMessagesToShowSignal* checkAnyStartMessagesToShowSignal = nullptr;
 };
 

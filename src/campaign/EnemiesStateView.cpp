@@ -226,14 +226,15 @@ void EnemiesStateView::ReplaceWonMaterials(GameObject& root) {
 }
 
 void EnemiesStateView::ChangeToWinFloorMaterial(float changingTime) {
-  if (stateRenderer) {
-    // The floor and every renderer below it take the won colours.
-    for (auto* renderer : stateRenderer->gameObject().GetComponentsInChildren<platform::render::MeshRenderer>(true))
-      RecolorFloor(*renderer, changingTime);
-  }
+  // Won materials first, so that the floor's own won colours, when it has a renderer set,
+  // are the last word.
   if (stateTransform) ReplaceWonMaterials(*stateTransform);
   if (propsContainer) ReplaceWonMaterials(*propsContainer);
   if (stateProps) ReplaceWonMaterials(stateProps->gameObject());
+  if (stateRenderer) {
+    for (auto* renderer : stateRenderer->gameObject().GetComponentsInChildren<platform::render::MeshRenderer>(true))
+      RecolorFloor(*renderer, changingTime);
+  }
 }
 
 void EnemiesStateView::ShowWinObjects(float showingTime) {

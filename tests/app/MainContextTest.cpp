@@ -31,7 +31,8 @@ constexpr const char* MainSceneJson = R"({"objects": [
   {"name": "Options", "id": "options",
    "components": [{"type": "OptionsRoot", "options": [{"ref": "options", "path": "Player"}, {"ref": "options", "path": "Common"},
                                                        {"ref": "options", "path": "States"}, {"ref": "options", "path": "Enemy"}]}],
-   "children": [{"name": "Common", "components": [{"type": "CommonOptions", "FxPoolContainer": {"ref": "fx"}, "BulletsContainer": {"ref": "bullets"}}]},
+   "children": [{"name": "Common", "components": [{"type": "CommonOptions", "FxPoolContainer": {"ref": "fx"}, "BulletsContainer": {"ref": "bullets"},
+                                                               "CoinsPoolContainer": {"ref": "coins"}, "CurrenciesContainer": {"ref": "coins"}}]},
                 {"name": "Player", "components": [{"type": "PlayerOptions", "DefaultGoldAmount": 42, "Weapons": ["Weapons/Gun"]}]},
                 {"name": "States", "components": [{"type": "StatesOptions", "EnemyStates": [{"ref": "state"}]}]},
                 {"name": "Enemy", "components": [{"type": "EnemyOptions", "EnemiesPool": {"ref": "pool"}}]}]},
@@ -40,6 +41,7 @@ constexpr const char* MainSceneJson = R"({"objects": [
   {"name": "Camera", "tag": "MainCamera"},
   {"name": "Fx", "id": "fx"},
   {"name": "Bullets", "id": "bullets"},
+  {"name": "Coins", "id": "coins"},
   {"name": "Root", "components": [{"type": "MainContextRoot", "optionsRoot": {"ref": "options"}}]}
 ]})";
 

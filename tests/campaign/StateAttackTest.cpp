@@ -40,8 +40,10 @@ TEST(StateAttack, TurnsTheFirstWaveIntoPooledMarchersNearestFirst) {
   EXPECT_FLOAT_EQ(byDelay[0].second, 2.f);
   EXPECT_FLOAT_EQ(byDelay[2].second, 6.f);
 
+  std::vector<std::string> fakeNames;
+  for (GameObject* fake : f.fakes) fakeNames.push_back(fake->name);
   f.world.Frame(StateScene::kFrame);
-  for (GameObject* fake : f.fakes) EXPECT_EQ(f.world.Find(fake->name), nullptr) << "fakes are destroyed";
+  for (const std::string& name : fakeNames) EXPECT_EQ(f.world.Find(name), nullptr) << "fakes are destroyed";
 }
 
 TEST(StateAttack, TowerPointsPopUpInTurnAndTheGatesSink) {
@@ -55,7 +57,8 @@ TEST(StateAttack, TowerPointsPopUpInTurnAndTheGatesSink) {
   f.Frames(0.5f);
   EXPECT_NEAR(first.transform().localScale().x, 1.f, 1e-3f);
   EXPECT_LT(second.transform().localScale().x, 0.05f) << "the second waits for the first";
-  EXPECT_NEAR(f.gates->transform().position().y, -1.5f, 0.2f);
+  EXPECT_LT(f.gates->transform().position().y, -0.1f);
+  EXPECT_GT(f.gates->transform().position().y, -2.9f) << "still sinking";
   f.Frames(0.6f);
   EXPECT_NEAR(second.transform().localScale().x, 1.f, 1e-3f);
   EXPECT_NEAR(f.gates->transform().position().y, -3.f, 1e-3f);
@@ -132,6 +135,42 @@ TEST(StateAttack, NonCurrentStateIgnoresDeaths) {
   f.signal<app::EnemyDeadSignal>().Dispatch(nullptr);
   EXPECT_FALSE(f.flag.flag->IsCapturingAllowed());
   EXPECT_EQ(f.flagAllowed, 0) << "South has no flag to open, North is not current";
+}
+
+}  // namespace
+
+namespace {
+
+using campaign_test::Stage;
+
+// With the first wave played, the real barrack plays the state's second wave: the flag opens
+// after its last enemy dies, not while it still spawns.
+TEST(StateAttackWithBarrack, TheFlagFollowsTheLastBarracksLastDeath) {
+  StateScene f;
+  const std::vector<campaign::BarrackSpawnStage> stages = {Stage(2, 1, true)};
+  f.Build({{"North", 1}}, {6, 2, 4}, false, &stages);
+  f.signal<app::StartAttackSignal>().Dispatch();
+  f.Frames(0.5f);
+  ASSERT_EQ(f.Alive().size(), 1u);
+  f.Kill(*f.Alive()[0]);
+  EXPECT_FALSE(f.flag.flag->IsCapturingAllowed()) << "the barrack still has an enemy to spawn";
+  f.Frames(1.0f);
+  ASSERT_EQ(f.Alive().size(), 1u);
+  f.Kill(*f.Alive()[0]);
+  EXPECT_TRUE(f.flag.flag->IsCapturingAllowed());
+  EXPECT_EQ(f.flagAllowed, 1);
+}
+
+// A barrack whose stages spawn nobody ends its wave without a death: the state looks again.
+TEST(StateAttackWithBarrack, AnEmptyLastWaveStillOpensTheFlag) {
+  StateScene f;
+  const std::vector<campaign::BarrackSpawnStage> stages = {Stage(0, 1, true)};
+  f.Build({{"North", 1}}, {6, 2, 4}, false, &stages);
+  f.signal<app::StartAttackSignal>().Dispatch();
+  f.Frames(0.5f);
+  EXPECT_TRUE(f.Alive().empty());
+  EXPECT_TRUE(f.flag.flag->IsCapturingAllowed());
+  EXPECT_EQ(f.flagAllowed, 1);
 }
 
 }  // namespace

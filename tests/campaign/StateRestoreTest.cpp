@@ -40,7 +40,9 @@ TEST_P(StateRestore, ShowsTheSavedProgress) {
   EXPECT_EQ(state.stateRenderer->material().name, floorMaterial);
   EXPECT_EQ(f.props->transform().GetChild(0).gameObject().GetComponent<platform::render::MeshRenderer>()->material().name,
             floorMaterial);
-  if (c.won) EXPECT_EQ(state.stateRenderer->material().color, glm::vec4(0, 1, 0, 1)) << "won floor colour";
+  if (c.won) {
+    EXPECT_EQ(state.stateRenderer->material().color, glm::vec4(0, 1, 0, 1)) << "won floor colour";
+  }
   // Only an untouched state poses its first wave (nearest the attack position first).
   if (c.saved.empty()) {
     ASSERT_EQ(state.AttackingFakeEnemies().size(), 3u);

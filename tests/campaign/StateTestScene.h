@@ -99,6 +99,7 @@ class StateScene : public CampaignFixture {
   GameObject* floor = nullptr;
   GameObject* props = nullptr;
   std::vector<GameObject*> fakes;
+  campaign::EnemyBarrackView* barrack = nullptr;
 
   int waveStarted = -1;
   int flagAllowed = 0, flagDirection = 0, attackFinished = 0, wins = 0;
@@ -147,6 +148,12 @@ class StateScene : public CampaignFixture {
     in.BindSignal<app::ShowFlagDirectionSignal>();
     in.BindSignal<app::SetHintDirectionSignal>();
     in.BindSignal<app::SpawnBulletSignal>();
+    in.BindSignal<app::WaveEnemySpawnedSignal>();
+    in.BindSignal<app::WaveFinishedSignal>();
+    in.BindSignal<app::ForceWinLevelSignal>();
+    in.BindSignal<app::TryShowOfferPopupSignal>();
+    in.BindValue<data::RemoteConfigOptions>(options.AddComponent<data::RemoteConfigOptions>());
+    mediation.Bind<campaign::EnemyBarrackView, campaign::EnemyBarrackMediator>();
     mediation.Bind<campaign::EnemiesStateView, campaign::EnemiesStateMediator>();
     mediation.Bind<campaign::HintDirectionArrowView, campaign::HintDirectionArrowMediator>();
     views.Attach(mediation);
@@ -176,9 +183,10 @@ class StateScene : public CampaignFixture {
   // The state "North" (order 0): the first wave with fakes at these distances from the attack
   // position (x = 0, z = -2 and so on), one more wave object, two tower points, one object
   // shown and one hidden on the win. "South" (order 1) follows it. The save is read (with
-  // `saved`) before the states register, unless `registerFirst`.
+  // `saved`) before the states register, unless `registerFirst`. With `barrackStages` the
+  // second wave object is a real barrack playing those stages.
   void Build(const std::vector<data::SavedStateInfo>& saved = {}, std::vector<float> fakeDistances = {6, 2, 4},
-             bool registerFirst = false) {
+             bool registerFirst = false, const std::vector<campaign::BarrackSpawnStage>* barrackStages = nullptr) {
     if (!registerFirst) dataManager().Init(), dataManager().SaveInfo()->SavedStates = saved;
 
     GameObject& object = world.CreateGameObject("North", nullptr, nullptr, true);
@@ -190,7 +198,14 @@ class StateScene : public CampaignFixture {
     };
     firstWave = &child("FirstWave");
     state->firstWaveContainer = firstWave;
-    state->attackWaveObjects = {firstWave, &child("Barrack")};
+    GameObject& barrackObject = child("Barrack");
+    barrackObject.transform().SetPosition({10, 0, 0});
+    state->attackWaveObjects = {firstWave, &barrackObject};
+    if (barrackStages) {
+      barrack = barrackObject.AddComponent<campaign::EnemyBarrackView>();
+      barrack->spawnStages = *barrackStages;
+      barrack->spawnPoint = &child("SpawnPoint", &barrackObject);
+    }
     GameObject& attackAt = child("AttackPosition");
     attackAt.transform().SetPosition({0, 0, 0});
     state->attackPosition = &attackAt;
