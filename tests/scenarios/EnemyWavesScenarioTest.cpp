@@ -39,8 +39,10 @@ json TestStates() {
     {"name": "North", "id": "north", "position": [0, 0, 0],
      "components": [{"type": "EnemiesStateView", "id": "North", "order": 0,
                      "attackWaveObjects": [{"ref": "firstWave"}, {"ref": "barrackA"}, {"ref": "barrackB"}],
-                     "firstWaveContainer": {"ref": "firstWave"}, "attackingEnemiesContainer": {"ref": "attackers"}}],
+                     "firstWaveContainer": {"ref": "firstWave"}, "attackingEnemiesContainer": {"ref": "attackers"},
+                     "flag": {"ref": "northFlag"}}],
      "children": [
+       {"name": "Flag", "id": "northFlag", "prefab": "Prefabs/Flag/StateFlag", "position": [-8, 0, 38]},
        {"name": "FirstWave", "id": "firstWave"},
        {"name": "Attackers", "id": "attackers"},
        {"name": "BarrackA", "id": "barrackA", "position": [-6, 0, 34],
