@@ -24,10 +24,19 @@ int PaymentRule::Stay(float dt, const Situation& s) {
   if (currentDelayTime <= payDelayTime) return 0;
   const int amount = BatchSize(minMaxPayCoinStep, s.streak, s.softBalance, s.priceCap);
   if (amount <= 0) return 0;
-  lockRemaining = payCoinDelay;
-  // A zero delay still lets only one coin leave per step.
-  if (lockRemaining <= 0) lockRemaining = kEpsilon;
+  LockFor(payCoinDelay);
   return amount;
+}
+
+void PaymentRule::Configure(float payDelay, glm::ivec2 minMax, float coinDelay) {
+  payDelayTime = payDelay;
+  minMaxPayCoinStep = minMax;
+  payCoinDelay = coinDelay;
+}
+
+void PaymentRule::LockFor(float time) {
+  // A zero delay still lets only one coin leave per step.
+  lockRemaining = time > 0 ? time : kEpsilon;
 }
 
 void PaymentRule::ResetPayDelay() { currentDelayTime = 0; }

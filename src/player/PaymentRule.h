@@ -23,6 +23,7 @@ class PaymentRule {
 
   PaymentRule() = default;
   PaymentRule(float payDelayTime, glm::ivec2 minMaxPayCoinStep, float payCoinDelay);
+  void Configure(float payDelayTime, glm::ivec2 minMaxPayCoinStep, float payCoinDelay);
 
   // One physics step on the pad. Returns the coins to take now (0: nothing this step).
   int Stay(float dt, const Situation& s);
@@ -30,6 +31,8 @@ class PaymentRule {
   void ResetPayDelay();
   // Game time passing (frees the lock that follows each coin).
   void Tick(float dt);
+  // No coin leaves for `time` seconds (Stay does this after each batch).
+  void LockFor(float time);
 
   bool IsPayAllowed() const { return lockRemaining <= 0; }
   float FillProgress() const;

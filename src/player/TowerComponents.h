@@ -1,0 +1,13 @@
+// Registers the tower component types (the two tower views) so that tower templates can
+// create them.
+#pragma once
+
+namespace platform::content {
+class ComponentRegistry;
+}
+
+namespace player {
+
+void RegisterTowerComponents(platform::content::ComponentRegistry& registry);
+
+}  // namespace player

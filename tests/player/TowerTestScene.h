@@ -1,0 +1,132 @@
+// A tiny scene for the towers: a context mediating the two tower views, the enemy-death and
+// bullet signals (each bullet request is recorded instead of flown), fake enemies, and the
+// content loader with the tower templates' components.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BulletTestScene.h"
+#include "data/EnemyOptions.h"
+#include "platform/spline/SplinePath.h"
+#include "player/FlameTowerMediator.h"
+#include "player/FlameTowerView.h"
+#include "player/PlayerCharacterComponents.h"
+#include "player/TowerComponents.h"
+#include "player/TowerMediator.h"
+#include "player/TowerView.h"
+
+namespace player::testing {
+
+class TowerContext : public platform::ioc::Context {
+ public:
+  TowerContext(platform::ioc::ViewRegistry& registry, data::EnemyOptions* enemyOptions)
+      : Context(&registry), enemyOptions_(enemyOptions) {}
+
+ protected:
+  void MapBindings() override {
+    auto& in = injector();
+    in.BindValue<data::EnemyOptions>(enemyOptions_);
+    in.BindSignal<app::EnemyDeadSignal>();
+    in.BindSignal<app::SpawnBulletSignal>();
+    mediationBinder().Bind<TowerView, TowerMediator>();
+    mediationBinder().Bind<FlameTowerView, FlameTowerMediator>();
+  }
+
+ private:
+  data::EnemyOptions* enemyOptions_;
+};
+
+inline platform::content::ComponentRegistry TowerRegistry() {
+  platform::content::ComponentRegistry registry = BulletRegistry();
+  RegisterPlayerCharacterComponents(registry);  // the range sensor
+  RegisterTowerComponents(registry);
+  return registry;
+}
+
+struct TowerTestScene {
+  static constexpr float kFrame = 1.f / 60.f;
+
+  TowerTestScene() : registry(TowerRegistry()), loader(world, registry, GAME_CONTENT_DIR) {
+    platform::core::Log::SetQuiet(true);
+    physics.Install(world);
+    world.SetFacility(&views);
+    world.SetFacility(&loader);
+    // The road runs along +X, 10 m north of the origin.
+    auto& road = world.CreateGameObject("EnemyPath");
+    road.AddComponent<platform::spline::SplinePath>()->SetPoints({{-50, 0, 10}, {0, 0, 10}, {50, 0, 10}});
+    auto& optionsObject = world.CreateGameObject("EnemyOptions");
+    enemyOptions = optionsObject.AddComponent<data::EnemyOptions>();
+    enemyOptions->EnemyPath = &road;
+    context = std::make_unique<TowerContext>(views, enemyOptions);
+    context->Start();
+    context->injector().Get<app::SpawnBulletSignal>()->AddListener([this](SpawnBulletModel* m) { shots.push_back(*m); });
+  }
+
+  ~TowerTestScene() {
+    context.reset();
+    world.SetFacility<platform::content::ContentLoader>(nullptr);
+    world.SetFacility<platform::ioc::ViewRegistry>(nullptr);
+    physics.Uninstall();
+    platform::core::Log::SetQuiet(false);
+  }
+
+  // A tower built in code: root, gun (facing +Z) 1 m up, fire point ahead of the gun. The
+  // view is added last so that the context mediates it with its fields set.
+  template <class V>
+  V& MakeTower(glm::vec3 at = {0, 0, 0}) {
+    auto& root = world.CreateGameObject("Tower");
+    root.transform().SetPosition(at);
+    auto& gun = world.CreateGameObject("Gun");
+    gun.transform().SetParent(&root.transform(), false);
+    gun.transform().SetLocalPosition({0, 1, 0});
+    auto& fire = world.CreateGameObject("FirePoint");
+    fire.transform().SetParent(&gun.transform(), false);
+    fire.transform().SetLocalPosition({0, 0, 1});
+    root.SetActive(false);
+    V* view = root.AddComponent<V>();
+    view->gun = &gun;
+    view->firePoint = &fire;
+    view->bulletPrefab = data::BulletType::CannonBullet_1;
+    view->shootFx = data::ShootFxType::CannonShootFx_1;
+    root.SetActive(true);
+    return *view;
+  }
+
+  // A fake enemy near the road, not marching (so the closest-enemy rule applies).
+  TestEnemy& AddEnemy(glm::vec3 position) {
+    auto& o = world.CreateGameObject("Enemy" + std::to_string(enemyCount++));
+    o.tag = "Enemy";
+    o.transform().SetPosition(position);
+    auto* enemy = o.AddComponent<TestEnemy>();
+    enemy->attackingCamp = false;
+    return *enemy;
+  }
+
+  void KillEnemy(TestEnemy& e) {
+    e.dead = true;
+    context->injector().Get<app::EnemyDeadSignal>()->Dispatch(&e);
+  }
+
+  void Frame() { world.Frame(kFrame); }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) Frame();
+  }
+  // Past the growing-in, so that the tower acts.
+  void RunUntilShown(BaseTowerView& tower) {
+    for (int i = 0; i < 600 && !tower.IsShown(); ++i) Frame();
+  }
+
+  platform::core::World world;
+  platform::physics::PhysicsWorld physics;
+  platform::ioc::ViewRegistry views;
+  platform::content::ComponentRegistry registry;
+  platform::content::ContentLoader loader;
+  data::EnemyOptions* enemyOptions = nullptr;
+  std::unique_ptr<TowerContext> context;
+  std::vector<SpawnBulletModel> shots;
+  int enemyCount = 0;
+};
+
+}  // namespace player::testing
