@@ -19,6 +19,7 @@
 #include "platform/render/ui/UiDrawing.h"
 #include "platform/spline/RegisterSplineComponents.h"
 #include "platform/ui/RegisterUiComponents.h"
+#include "player/CampComponents.h"
 #include "player/PlayerCharacterComponents.h"
 #include "player/PlayerFxComponents.h"
 #include "player/WeaponComponents.h"
@@ -76,6 +77,7 @@ bool GameApplication::Boot() {
   player::RegisterPlayerFxComponents(registry_);
   player::RegisterPlayerCharacterComponents(registry_);
   player::RegisterWeaponComponents(registry_);
+  player::RegisterCampComponents(registry_);
   campaign::RegisterEnemyComponents(registry_);
   campaign::RegisterBarrackComponents(registry_);
   campaign::RegisterStateComponents(registry_);

@@ -48,7 +48,17 @@
 #include "progression/StatsHelper.h"
 #include "data/ProcessRemoteConfigInitedCommand.h"
 #include "data/ResetPlayerProgressCommand.h"
+#include "player/AttackPointMediator.h"
+#include "player/AttackPointView.h"
 #include "player/BulletMediator.h"
+#include "player/CampTowerPointMediator.h"
+#include "player/CampTowerPointView.h"
+#include "player/ICoinWallet.h"
+#include "player/PlayerCampMediator.h"
+#include "player/PlayerCampView.h"
+#include "player/ReviveBaseCommand.h"
+#include "player/TowerPointMediator.h"
+#include "player/TowerPointView.h"
 #include "player/BulletView.h"
 #include "player/BulletsPool.h"
 #include "player/FxPool.h"
@@ -92,6 +102,7 @@ void MainContext::MapBindings() {
   // The save reads the balances and how far the campaign has got; bound before anything
   // creates the facade.
   injector().BindValue<data::ICurrencyBalances>(injector().Get<economy::CurrencyManager>());
+  injector().BindValue<player::ICoinWallet>(injector().Get<economy::CurrencyManager>());
   injector().BindValue<data::ICampaignProgress>(injector().Get<campaign::StatesManager>());
   // The facade asks the stats rules whether a weapon may be bought.
   injector().BindValue<data::IWeaponUnlockRule>(injector().Get<progression::StatsHelper>());
@@ -185,9 +196,13 @@ void MainContext::BindSignals() {
 void MainContext::BindMediators() {
   auto& views = mediationBinder();
   views.Bind<player::PlayerCharacterView, player::PlayerCharacterMediator>();
+  views.Bind<player::TowerPointView, player::TowerPointMediator>();
+  views.Bind<player::CampTowerPointView, player::CampTowerPointMediator>();
   views.Bind<player::BulletView, player::BulletMediator>();
   views.Bind<economy::CurrencyContainerView, economy::CurrencyContainerMediator>();
   views.Bind<campaign::EnemiesStateView, campaign::EnemiesStateMediator>();
+  views.Bind<player::AttackPointView, player::AttackPointMediator>();
+  views.Bind<player::PlayerCampView, player::PlayerCampMediator>();
   views.Bind<campaign::EnemyBarrackView, campaign::EnemyBarrackMediator>();
   views.Bind<campaign::EnemyView, campaign::EnemyMediator>();
   views.Bind<economy::CurrencyAmountTextView, economy::CurrencyAmountTextMediator>();
@@ -209,7 +224,7 @@ void MainContext::BindCommands() {
   commands.Bind<DefenceEnemyAttackedSignal, campaign::DefenceEnemyAttackedCommand>(CommandKind::Pooled);
   commands.Bind<SpawnExplosionFxSignal, player::SpawnExplosionFxCommand>(CommandKind::Pooled);
   commands.Bind<SpawnCurrencySignal, economy::SpawnCurrencyCommand>(CommandKind::Pooled);
-  in.BindSignal<ReviveBaseSignal>();
+  commands.Bind<ReviveBaseSignal, player::ReviveBaseCommand>(CommandKind::Pooled);
   commands.Bind<SetPauseGameSignal, SetPauseGameCommand>(CommandKind::Pooled);
   in.BindSignal<AddPlayerXpSignal>();
   commands.Bind<ResetPlayerProgressSignal, data::ResetPlayerProgressCommand>(CommandKind::Pooled);

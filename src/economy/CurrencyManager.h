@@ -8,6 +8,7 @@
 
 #include "data/ICurrencyBalances.h"
 #include "data/SharedEnums.h"
+#include "player/ICoinWallet.h"
 #include "platform/routines/Routine.h"
 #include "platform/routines/RoutineHandle.h"
 
@@ -30,9 +31,13 @@ class PlayerOptions;
 
 namespace economy {
 
-class CurrencyManager : public data::ICurrencyBalances {
+class CurrencyManager : public data::ICurrencyBalances, public player::ICoinWallet {
  public:
   void Inject(platform::ioc::Injector& in);
+
+  // What the camp and tower points pay from.
+  int SoftBalance() const override { return GetCurrency(data::CurrencyType::Soft); }
+  void RemoveSoft(int amount) override { RemoveCurrency(data::CurrencyType::Soft, amount); }
 
   // Balances from the save (soft only once the tutorial pile was picked up), announced.
   void Init();
