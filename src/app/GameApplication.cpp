@@ -21,6 +21,7 @@
 #include "platform/ui/RegisterUiComponents.h"
 #include "player/CampComponents.h"
 #include "player/PlayerCharacterComponents.h"
+#include "player/TowerComponents.h"
 #include "player/PlayerFxComponents.h"
 #include "player/WeaponComponents.h"
 #include "campaign/BarrackComponents.h"
@@ -78,6 +79,7 @@ bool GameApplication::Boot() {
   player::RegisterPlayerCharacterComponents(registry_);
   player::RegisterWeaponComponents(registry_);
   player::RegisterCampComponents(registry_);
+  player::RegisterTowerComponents(registry_);
   campaign::RegisterEnemyComponents(registry_);
   campaign::RegisterBarrackComponents(registry_);
   campaign::RegisterStateComponents(registry_);

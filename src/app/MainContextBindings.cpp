@@ -57,7 +57,11 @@
 #include "player/PlayerCampMediator.h"
 #include "player/PlayerCampView.h"
 #include "player/ReviveBaseCommand.h"
+#include "player/FlameTowerMediator.h"
+#include "player/FlameTowerView.h"
+#include "player/TowerMediator.h"
 #include "player/TowerPointMediator.h"
+#include "player/TowerView.h"
 #include "player/TowerPointView.h"
 #include "player/BulletView.h"
 #include "player/BulletsPool.h"
@@ -205,6 +209,8 @@ void MainContext::BindMediators() {
   views.Bind<player::PlayerCampView, player::PlayerCampMediator>();
   views.Bind<campaign::EnemyBarrackView, campaign::EnemyBarrackMediator>();
   views.Bind<campaign::EnemyView, campaign::EnemyMediator>();
+  views.Bind<player::TowerView, player::TowerMediator>();
+  views.Bind<player::FlameTowerView, player::FlameTowerMediator>();
   views.Bind<economy::CurrencyAmountTextView, economy::CurrencyAmountTextMediator>();
   views.Bind<economy::EarnedCoinsFxView, economy::EarnedCoinsFxMediator>();
   views.Bind<campaign::HintDirectionArrowView, campaign::HintDirectionArrowMediator>();

@@ -71,6 +71,29 @@ TEST(TowerTemplates, FlameDamageGrowsWithStage) {
   }
 }
 
+// What the information panel reads: damage per shot from the bullet template (chained tesla
+// bolts count once per enemy reached), shots per second from the reload time.
+TEST(TowerTemplates, StatsComeFromTheBulletTemplate) {
+  TowerTestScene s;
+  auto& prefabs = *s.context->injector().Get<app::PrefabsManager>();
+  for (TowerType type : {TowerType::Upgraded_1, TowerType::Tesla_2, TowerType::FlameTower_1}) {
+    SCOPED_TRACE(std::string(app::EnumHelper::Name(type)));
+    auto* tower = s.loader.Instantiate(app::EnumHelper::ToDescription(type))->GetComponent<BaseTowerView>();
+    ASSERT_NE(tower, nullptr);
+    float damage = -1, fireRate = -1;
+    tower->InitStatsValuesFromPrefab(damage, fireRate, prefabs);
+    EXPECT_FLOAT_EQ(fireRate, 1.f / tower->reloadTime);
+    if (auto* flame = dynamic_cast<FlameTowerView*>(tower)) {
+      EXPECT_FLOAT_EQ(damage, flame->flameDamage);
+      continue;
+    }
+    auto* bullet = s.loader.Instantiate(app::EnumHelper::ToDescription(tower->bulletPrefab))->GetComponent<BulletView>();
+    ASSERT_NE(bullet, nullptr);
+    EXPECT_FLOAT_EQ(damage, bullet->appliedDamage * static_cast<float>(bullet->targetsInSequence + 1));
+    EXPECT_FLOAT_EQ(tower->GetDPS(prefabs), bullet->GetDPS(tower->reloadTime));
+  }
+}
+
 // The template's range sphere really reports enemies: one walking in is collected, and
 // dropped again when it walks out.
 TEST(TowerTemplates, RangeSphereCollectsEnemies) {

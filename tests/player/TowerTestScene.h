@@ -21,12 +21,15 @@ namespace player::testing {
 
 class TowerContext : public platform::ioc::Context {
  public:
-  TowerContext(platform::ioc::ViewRegistry& registry, data::EnemyOptions* enemyOptions)
-      : Context(&registry), enemyOptions_(enemyOptions) {}
+  TowerContext(platform::ioc::ViewRegistry& registry, platform::content::ContentLoader& loader,
+               data::EnemyOptions* enemyOptions)
+      : Context(&registry), loader_(loader), enemyOptions_(enemyOptions) {}
 
  protected:
   void MapBindings() override {
     auto& in = injector();
+    in.BindValue(&loader_);
+    in.Bind<app::PrefabsManager>();
     in.BindValue<data::EnemyOptions>(enemyOptions_);
     in.BindSignal<app::EnemyDeadSignal>();
     in.BindSignal<app::SpawnBulletSignal>();
@@ -35,6 +38,7 @@ class TowerContext : public platform::ioc::Context {
   }
 
  private:
+  platform::content::ContentLoader& loader_;
   data::EnemyOptions* enemyOptions_;
 };
 
@@ -59,7 +63,7 @@ struct TowerTestScene {
     auto& optionsObject = world.CreateGameObject("EnemyOptions");
     enemyOptions = optionsObject.AddComponent<data::EnemyOptions>();
     enemyOptions->EnemyPath = &road;
-    context = std::make_unique<TowerContext>(views, enemyOptions);
+    context = std::make_unique<TowerContext>(views, loader, enemyOptions);
     context->Start();
     context->injector().Get<app::SpawnBulletSignal>()->AddListener([this](SpawnBulletModel* m) { shots.push_back(*m); });
   }
