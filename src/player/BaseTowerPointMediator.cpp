@@ -3,6 +3,7 @@
 #include "app/Signals.h"
 #include "campaign/IState.h"
 #include "campaign/StatesManager.h"
+#include "campaign/TriggerEventsSender.h"
 #include "data/DataManager.h"
 #include "data/PlayerOptions.h"
 #include "data/SaveInfo.h"
@@ -46,8 +47,11 @@ void BaseTowerPointMediator::OnRegister() {
 }
 
 void BaseTowerPointMediator::OnRemove() {
-  // The view's own signal dies with the view; only the shared signal must be let go here.
+  // The view's own signal dies with the view; only the shared signal must be let go here,
+  // and the triggers, which outlive this mediator when the context goes first.
   connections.DisconnectAll();
+  for (auto* sender : {view->buildTrigger, view->upgradeTrigger})
+    if (sender && sender->Listener() == this) sender->SetListener(nullptr);
 }
 
 void BaseTowerPointMediator::CalculatePointId() {

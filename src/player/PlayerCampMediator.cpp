@@ -4,6 +4,7 @@
 #include "campaign/IEnemy.h"
 #include "campaign/IEnemyState.h"
 #include "campaign/StatesManager.h"
+#include "campaign/TriggerEventsSender.h"
 #include "data/CommonOptions.h"
 #include "data/DataManager.h"
 #include "data/IGameModel.h"
@@ -59,6 +60,9 @@ void PlayerCampMediator::OnRegister() {
 void PlayerCampMediator::OnRemove() {
   connections.DisconnectAll();
   viewConnections.DisconnectAll();
+  // The pay spot's trigger outlives this mediator when the context goes first.
+  for (auto* sender : view->triggerEventsSenders)
+    if (sender && sender->Listener() == this) sender->SetListener(nullptr);
   if (gameModel && gameModel->PlayerCamp() == view) gameModel->SetPlayerCamp(nullptr);
 }
 

@@ -1,0 +1,156 @@
+// The shipped main scene from a fresh save, headless, driven only by scripted touches: the
+// soldier walks onto the home state's attack point, the attack on the first enemy-held state
+// starts, he holds beside the road while its first wave and barracks come at the camp, the
+// flag opens once the last attacker is dead, and standing in its zone wins the state.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <glm/glm.hpp>
+
+#include "app/GameApplication.h"
+#include "app/MainContext.h"
+#include "app/MainContextRoot.h"
+#include "app/Signals.h"
+#include "campaign/StatesManager.h"
+#include "platform/core/Log.h"
+#include "player/IPlayerCamp.h"
+#include "data/IGameModel.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr float kDt = 1.f / 60;
+
+class FirstState : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dataDir_ = fs::temp_directory_path() / ("first_state_" + std::to_string(::getpid()));
+    fs::remove_all(dataDir_);
+    app::GameOptions options;
+    options.headless = true;
+    options.contentDir = GAME_CONTENT_DIR;
+    options.dataDir = dataDir_.string();
+    options.startScene = "MainScene";
+    options_ = options;
+    ASSERT_NO_FATAL_FAILURE(Boot());
+  }
+  void Boot() {
+    game_.reset();
+    context_ = nullptr;
+    game_ = std::make_unique<app::GameApplication>(options_);
+    ASSERT_TRUE(game_->Boot());
+    for (auto* scene : game_->world().scenes())
+      for (auto* o : scene->GetRootGameObjects())
+        if (auto* r = o->GetComponent<app::MainContextRoot>()) context_ = r->context();
+    ASSERT_NE(context_, nullptr);
+    soldier_ = game_->world().Find("Player");
+    ASSERT_NE(soldier_, nullptr);
+  }
+  void TearDown() override {
+    game_.reset();
+    fs::remove_all(dataDir_);
+  }
+  void Frames(float seconds) {
+    for (int i = 0, n = static_cast<int>(seconds * 60); i < n; ++i) game_->Frame(kDt);
+  }
+  float DistanceTo(glm::vec3 target) const {
+    const glm::vec3 p = soldier_->transform().position();
+    return glm::length(glm::vec2(target.x - p.x, target.z - p.z));
+  }
+  // Drags a finger from the screen centre towards the target (the camera looks along +z
+  // without a turn, so screen right is +x and screen up is +z) until the soldier is there.
+  bool WalkTo(glm::vec3 target, float within = 0.4f, float maxSeconds = 20) {
+    auto& touches = game_->scriptedTouches();
+    const glm::vec2 centre(360, 400);
+    touches.Press(centre);
+    game_->Frame(kDt);
+    bool arrived = false;
+    for (int i = 0; i < static_cast<int>(maxSeconds * 60) && !arrived; ++i) {
+      const glm::vec3 p = soldier_->transform().position();
+      const glm::vec2 d(target.x - p.x, target.z - p.z);
+      arrived = glm::length(d) < within;
+      // Short drags near the target, so he does not overshoot.
+      const float reach = std::clamp(glm::length(d) * 40.f, 20.f, 120.f);
+      if (!arrived) touches.MoveTo(centre + glm::normalize(d) * reach);
+      game_->Frame(kDt);
+    }
+    touches.Release();
+    Frames(0.5f);
+    return arrived;
+  }
+
+  fs::path dataDir_;
+  app::GameOptions options_;
+  std::unique_ptr<app::GameApplication> game_;
+  app::MainContext* context_ = nullptr;
+  platform::core::GameObject* soldier_ = nullptr;
+};
+
+TEST_F(FirstState, FromAFreshSaveTheSoldierStartsTheAttackClearsItAndCapturesTheFlag) {
+  auto& in = context_->injector();
+  auto* states = in.Get<campaign::StatesManager>();
+  auto* model = in.Get<data::IGameModel>();
+  ASSERT_NE(states, nullptr);
+  ASSERT_NE(model, nullptr);
+  EXPECT_EQ(states->CurrentEnemyStateNum(), 0);
+  Frames(0.5f);
+
+  platform::core::GameObject* home = game_->world().Find("Home");
+  platform::core::GameObject* state1 = game_->world().Find("State_1");
+  ASSERT_NE(home, nullptr);
+  ASSERT_NE(state1, nullptr);
+  platform::core::Transform* attackPoint = home->transform().Find("AttackPoint");
+  platform::core::Transform* attackers = state1->transform().Find("Attackers");
+  platform::core::Transform* flag = state1->transform().Find("Flag");
+  ASSERT_NE(attackPoint, nullptr);
+  ASSERT_NE(attackers, nullptr);
+  ASSERT_NE(flag, nullptr);
+  EXPECT_TRUE(attackPoint->gameObject().activeInHierarchy()) << "the camp's state shows its attack point";
+  platform::core::Transform* nextAttackPoint = state1->transform().Find("AttackPoint");
+  ASSERT_NE(nextAttackPoint, nullptr);
+  EXPECT_FALSE(nextAttackPoint->gameObject().activeInHierarchy()) << "the next state's point waits for the win";
+
+  int attackStarts = 0, deaths = 0, flagOpenings = 0;
+  platform::ioc::Connections listen;
+  listen.Listen(in.Get<app::StartAttackSignal>(), [&] { ++attackStarts; });
+  listen.Listen(in.Get<app::EnemyDeadSignal>(), [&](campaign::IEnemy*) { ++deaths; });
+  listen.Listen(in.Get<app::FlagCapturingAllowedSignal>(), [&] { ++flagOpenings; });
+  platform::core::LogCapture log;
+
+  ASSERT_TRUE(WalkTo(attackPoint->position())) << "soldier never reached the attack point";
+  Frames(2.5f);  // the hold fill
+  ASSERT_EQ(attackStarts, 1);
+  Frames(1.f);
+  EXPECT_GT(attackers->childCount() + static_cast<int>(model->AttackingEnemies().size()), 0)
+      << "the first wave should march out";
+
+  // He stands on the point, beside the road, and shoots what comes.
+  for (int second = 0; second < 240 && flagOpenings == 0; ++second) Frames(1);
+  // Four in the first wave, 3 + 2 from the first barrack, 4 + 3 from the second.
+  EXPECT_EQ(deaths, 16);
+  ASSERT_EQ(flagOpenings, 1) << "deaths so far " << deaths << "; " << log.Text();
+  auto* camp = model->PlayerCamp();
+  ASSERT_NE(camp, nullptr);
+  EXPECT_FALSE(camp->IsDestroyed());
+
+  ASSERT_TRUE(WalkTo(flag->position(), 0.8f, 30));
+  for (int second = 0; second < 20 && states->CurrentEnemyStateNum() == 0; ++second) Frames(1);
+  EXPECT_EQ(states->CurrentEnemyStateNum(), 1);
+  Frames(6);  // the win look and the saves
+  EXPECT_EQ(log.Errors(), 0) << log.Text();
+  listen.DisconnectAll();
+
+  // After a restart the won state is remembered and shows its won look: no enemy border.
+  ASSERT_NO_FATAL_FAILURE(Boot());
+  EXPECT_EQ(context_->injector().Get<campaign::StatesManager>()->CurrentEnemyStateNum(), 1);
+  Frames(0.5f);
+  platform::core::GameObject* won = game_->world().Find("State_1");
+  ASSERT_NE(won, nullptr);
+  EXPECT_FALSE(won->transform().Find("Border")->gameObject().activeInHierarchy());
+  EXPECT_FALSE(won->transform().Find("FirstWave")->gameObject().activeInHierarchy());
+  EXPECT_EQ(log.Errors(), 0) << log.Text();
+}
+
+}  // namespace
