@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/PrefabsManager.h"
-#include "app/PrimitiveModel.h"
+#include "platform/render/MeshRenderer.h"
 #include "app/Signals.h"
 #include "campaign/IEnemy.h"
 #include "data/CommonOptions.h"
@@ -88,7 +88,6 @@ content::ComponentRegistry& Registry() {
     anim::RegisterAnimComponents(r);
     physics::RegisterPhysicsComponents(r);
     render::RegisterRenderComponents(r);
-    r.Register<app::PrimitiveModel>();
     player::RegisterPlayerFxComponents(r);
     player::RegisterWeaponComponents(r);
     return r;

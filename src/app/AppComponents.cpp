@@ -3,7 +3,6 @@
 #include "app/Debugger.h"
 #include "app/MainContextRoot.h"
 #include "app/OptionsRoot.h"
-#include "app/PrimitiveModel.h"
 #include "app/SceneLoader.h"
 #include "app/TouchMarkerView.h"
 
@@ -15,7 +14,6 @@ void RegisterAppComponents(platform::content::ComponentRegistry& registry) {
   registry.Register<Debugger>();
   registry.Register<SceneLoader>();
   registry.Register<TouchMarkerView>();
-  registry.Register<PrimitiveModel>();
 }
 
 }  // namespace app

@@ -76,7 +76,7 @@ inline platform::content::ComponentRegistry EnemyRegistry() {
   data::RegisterDataComponents(registry);
   player::RegisterPlayerFxComponents(registry);
   player::RegisterPlayerCharacterComponents(registry);  // HitpointsBar
-  app::RegisterAppComponents(registry);                 // PrimitiveModel
+  app::RegisterAppComponents(registry);
   RegisterEnemyComponents(registry);
   return registry;
 }

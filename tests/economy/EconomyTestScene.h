@@ -45,6 +45,7 @@
 #include "platform/storage/PreferenceStore.h"
 #include "platform/storage/Storage.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/render/RenderComponents.h"
 #include "platform/ui/RegisterUiComponents.h"
 
 namespace economy_test {
@@ -70,6 +71,7 @@ inline platform::content::ComponentRegistry EconomyRegistry() {
   platform::content::ComponentRegistry registry;
   app::RegisterAppComponents(registry);
   platform::physics::RegisterPhysicsComponents(registry);
+  platform::render::RegisterRenderComponents(registry);
   platform::ui::RegisterUiComponents(registry);
   economy::RegisterEconomyComponents(registry);
   return registry;

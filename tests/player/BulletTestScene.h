@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/PrefabsManager.h"
-#include "app/PrimitiveModel.h"
+#include "platform/render/MeshRenderer.h"
 #include "app/Signals.h"
 #include "campaign/IEnemy.h"
 #include "data/CommonOptions.h"
@@ -98,7 +98,6 @@ inline platform::content::ComponentRegistry BulletRegistry() {
   platform::anim::RegisterAnimComponents(registry);
   platform::physics::RegisterPhysicsComponents(registry);
   platform::render::RegisterRenderComponents(registry);
-  registry.Register<app::PrimitiveModel>();
   RegisterPlayerFxComponents(registry);
   RegisterWeaponComponents(registry);
   return registry;

@@ -110,7 +110,7 @@ inline platform::content::ComponentRegistry SoldierRegistry() {
   RegisterPlayerFxComponents(registry);
   RegisterPlayerCharacterComponents(registry);
   RegisterWeaponComponents(registry);
-  app::RegisterAppComponents(registry);  // PrimitiveModel
+  app::RegisterAppComponents(registry);
   return registry;
 }
 

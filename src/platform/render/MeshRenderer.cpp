@@ -15,7 +15,8 @@
 namespace platform::render {
 
 void MeshPart::Visit(content::FieldVisitor& v) {
-  v.Field("type", type);
+  // "shape", not "type": in content the component's own "type" key names the component.
+  v.Field("shape", type);
   v.Field("size", size);
   v.Field("offset", offset);
   v.Field("rotation", rotation);

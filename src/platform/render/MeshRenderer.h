@@ -1,4 +1,4 @@
-// Draws a procedural model: a primary MeshPart (the flat fields type, size, material...)
+// Draws a procedural model: a primary MeshPart (the flat fields shape, size, material...)
 // plus optional extra parts. Each part holds its own material copy, so run-time tints and
 // swaps (an enemy flashing on a hit, a won state's props) affect only this renderer.
 // Materials are resolved through the world's MaterialLibrary facility on first use.

@@ -71,11 +71,12 @@ void DrawScreenCanvas(Renderer& renderer, const ui::Canvas& canvas, std::vector<
 
 void DrawWorldCanvas(Renderer& renderer, const ui::WorldSpaceCanvas& canvas, std::vector<ui::DrawItem>& items) {
   const auto& t = canvas.gameObject().transform();
-  glm::mat4 base = canvas.faceCamera ? renderer.FacingCameraMatrix(t.position(), t.lossyScale().x)
-                                     : t.localToWorldMatrix();
-  // Canvas items are y up; the renderer's canvas space is y down.
-  const glm::mat4 toWorld = base * glm::mat4(glm::vec4(1, 0, 0, 0), glm::vec4(0, -1, 0, 0), glm::vec4(0, 0, 1, 0),
-                                             glm::vec4(0, 0, 0, 1));
+  // Canvas items are y up and the renderer's canvas space is y down: items are flipped below.
+  // A camera-facing matrix already takes y-down points; the object's own matrix is y up, so
+  // it gets a flip of its own.
+  const glm::mat4 flipY(glm::vec4(1, 0, 0, 0), glm::vec4(0, -1, 0, 0), glm::vec4(0, 0, 1, 0), glm::vec4(0, 0, 0, 1));
+  const glm::mat4 toWorld = canvas.faceCamera ? renderer.FacingCameraMatrix(t.position(), t.lossyScale().x)
+                                              : t.localToWorldMatrix() * flipY;
   auto flip = [](const ui::Rect& r) { return Rect{r.x, -(r.y + r.height), r.width, r.height}; };
   items.clear();
   canvas.CollectDrawList(items);
