@@ -19,8 +19,10 @@ void Context::Start() {
   }
   started_ = true;
   MapBindings();
-  if (registry_) registry_->Attach(mediation_);
+  // The game starts (its start command reads the save and initialises the services) before
+  // the views waiting in the scene get their mediators, so mediators see a started game.
   Launch();
+  if (registry_) registry_->Attach(mediation_);
 }
 
 }  // namespace platform::ioc

@@ -1,6 +1,6 @@
 // One application context: its injector, command bindings and view -> mediator table.
 // The game derives from it, fills the tables in MapBindings and starts the game in Launch.
-// Start() maps, attaches to the ViewRegistry (waiting views get their mediators), launches.
+// Start() maps, launches, then attaches to the ViewRegistry (waiting views get their mediators).
 // Destruction removes every mediator first, then the commands, then the singletons.
 #pragma once
 

@@ -106,11 +106,11 @@ struct ContextTest : ::testing::Test {
 
 }  // namespace
 
-TEST_F(ContextTest, StartMapsThenMediatesWaitingViewsThenLaunches) {
+TEST_F(ContextTest, StartMapsThenLaunchesThenMediatesWaitingViews) {
   world.CreateGameObject("canvas").AddComponent<UICanvasView>();
   GameContext context(&registry, &journal);
   context.Start();
-  EXPECT_EQ(journal.lines, (std::vector<std::string>{"map", "register", "launch", "start"}));
+  EXPECT_EQ(journal.lines, (std::vector<std::string>{"map", "launch", "start", "register"}));
 
   const auto& wiring = context.injector().Records();
   ASSERT_EQ(wiring.size(), 4u);

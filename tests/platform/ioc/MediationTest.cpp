@@ -165,7 +165,7 @@ TEST_F(MediationTest, ViewsAwakeBeforeTheContextGetMediatorsAtAttachInOrder) {
   EXPECT_EQ(registry.WaitingCount(), 3u);
   journal.lines.clear();
   StartContext();
-  EXPECT_EQ(journal.lines, (std::vector<std::string>{"map", "register camp1", "register tower", "launch"}));
+  EXPECT_EQ(journal.lines, (std::vector<std::string>{"map", "launch", "register camp1", "register tower"}));
   EXPECT_EQ(registry.WaitingCount(), 0u);
   EXPECT_EQ(Mediators(), 2u);
 }
