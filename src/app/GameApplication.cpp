@@ -4,29 +4,12 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
-#include "app/AppComponents.h"
-#include "campaign/CampaignComponents.h"
-#include "data/DataComponents.h"
-#include "economy/EconomyComponents.h"
-#include "platform/anim/RegisterAnimComponents.h"
-#include "platform/audio/RegisterAudioComponents.h"
+#include "app/GameComponents.h"
 #include "platform/core/Log.h"
-#include "platform/physics/RegisterPhysicsComponents.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/NullRenderer.h"
-#include "platform/render/RenderComponents.h"
 #include "platform/render/anim/AnimDrawing.h"
 #include "platform/render/ui/UiDrawing.h"
-#include "platform/spline/RegisterSplineComponents.h"
-#include "platform/ui/RegisterUiComponents.h"
-#include "player/CampComponents.h"
-#include "player/PlayerCharacterComponents.h"
-#include "player/TowerComponents.h"
-#include "player/PlayerFxComponents.h"
-#include "player/WeaponComponents.h"
-#include "campaign/BarrackComponents.h"
-#include "campaign/EnemyComponents.h"
-#include "campaign/StateComponents.h"
 
 #ifndef GAME_VERSION
 #define GAME_VERSION "0.0.0"
@@ -69,24 +52,7 @@ GameApplication::~GameApplication() {
 
 bool GameApplication::Boot() {
   errorsAtBoot_ = platform::core::Log::ErrorCount();
-  platform::anim::RegisterAnimComponents(registry_);
-  platform::audio::RegisterAudioComponents(registry_);
-  platform::physics::RegisterPhysicsComponents(registry_);
-  platform::render::RegisterRenderComponents(registry_);
-  platform::spline::RegisterSplineComponents(registry_);
-  platform::ui::RegisterUiComponents(registry_);
-  player::RegisterPlayerFxComponents(registry_);
-  player::RegisterPlayerCharacterComponents(registry_);
-  player::RegisterWeaponComponents(registry_);
-  player::RegisterCampComponents(registry_);
-  player::RegisterTowerComponents(registry_);
-  campaign::RegisterEnemyComponents(registry_);
-  campaign::RegisterBarrackComponents(registry_);
-  campaign::RegisterStateComponents(registry_);
-  economy::RegisterEconomyComponents(registry_);
-  RegisterAppComponents(registry_);
-  campaign::RegisterCampaignComponents(registry_);
-  data::RegisterDataComponents(registry_);
+  RegisterGameComponents(registry_);
 
   const std::string contentDir = options_.contentDir.empty() ? GAME_CONTENT_DIR : options_.contentDir;
   content_ = std::make_unique<platform::content::ContentLoader>(world_, registry_, contentDir);

@@ -15,22 +15,19 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/AppComponents.h"
+#include "app/GameComponents.h"
 #include "app/PrefabsManager.h"
 #include "app/Signals.h"
 #include "campaign/BaseEnemyView.h"
 #include "campaign/DefenceEnemyAttackedCommand.h"
 #include "campaign/EnemiesPool.h"
-#include "campaign/EnemyComponents.h"
 #include "campaign/EnemyMediator.h"
 #include "campaign/EnemyView.h"
 #include "campaign/ShowLuckyShotCommand.h"
 #include "data/CommonOptions.h"
-#include "data/DataComponents.h"
 #include "data/EnemyOptions.h"
 #include "data/GameModel.h"
 #include "economy/SpawnCurrencyModel.h"
-#include "platform/anim/RegisterAnimComponents.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -39,17 +36,11 @@
 #include "platform/ioc/ViewRegistry.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/RegisterPhysicsComponents.h"
 #include "platform/render/MaterialLibrary.h"
-#include "platform/render/RenderComponents.h"
 #include "platform/routines/RoutineRunner.h"
-#include "platform/spline/RegisterSplineComponents.h"
 #include "platform/spline/SplinePath.h"
 #include "platform/tween/TweenManager.h"
-#include "platform/ui/RegisterUiComponents.h"
 #include "player/FxPool.h"
-#include "player/PlayerCharacterComponents.h"
-#include "player/PlayerFxComponents.h"
 #include "player/SpawnDamageFxCommand.h"
 #include "player/SpawnDamageFxModel.h"
 
@@ -68,16 +59,7 @@ struct EnemyTuning {
 
 inline platform::content::ComponentRegistry EnemyRegistry() {
   platform::content::ComponentRegistry registry;
-  platform::anim::RegisterAnimComponents(registry);
-  platform::physics::RegisterPhysicsComponents(registry);
-  platform::render::RegisterRenderComponents(registry);
-  platform::spline::RegisterSplineComponents(registry);
-  platform::ui::RegisterUiComponents(registry);
-  data::RegisterDataComponents(registry);
-  player::RegisterPlayerFxComponents(registry);
-  player::RegisterPlayerCharacterComponents(registry);  // HitpointsBar
-  app::RegisterAppComponents(registry);
-  RegisterEnemyComponents(registry);
+  app::RegisterGameComponents(registry);
   return registry;
 }
 

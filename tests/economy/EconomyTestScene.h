@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "app/AppComponents.h"
+#include "app/GameComponents.h"
 #include "app/CoroutineExecutor.h"
 #include "app/MainContextRoot.h"
 #include "app/PrefabsManager.h"
@@ -30,7 +30,6 @@
 #include "economy/CurrencyContainerMediator.h"
 #include "economy/CurrencyManager.h"
 #include "economy/EarnedCoinsFxMediator.h"
-#include "economy/EconomyComponents.h"
 #include "economy/SpawnCurrencyCommand.h"
 #include "economy/SpawnCurrencyModel.h"
 #include "platform/content/ComponentRegistry.h"
@@ -40,13 +39,10 @@
 #include "platform/ioc/Injector.h"
 #include "platform/ioc/MediationBinder.h"
 #include "platform/ioc/ViewRegistry.h"
-#include "platform/physics/RegisterPhysicsComponents.h"
 #include "platform/routines/RoutineRunner.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/storage/Storage.h"
 #include "platform/tween/TweenManager.h"
-#include "platform/render/RenderComponents.h"
-#include "platform/ui/RegisterUiComponents.h"
 
 namespace economy_test {
 
@@ -69,11 +65,7 @@ struct DataFolder {
 
 inline platform::content::ComponentRegistry EconomyRegistry() {
   platform::content::ComponentRegistry registry;
-  app::RegisterAppComponents(registry);
-  platform::physics::RegisterPhysicsComponents(registry);
-  platform::render::RegisterRenderComponents(registry);
-  platform::ui::RegisterUiComponents(registry);
-  economy::RegisterEconomyComponents(registry);
+  app::RegisterGameComponents(registry);
   return registry;
 }
 

@@ -13,32 +13,28 @@
 #include <string>
 #include <vector>
 
+#include "app/GameComponents.h"
 #include "app/PrefabsManager.h"
 #include "platform/render/MeshRenderer.h"
 #include "app/Signals.h"
 #include "campaign/IEnemy.h"
 #include "data/CommonOptions.h"
 #include "data/GameModel.h"
-#include "platform/anim/RegisterAnimComponents.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/ViewRegistry.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/RegisterPhysicsComponents.h"
-#include "platform/render/RenderComponents.h"
 #include "platform/routines/RoutineRunner.h"
 #include "player/BulletMediator.h"
 #include "player/BulletView.h"
 #include "player/BulletsPool.h"
 #include "player/FxPool.h"
 #include "player/IFx.h"
-#include "player/PlayerFxComponents.h"
 #include "player/SpawnBulletCommand.h"
 #include "player/SpawnBulletModel.h"
 #include "player/SpawnDamageFxModel.h"
-#include "player/WeaponComponents.h"
 
 namespace player::testing {
 
@@ -95,11 +91,7 @@ class TestEnemy : public platform::core::Component, public campaign::IEnemy {
 
 inline platform::content::ComponentRegistry BulletRegistry() {
   platform::content::ComponentRegistry registry;
-  platform::anim::RegisterAnimComponents(registry);
-  platform::physics::RegisterPhysicsComponents(registry);
-  platform::render::RegisterRenderComponents(registry);
-  RegisterPlayerFxComponents(registry);
-  RegisterWeaponComponents(registry);
+  app::RegisterGameComponents(registry);
   return registry;
 }
 

@@ -6,22 +6,20 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/GameComponents.h"
 #include "app/PrefabsManager.h"
 #include "data/CommonOptions.h"
-#include "platform/anim/RegisterAnimComponents.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/core/World.h"
 #include "platform/ioc/Injector.h"
 #include "platform/routines/RoutineRunner.h"
 #include "player/FxPool.h"
-#include "player/PlayerFxComponents.h"
 
 namespace player::testing {
 
 inline platform::content::ComponentRegistry FxRegistry() {
   platform::content::ComponentRegistry registry;
-  platform::anim::RegisterAnimComponents(registry);
-  RegisterPlayerFxComponents(registry);
+  app::RegisterGameComponents(registry);
   return registry;
 }
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AppComponents.h"
+#include "app/GameComponents.h"
 #include "app/CoroutineExecutor.h"
 #include "app/MainContextRoot.h"
 #include "app/PrefabsManager.h"
@@ -25,7 +25,6 @@
 #include "data/PlayerOptions.h"
 #include "data/RemoteConfigOptions.h"
 #include "data/StatesOptions.h"
-#include "platform/anim/RegisterAnimComponents.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -34,21 +33,15 @@
 #include "platform/ioc/Context.h"
 #include "platform/ioc/ViewRegistry.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/RegisterPhysicsComponents.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/MaterialLibrary.h"
-#include "platform/render/RenderComponents.h"
 #include "platform/routines/RoutineRunner.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/storage/Storage.h"
 #include "platform/storage/TempFolder.h"
 #include "platform/ui/EventSystem.h"
-#include "platform/ui/RegisterUiComponents.h"
-#include "player/WeaponComponents.h"
-#include "player/PlayerCharacterComponents.h"
 #include "player/PlayerCharacterMediator.h"
 #include "player/PlayerCharacterView.h"
-#include "player/PlayerFxComponents.h"
 #include "player/ProcessPlayerAttackedCommand.h"
 #include "player/SpawnDamageFxModel.h"
 #include "player/TouchManager.h"
@@ -103,14 +96,7 @@ class FakeEnemy : public platform::core::Component, public campaign::IEnemy {
 
 inline platform::content::ComponentRegistry SoldierRegistry() {
   platform::content::ComponentRegistry registry;
-  platform::anim::RegisterAnimComponents(registry);
-  platform::physics::RegisterPhysicsComponents(registry);
-  platform::render::RegisterRenderComponents(registry);
-  platform::ui::RegisterUiComponents(registry);
-  RegisterPlayerFxComponents(registry);
-  RegisterPlayerCharacterComponents(registry);
-  RegisterWeaponComponents(registry);
-  app::RegisterAppComponents(registry);
+  app::RegisterGameComponents(registry);
   return registry;
 }
 

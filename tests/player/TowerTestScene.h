@@ -7,13 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "app/GameComponents.h"
 #include "BulletTestScene.h"
 #include "data/EnemyOptions.h"
 #include "platform/spline/SplinePath.h"
 #include "player/FlameTowerMediator.h"
 #include "player/FlameTowerView.h"
-#include "player/PlayerCharacterComponents.h"
-#include "player/TowerComponents.h"
 #include "player/TowerMediator.h"
 #include "player/TowerView.h"
 
@@ -43,9 +42,8 @@ class TowerContext : public platform::ioc::Context {
 };
 
 inline platform::content::ComponentRegistry TowerRegistry() {
-  platform::content::ComponentRegistry registry = BulletRegistry();
-  RegisterPlayerCharacterComponents(registry);  // the range sensor
-  RegisterTowerComponents(registry);
+  platform::content::ComponentRegistry registry;
+  app::RegisterGameComponents(registry);
   return registry;
 }
 

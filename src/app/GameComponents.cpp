@@ -1,0 +1,45 @@
+#include "app/GameComponents.h"
+
+#include "app/AppComponents.h"
+#include "campaign/BarrackComponents.h"
+#include "campaign/CampaignComponents.h"
+#include "campaign/EnemyComponents.h"
+#include "campaign/StateComponents.h"
+#include "data/DataComponents.h"
+#include "economy/EconomyComponents.h"
+#include "platform/anim/RegisterAnimComponents.h"
+#include "platform/audio/RegisterAudioComponents.h"
+#include "platform/physics/RegisterPhysicsComponents.h"
+#include "platform/render/RenderComponents.h"
+#include "platform/spline/RegisterSplineComponents.h"
+#include "platform/ui/RegisterUiComponents.h"
+#include "player/CampComponents.h"
+#include "player/PlayerCharacterComponents.h"
+#include "player/PlayerFxComponents.h"
+#include "player/TowerComponents.h"
+#include "player/WeaponComponents.h"
+
+namespace app {
+
+void RegisterGameComponents(platform::content::ComponentRegistry& registry) {
+  platform::anim::RegisterAnimComponents(registry);
+  platform::audio::RegisterAudioComponents(registry);
+  platform::physics::RegisterPhysicsComponents(registry);
+  platform::render::RegisterRenderComponents(registry);
+  platform::spline::RegisterSplineComponents(registry);
+  platform::ui::RegisterUiComponents(registry);
+  player::RegisterPlayerFxComponents(registry);
+  player::RegisterPlayerCharacterComponents(registry);
+  player::RegisterWeaponComponents(registry);
+  player::RegisterCampComponents(registry);
+  player::RegisterTowerComponents(registry);
+  campaign::RegisterEnemyComponents(registry);
+  campaign::RegisterBarrackComponents(registry);
+  campaign::RegisterStateComponents(registry);
+  economy::RegisterEconomyComponents(registry);
+  RegisterAppComponents(registry);
+  campaign::RegisterCampaignComponents(registry);
+  data::RegisterDataComponents(registry);
+}
+
+}  // namespace app
