@@ -75,13 +75,6 @@ void PlayerCharacterView::Start() {
     movement.SetCurrentMovingDirection(transform().forward());
     movementStarted = true;
   }
-  // Views of the main scene get their mediators before the start command has loaded the
-  // save; the stats are read again now that it is there.
-  if (statsPending && dataManager && dataManager->SaveInfo()) {
-    statsPending = false;
-    UpdateStats();
-    ResetHitpoints();
-  }
 }
 
 Transform* PlayerCharacterView::PayPoint() const { return payPoint ? &payPoint->transform() : &transform(); }
@@ -96,7 +89,6 @@ void PlayerCharacterView::Init(IAttackRangeListener* triggerEventsListener) {
   }
   UpdateStats();
   ResetHitpoints();
-  statsPending = !(dataManager && dataManager->SaveInfo());
   // The looping firethrower sound is made here once the sounds service exists.
 }
 

@@ -163,7 +163,6 @@ class PlayerCharacterView : public platform::ioc::View, public IPlayer {
   campaign::IEnemy* targetEnemy = nullptr;
   MovementModel movement;
   bool movementStarted = false;
-  bool statsPending = false;  // Init came before the save was loaded
   float recoverySpeed = 0;
   float maxHitpoints = 0;
   float currentHitPoints = 0;
