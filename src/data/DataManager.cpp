@@ -184,7 +184,11 @@ void DataManager::SaveTowers() {
     const IStateSaveView* state = StateView(object);
     if (!state) continue;
     const auto& saved = saveInfo_->SavedStates;
-    if (std::any_of(saved.begin(), saved.end(), [&](const SavedStateInfo& s) { return s.Id == state->Id(); }))
+    // The current state's points are open from its attack on, before any wave is done: a tower
+    // bought there is paid for, so it is kept even while the state has no entry yet.
+    const bool current = campaign && state->Order() == campaign->CurrentEnemyStateNum();
+    if (current ||
+        std::any_of(saved.begin(), saved.end(), [&](const SavedStateInfo& s) { return s.Id == state->Id(); }))
       SaveStateTowers(*state);
   }
   if (const IStateSaveView* home = StateView(statesOptions->PlayerState)) SaveStateTowers(*home);

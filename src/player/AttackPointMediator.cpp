@@ -8,19 +8,40 @@
 
 namespace player {
 
-void AttackPointMediator::Inject(platform::ioc::Injector& in) { in(statesManager);
-  in(startAttackSignal); }
+void AttackPointMediator::Inject(platform::ioc::Injector& in) {
+  in(statesManager);
+  in(startAttackSignal);
+  in(levelPlayStartSignal);
+}
 
 void AttackPointMediator::OnRegister() {
   if (!view) return;
-  if (statesManager && statesManager->GetObjectParentState(view->transform()) != statesManager->GetCurrentPlayerState()) {
+  // A win moves the camp's state on while the scene stays loaded: the next state's point
+  // shows when the next play begins.
+  if (levelPlayStartSignal) connections.Listen(levelPlayStartSignal, [this] { ProcessLevelPlayStart(); });
+  if (!IsInCampState()) {
     view->HideAtOnce();
     return;
   }
+  StartListening();
+}
+
+bool AttackPointMediator::IsInCampState() const {
+  return !statesManager ||
+         statesManager->GetObjectParentState(view->transform()) == statesManager->GetCurrentPlayerState();
+}
+
+void AttackPointMediator::StartListening() {
   view->ResetFill();
   if (view->triggerEventsSender) view->triggerEventsSender->SetListener(this);
   connections.Listen(&view->OnPointFillDone, [this] { ProcessPointFillDone(); });
   listening = true;
+}
+
+void AttackPointMediator::ProcessLevelPlayStart() {
+  if (listening || !view || !IsInCampState()) return;
+  view->ShowAtOnce();
+  StartListening();
 }
 
 void AttackPointMediator::OnRemove() {

@@ -1,5 +1,5 @@
 // Starts a state's attack from its attack point: only the point of the state where the camp
-// stands is shown; the soldier entering it starts the fill, leaving empties it, and the full
+// stands is shown (and the next one once a win has moved it); the soldier entering it starts the fill, leaving empties it, and the full
 // fill dispatches StartAttackSignal (once: the point is spent).
 #pragma once
 
@@ -12,6 +12,7 @@ class Injector;
 }
 namespace app {
 struct StartAttackSignal;
+struct LevelPlayStartSignal;
 }
 namespace campaign {
 class StatesManager;
@@ -33,9 +34,13 @@ class AttackPointMediator : public platform::ioc::MediatorOf<AttackPointView>, p
 
  private:
   void ProcessPointFillDone();
+  void ProcessLevelPlayStart();
+  bool IsInCampState() const;
+  void StartListening();
 
   campaign::StatesManager* statesManager = nullptr;
   app::StartAttackSignal* startAttackSignal = nullptr;
+  app::LevelPlayStartSignal* levelPlayStartSignal = nullptr;
   bool listening = false;
 };
 

@@ -35,6 +35,12 @@ void AttackPointView::HideAtOnce() {
   gameObject().SetActive(false);
 }
 
+void AttackPointView::ShowAtOnce() {
+  hidingElapsed = -1;
+  transform().SetLocalScale(glm::vec3(1.f));
+  gameObject().SetActive(true);
+}
+
 void AttackPointView::Update() {
   const float dt = world().time().deltaTime;
   if (fill.Update(dt)) {

@@ -32,6 +32,7 @@ class AttackPointView : public platform::ioc::View {
   void Hide();
   // A point of another state than the camp's: gone at once.
   void HideAtOnce();
+  void ShowAtOnce();
 
   bool IsDone() const { return fill.IsDone(); }
   float FillProgress() const { return fill.Progress(); }

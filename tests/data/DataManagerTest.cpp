@@ -97,7 +97,7 @@ TEST_F(DataManagerTest, SaveAllStoresBuiltTowersOfReachedStatesAndHome) {
   towerPoints["s0_1"]->stage = 2;
   towerPoints["s0_1"]->price = 30;
   towerPoints["s0_2"]->stage = 0;  // no tower
-  towerPoints["s1_1"]->stage = 1;  // State_1 has no done wave: not saved
+  towerPoints["s1_1"]->stage = 1;  // the current state, no wave done yet: its paid tower is kept
   towerPoints["s2_1"]->stage = 3;
   towerPoints["home_2"]->stage = 1;
   towerPoints["home_2"]->price = 5;
@@ -105,9 +105,9 @@ TEST_F(DataManagerTest, SaveAllStoresBuiltTowersOfReachedStatesAndHome) {
   currencies.hard = 3;
 
   manager->SaveAll();
-  const std::vector<SavedTowerInfo> expected = {{"s0_1", 2, 30}, {"home_2", 1, 5}};
+  const std::vector<SavedTowerInfo> expected = {{"s0_1", 2, 30}, {"s1_1", 1, 0}, {"home_2", 1, 5}};
   EXPECT_EQ(Info().SavedTowerInfos, expected);
-  EXPECT_EQ(manager->GetPlayerTowersCount(), 2);
+  EXPECT_EQ(manager->GetPlayerTowersCount(), 3);
   const data::SaveInfo file = FileRecord();
   EXPECT_EQ(file.SavedTowerInfos, expected);
   EXPECT_EQ(file.SavedStates, (std::vector<SavedStateInfo>{{"State_0", 3}}));

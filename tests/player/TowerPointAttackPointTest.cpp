@@ -17,6 +17,7 @@ struct AttackPointScene : campaign_test::StateScene {
   int attacks = 0;
 
   AttackPointScene() {
+    in.BindSignal<app::LevelPlayStartSignal>();
     mediation.Bind<AttackPointView, AttackPointMediator>();
     signal<app::StartAttackSignal>().AddListener([this] { ++attacks; });
     Build();
@@ -70,6 +71,30 @@ TEST(TowerPointAttackPoint, PointOfAnotherStateIsNeverShown) {
   point.triggerEventsSender->OnTriggerEnter(*f.player);
   f.Frames(2);
   EXPECT_EQ(f.attacks, 0);
+}
+
+TEST(TowerPointAttackPoint, NextStatesPointShowsWhenPlayBeginsAfterAWin) {
+  AttackPointScene f;
+  AttackPointView& next = f.AddPoint(&f.state->transform());  // North: the camp's state once won
+  AttackPointView& later = f.AddPoint(&f.nextState->transform());
+  ASSERT_FALSE(next.gameObject().activeSelf());
+  f.signal<app::LevelPlayStartSignal>().Dispatch();
+  EXPECT_FALSE(next.gameObject().activeSelf()) << "nothing is won yet";
+
+  f.states().ProcessCurrentStateWin();
+  f.Frames(0.1f);
+  EXPECT_FALSE(next.gameObject().activeSelf()) << "the win sequence plays first";
+  f.signal<app::LevelPlayStartSignal>().Dispatch();
+  ASSERT_TRUE(next.gameObject().activeSelf());
+  EXPECT_EQ(next.transform().localScale().x, 1.f);
+  EXPECT_FALSE(later.gameObject().activeSelf()) << "a state beyond the camp's keeps its point hidden";
+
+  next.triggerEventsSender->OnTriggerEnter(*f.player);
+  f.Frames(1.1f);
+  EXPECT_EQ(f.attacks, 1);
+  f.Frames(0.5f);
+  f.signal<app::LevelPlayStartSignal>().Dispatch();
+  EXPECT_FALSE(next.gameObject().activeSelf()) << "a spent point does not come back";
 }
 
 }  // namespace
