@@ -70,6 +70,7 @@ bool GameApplication::Boot() {
   input_.Install(world_);
   input_.SetScreenSize(options_.windowWidth, options_.windowHeight);
   scripted_ = std::make_unique<platform::input::ScriptedTouchSource>(input_);
+  recorder_ = std::make_unique<StateRunRecorder>(world_);
   input_.AddSource(*scripted_);
   events_.Install(world_);
   if (!OpenDisplay()) return false;
@@ -134,6 +135,9 @@ void GameApplication::Frame(float deltaTime) {
   }
   world_.Frame(deltaTime);
   ++frames_;
+  recorder_->Update();
+  if (options_.untilState > 0 && (recorder_->StatesWon() >= options_.untilState || recorder_->CampLost()))
+    quit_ = true;
   if (!options_.screenshot.empty() && LimitReached()) renderer_->RequestScreenshot(options_.screenshot);
   renderer_->Present();
   frameStats_.Record(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
@@ -163,6 +167,11 @@ int GameApplication::Run() {
       std::this_thread::sleep_until(frameEnd);
     }
   }
+  return ExitCode();
+}
+
+int GameApplication::ExitCode() const {
+  if (options_.untilState > 0 && (!recorder_ || recorder_->StatesWon() < options_.untilState)) return 1;
   return 0;
 }
 
@@ -175,7 +184,20 @@ std::string GameApplication::SummaryJson() const {
       {"errors", platform::core::Log::ErrorCount() - errorsAtBoot_},
       {"frameMsMedian", frameStats_.Median()},
       {"frameMsP99", frameStats_.P99()},
+      {"gameSecondsPerWallSecond", wall > 0 ? world_.time().time / wall : 0.0},
   };
+  nlohmann::json states = nlohmann::json::array();
+  for (const StateRunRecord& r : recorder_ ? recorder_->Records() : std::vector<StateRunRecord>{}) {
+    states.push_back({{"id", r.id},
+                      {"seconds", r.seconds},
+                      {"kills", r.kills},
+                      {"coinsEarned", r.coinsEarned},
+                      {"coinsSpent", r.coinsSpent},
+                      {"campHitPointsLost", r.campHitPointsLost},
+                      {"soldierDeaths", r.soldierDeaths},
+                      {"result", r.won ? "won" : (r.finished ? "lost" : "unfinished")}});
+  }
+  summary["states"] = states;
   return summary.dump();
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/GameOptions.h"
+#include "app/StateRunRecorder.h"
 #include "platform/audio/AudioClipCache.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/content/ComponentRegistry.h"
@@ -61,6 +62,10 @@ class GameApplication {
   platform::render::Window* window() { return window_.get(); }
   // Touches made by code (tests, the autopilot), fed to the same input as a finger.
   platform::input::ScriptedTouchSource& scriptedTouches() { return *scripted_; }
+  // Every attempt at a state so far (the summary's "states").
+  const StateRunRecorder& stateRuns() const { return *recorder_; }
+  // The process exit code: 1 when --until-state was not reached.
+  int ExitCode() const;
 
  private:
   bool LimitReached() const;
@@ -91,6 +96,7 @@ class GameApplication {
   std::unique_ptr<platform::render::Renderer> renderer_;
   platform::render::MaterialLibrary materials_;
   platform::render::FrameStats frameStats_;
+  std::unique_ptr<StateRunRecorder> recorder_;
   long frames_ = 0;
   bool quit_ = false;
   int errorsAtBoot_ = 0;

@@ -142,6 +142,19 @@ TEST_F(FirstState, FromAFreshSaveTheSoldierStartsTheAttackClearsItAndCapturesThe
   EXPECT_EQ(log.Errors(), 0) << log.Text();
   listen.DisconnectAll();
 
+  // The run's record of the state, as the summary line reports it.
+  const auto& runs = game_->stateRuns().Records();
+  ASSERT_GE(runs.size(), 2u);
+  EXPECT_EQ(runs[0].id, "State_1");
+  EXPECT_TRUE(runs[0].won);
+  EXPECT_EQ(runs[0].kills, 16);
+  EXPECT_EQ(runs[0].soldierDeaths, 0);
+  EXPECT_GT(runs[0].seconds, 20);
+  EXPECT_GT(runs[0].coinsEarned, 0) << "kills leave coins he walks through";
+  EXPECT_EQ(runs[1].id, "State_2") << "the next state is the target";
+  EXPECT_FALSE(runs[1].finished);
+  EXPECT_EQ(game_->stateRuns().StatesWon(), 1);
+
   // After a restart the won state is remembered and shows its won look: no enemy border.
   ASSERT_NO_FATAL_FAILURE(Boot());
   EXPECT_EQ(context_->injector().Get<campaign::StatesManager>()->CurrentEnemyStateNum(), 1);

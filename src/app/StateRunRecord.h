@@ -1,0 +1,21 @@
+// What one attempt at one enemy-held state cost and brought: the run's summary lists one per
+// state played, so a balancing pass can read the difficulty curve off a headless run.
+#pragma once
+
+#include <string>
+
+namespace app {
+
+struct StateRunRecord {
+  std::string id;
+  double seconds = 0;  // game time from the state becoming the target to its capture (or loss)
+  int kills = 0;
+  int coinsEarned = 0;
+  int coinsSpent = 0;
+  float campHitPointsLost = 0;
+  int soldierDeaths = 0;
+  bool won = false;
+  bool finished = false;  // false while the attempt is still going when the run ends
+};
+
+}  // namespace app

@@ -1,0 +1,74 @@
+// Watches the game from outside, frame by frame, and keeps a StateRunRecord per attempt at a
+// state: it follows the main context across reloads (a lost state reloads the main scene),
+// listens to the signals of kills, wins and losses, and reads the coin balance, the camp's hit
+// points and the soldier's life as the screen shows them. It never changes the game.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "app/StateRunRecord.h"
+#include "platform/core/Object.h"
+#include "platform/ioc/Connections.h"
+
+namespace platform::core {
+class World;
+class Component;
+}
+
+namespace campaign {
+class StatesManager;
+}
+namespace data {
+class ICurrencyBalances;
+class IGameModel;
+class CommonOptions;
+}
+
+namespace app {
+
+class MainContext;
+
+class StateRunRecorder {
+ public:
+  explicit StateRunRecorder(platform::core::World& world) : world_(world) {}
+
+  // Once per frame, after the frame ran.
+  void Update();
+
+  // Every attempt so far; the last may still be going.
+  const std::vector<StateRunRecord>& Records() const { return records_; }
+  // States won since the run started.
+  int StatesWon() const { return statesWon_; }
+  // The camp went down and the state was lost without a revival.
+  bool CampLost() const { return campLostForGood_; }
+
+ private:
+  MainContext* FindContext();
+  void Attach(MainContext& context);
+  void Open();
+  void Close(bool won);
+  StateRunRecord* Current();
+  void ReadScreen();
+
+  platform::core::World& world_;
+  platform::core::WeakRef<platform::core::Component> root_;
+  MainContext* context_ = nullptr;
+  // Services of the attached context, gone with it.
+  campaign::StatesManager* states_ = nullptr;
+  data::ICurrencyBalances* balances_ = nullptr;
+  data::IGameModel* model_ = nullptr;
+  data::CommonOptions* common_ = nullptr;
+  platform::ioc::Connections connections_;
+  std::vector<StateRunRecord> records_;
+  double openedAt_ = 0;
+  std::optional<int> lastSoft_;
+  std::optional<float> lastCampHp_;
+  bool soldierDead_ = false;
+  bool campLost_ = false;
+  bool opening_ = false;
+  bool campLostForGood_ = false;
+  int statesWon_ = 0;
+};
+
+}  // namespace app
