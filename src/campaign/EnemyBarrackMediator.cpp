@@ -104,7 +104,9 @@ bool EnemyBarrackMediator::IsFieldClear() const {
 }
 
 void EnemyBarrackMediator::JoinAttack() {
-  if (joined || !gameModel) return;
+  // A finished wave's barrack is hidden at load, possibly before this mediator registered and
+  // could hear it go: a hidden barrack never joins.
+  if (joined || !gameModel || !view->gameObject().activeInHierarchy()) return;
   IEnemyState* state = CurrentState();
   platform::core::Transform* stateTransform = state ? state->StateTransform() : nullptr;
   if (!stateTransform || !view->transform().IsChildOf(*stateTransform)) return;

@@ -15,6 +15,7 @@
 #include "campaign/StatesManager.h"
 #include "platform/core/Log.h"
 #include "player/IPlayerCamp.h"
+#include "data/DataManager.h"
 #include "data/IGameModel.h"
 
 namespace fs = std::filesystem;
@@ -164,6 +165,54 @@ TEST_F(FirstState, FromAFreshSaveTheSoldierStartsTheAttackClearsItAndCapturesThe
   EXPECT_FALSE(won->transform().Find("Border")->gameObject().activeInHierarchy());
   EXPECT_FALSE(won->transform().Find("FirstWave")->gameObject().activeInHierarchy());
   EXPECT_EQ(log.Errors(), 0) << log.Text();
+}
+
+TEST_F(FirstState, ARestartMidStateReplaysFromTheSavedWaveCount) {
+  auto* states = context_->injector().Get<campaign::StatesManager>();
+  Frames(0.5f);
+  platform::core::Transform* attackPoint = game_->world().Find("Home")->transform().Find("AttackPoint");
+  ASSERT_NE(attackPoint, nullptr);
+  ASSERT_TRUE(WalkTo(attackPoint->position()));
+  Frames(2.5f);
+
+  // He holds by the road until the first wave and the first barrack are done and saved.
+  auto doneWaves = [&](data::DataManager& facade) {
+    for (const auto& s : facade.SaveInfo()->SavedStates)
+      if (s.Id == "State_1") return s.DoneWavesCount;
+    return 0;
+  };
+  auto* facade = context_->injector().Get<data::DataManager>();
+  for (int second = 0; second < 180 && doneWaves(*facade) < 2; ++second) Frames(1);
+  ASSERT_EQ(doneWaves(*facade), 2);
+  EXPECT_EQ(states->CurrentEnemyStateNum(), 0);
+
+  // The game is closed there, mid-state, and started again.
+  platform::core::LogCapture log;
+  ASSERT_NO_FATAL_FAILURE(Boot());
+  auto& in = context_->injector();
+  EXPECT_EQ(doneWaves(*in.Get<data::DataManager>()), 2);
+  Frames(0.5f);
+  platform::core::Transform* state1 = &game_->world().Find("State_1")->transform();
+  EXPECT_FALSE(state1->Find("FirstWave")->gameObject().activeInHierarchy()) << "done waves stay done";
+  EXPECT_FALSE(state1->Find("Barrack")->gameObject().activeInHierarchy());
+  EXPECT_TRUE(state1->Find("Barrack2")->gameObject().activeInHierarchy());
+  attackPoint = game_->world().Find("Home")->transform().Find("AttackPoint");
+  ASSERT_TRUE(attackPoint->gameObject().activeInHierarchy()) << "the attack starts again from the camp";
+
+  int deaths = 0, flagOpenings = 0;
+  platform::ioc::Connections listen;
+  listen.Listen(in.Get<app::EnemyDeadSignal>(), [&](campaign::IEnemy*) { ++deaths; });
+  listen.Listen(in.Get<app::FlagCapturingAllowedSignal>(), [&] { ++flagOpenings; });
+  ASSERT_TRUE(WalkTo(attackPoint->position()));
+  for (int second = 0; second < 180 && flagOpenings == 0; ++second) Frames(1);
+  ASSERT_EQ(flagOpenings, 1);
+  EXPECT_EQ(deaths, 7) << "only the second barrack's 4 + 3 are replayed";
+  ASSERT_TRUE(WalkTo(state1->Find("Flag")->position(), 0.8f, 30));
+  states = in.Get<campaign::StatesManager>();
+  for (int second = 0; second < 20 && states->CurrentEnemyStateNum() == 0; ++second) Frames(1);
+  EXPECT_EQ(states->CurrentEnemyStateNum(), 1);
+  EXPECT_EQ(log.Errors(), 0) << log.Text();
+  listen.DisconnectAll();
 }
 
 }  // namespace
