@@ -27,6 +27,7 @@
 #include "campaign/StatesManager.h"
 #include "data/AppVersion.h"
 #include "data/ICurrencyBalances.h"
+#include "player/IPayCoinSource.h"
 #include "economy/CurrenciesPool.h"
 #include "economy/CurrencyAmountTextMediator.h"
 #include "economy/CurrencyAmountTextView.h"
@@ -106,6 +107,7 @@ void MainContext::MapBindings() {
   // The save reads the balances and how far the campaign has got; bound before anything
   // creates the facade.
   injector().BindValue<data::ICurrencyBalances>(injector().Get<economy::CurrencyManager>());
+  injector().BindValue<player::IPayCoinSource>(injector().Get<economy::CurrenciesPool>());
   injector().BindValue<player::ICoinWallet>(injector().Get<economy::CurrencyManager>());
   injector().BindValue<data::ICampaignProgress>(injector().Get<campaign::StatesManager>());
   // The facade asks the stats rules whether a weapon may be bought.

@@ -26,6 +26,8 @@ class CommonOptions : public BaseOptions {
   platform::core::GameObject* MainCamera() const { return mainCamera; }
   // The player character's object.
   platform::core::GameObject* PlayerObject() const { return PlayerView; }
+  // Scenes set it from content; scenes built in code set it here.
+  void SetPlayerObject(platform::core::GameObject* player) { PlayerView = player; }
 
   void OnBinding(platform::ioc::Injector& injectionBinder) override;
   void Visit(platform::content::FieldVisitor& v) override;

@@ -5,6 +5,7 @@
 // spins them itself once per frame with the speeds of OptimizationOptions.
 #pragma once
 
+#include "player/IPayCoinSource.h"
 #include <map>
 #include <memory>
 #include <vector>
@@ -29,7 +30,7 @@ class OptimizationOptions;
 
 namespace economy {
 
-class CurrenciesPool {
+class CurrenciesPool : public player::IPayCoinSource {
  public:
   static constexpr bool collectionChecks = true;
   static constexpr int defaultPoolSize = 10;
@@ -49,6 +50,9 @@ class CurrenciesPool {
   // Shorthands; Take gives null when no coin can be made.
   platform::core::GameObject* Take(data::CurrencyType type);
   void Return(data::CurrencyType type, platform::core::GameObject& coin);
+  // The coins that fly off the soldier when he pays are soft coins of this pool.
+  platform::core::GameObject* TakePayCoin() override { return Take(data::CurrencyType::Soft); }
+  void ReturnPayCoin(platform::core::GameObject& coin) override { Return(data::CurrencyType::Soft, coin); }
 
   const std::map<data::CurrencyType, std::unique_ptr<CurrencyObjectPool>>& Pools() const { return pools_; }
   // Coins and money in use, spun each frame.

@@ -13,6 +13,9 @@
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/ioc/Injector.h"
+#include "player/IPayCoinSource.h"
+#include "player/PayCoinFlight.h"
+#include "data/CommonOptions.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "player/ITower.h"
@@ -23,6 +26,9 @@ void BaseTowerPointView::Inject(platform::ioc::Injector& in) {
   in(prefabsManager);
   in(dataManager);
   in(playerOptions);
+  // Only the picture of a paid coin needs these; scenes without them still pay.
+  if (in.Has<data::CommonOptions>()) in(commonOptions);
+  if (in.Has<IPayCoinSource>()) in(payCoins);
 }
 
 void BaseTowerPointView::OnViewAwake() { stages.SetStages(upgradingStages); }
@@ -69,6 +75,8 @@ void BaseTowerPointView::DisableUpgradeButton() { ShowUpgradeSpot(false); }
 
 void BaseTowerPointView::StartCoinPayingSequence(int payAmount) {
   // The accounting does not wait for the coin's flight.
+  PayCoinFlight::LaunchFromSoldier(world(), payCoins, commonOptions, transform(), PayTarget(),
+                                   playerOptions ? playerOptions->PayCoinSpeed : 0.f);
   ProcessCoinPaid(payAmount);
 }
 

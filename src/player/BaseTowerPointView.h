@@ -33,11 +33,14 @@ class ITriggerEventsListener;
 class TriggerEventsSender;
 }  // namespace campaign
 namespace data {
+class CommonOptions;
 class DataManager;
 class PlayerOptions;
 }  // namespace data
 
 namespace player {
+
+class IPayCoinSource;
 
 class ITower;
 
@@ -109,6 +112,8 @@ class BaseTowerPointView : public platform::ioc::View, public ITowerPoint {
   app::PrefabsManager* prefabsManager = nullptr;
   data::DataManager* dataManager = nullptr;
   data::PlayerOptions* playerOptions = nullptr;
+  data::CommonOptions* commonOptions = nullptr;
+  IPayCoinSource* payCoins = nullptr;
 
  private:
   void ShowUpgradeSpot(bool show);

@@ -19,6 +19,8 @@
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/ioc/Injector.h"
+#include "player/IPayCoinSource.h"
+#include "player/PayCoinFlight.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "player/CampTowerPointView.h"
@@ -33,6 +35,7 @@ void PlayerCampView::Inject(platform::ioc::Injector& in) {
   in(statsHelper);
   in(statesManager);
   in(commonOptions);
+  if (in.Has<IPayCoinSource>()) in(payCoins);
   in(prefabsManager);
   in(dataManager);
   in(startStateLoseEffectSignal);
@@ -115,6 +118,8 @@ void PlayerCampView::SpawnCampTowerPoints() {
 
 void PlayerCampView::StartCoinPayingSequence(int payAmount) {
   // The accounting does not wait for the coin's flight; the rule holds the next coin back.
+  PayCoinFlight::LaunchFromSoldier(world(), payCoins, commonOptions, transform(), payTarget,
+                                   playerOptions ? playerOptions->PayCoinSpeed : 0.f);
   ProcessCoinPaid(payAmount);
 }
 

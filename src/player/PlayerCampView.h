@@ -43,6 +43,8 @@ class StatsHelper;
 
 namespace player {
 
+class IPayCoinSource;
+
 class HitpointsBar;
 
 class PlayerCampView : public platform::ioc::View, public IPlayerCamp {
@@ -103,6 +105,7 @@ class PlayerCampView : public platform::ioc::View, public IPlayerCamp {
   void ProcessCoinPaid(int amount);
 
   data::PlayerOptions* playerOptions = nullptr;
+  IPayCoinSource* payCoins = nullptr;
   progression::StatsHelper* statsHelper = nullptr;
   campaign::StatesManager* statesManager = nullptr;
   app::PrefabsManager* prefabsManager = nullptr;

@@ -9,6 +9,9 @@
 #include "campaign/TriggerEventsSender.h"
 #include "platform/ioc/Signal.h"
 #include "player/ICoinWallet.h"
+#include "player/IPayCoinSource.h"
+#include "player/IPlayer.h"
+#include "data/CommonOptions.h"
 #include "player/ITower.h"
 #include "player/TowerPointMediator.h"
 #include "player/TowerPointView.h"
@@ -157,6 +160,63 @@ TEST(TowerPointPayment, LeavingThePadRestartsTheHoldButKeepsThePrice) {
   EXPECT_EQ(big.CurrentUpgradePrice(), price);
   f.Stand(big);
   EXPECT_EQ(big.CurrentUpgradePrice(), price) << "the hold starts again";
+}
+
+// The soldier as the pay spots see him: at rest, with a pay point above his head.
+class StandingSoldier : public platform::core::Component, public IPlayer {
+ public:
+  platform::core::Transform* payPoint = nullptr;
+  float CurrentSpeed() const override { return 0; }
+  platform::core::Transform* PayPoint() const override { return payPoint; }
+  platform::core::Transform& PlayerTransform() const override { return const_cast<StandingSoldier*>(this)->transform(); }
+  const std::vector<campaign::IEnemy*>& EnemiesInAttackRange() const override { return none; }
+  bool IsDead() const override { return false; }
+  std::vector<campaign::IEnemy*> none;
+};
+
+struct CoinBox : IPayCoinSource {
+  platform::core::World* world = nullptr;
+  std::vector<GameObject*> idle;
+  int taken = 0, returned = 0;
+  GameObject* TakePayCoin() override {
+    ++taken;
+    if (idle.empty()) return &world->CreateGameObject("Coin");
+    GameObject* coin = idle.back();
+    idle.pop_back();
+    return coin;
+  }
+  void ReturnPayCoin(GameObject& coin) override {
+    ++returned;
+    coin.SetActive(false);
+    idle.push_back(&coin);
+  }
+};
+
+TEST(TowerPointPayment, EveryPaidBatchSendsOneCoinThatLandsOnThePointAndGoesBack) {
+  TowerPointScene f;
+  CoinBox box;
+  box.world = &f.world;
+  f.in.BindValue<IPayCoinSource>(&box);
+  auto* soldier = f.player->AddComponent<StandingSoldier>();
+  soldier->payPoint = &f.world.CreateGameObject("PayPoint", &f.player->transform()).transform();
+  soldier->payPoint->SetLocalPosition({0, 2, 0});
+  f.in.Get<data::CommonOptions>()->SetPlayerObject(f.player);
+  f.in.Get<data::PlayerOptions>()->PayCoinSpeed = 12;
+  f.Build();
+  TowerPointView& point = f.AddPoint("Point", {{30, data::TowerType::Default}});
+  point.transform().SetPosition({0, 0, 6});
+  point.coinTarget = &f.world.CreateGameObject("CoinTarget", &point.transform());
+  f.wallet.soft = 1000;
+
+  f.Stand(point, 0.3f);
+  ASSERT_GT(box.taken, 0);
+  EXPECT_LT(box.taken, 30) << "one coin a batch, not one a unit";
+  const int flying = box.taken - box.returned;
+  EXPECT_GT(flying, 0) << "coins are in the air for a while";
+  f.Frames(2);
+  EXPECT_EQ(box.returned, box.taken) << "every coin lands and goes back to the pool";
+  EXPECT_EQ(point.CurrentUpgradingStageNum(), 1);
+  EXPECT_EQ(f.wallet.soft, 1000 - 30) << "the picture does not change what is paid";
 }
 
 }  // namespace
