@@ -12,6 +12,7 @@
 #include "platform/physics/RegisterPhysicsComponents.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/spline/RegisterSplineComponents.h"
+#include "tutorials/TutorialsComponents.h"
 #include "platform/ui/RegisterUiComponents.h"
 #include "player/CampComponents.h"
 #include "player/PlayerCharacterComponents.h"
@@ -40,6 +41,7 @@ void RegisterGameComponents(platform::content::ComponentRegistry& registry) {
   RegisterAppComponents(registry);
   campaign::RegisterCampaignComponents(registry);
   data::RegisterDataComponents(registry);
+  tutorials::RegisterTutorialsComponents(registry);
 }
 
 }  // namespace app

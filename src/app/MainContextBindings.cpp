@@ -28,6 +28,8 @@
 #include "data/AppVersion.h"
 #include "data/ICurrencyBalances.h"
 #include "player/IPayCoinSource.h"
+#include "tutorials/BasicTutorialEffectMediator.h"
+#include "tutorials/BasicTutorialEffectView.h"
 #include "economy/CurrenciesPool.h"
 #include "economy/CurrencyAmountTextMediator.h"
 #include "economy/CurrencyAmountTextView.h"
@@ -217,6 +219,7 @@ void MainContext::BindMediators() {
   views.Bind<economy::EarnedCoinsFxView, economy::EarnedCoinsFxMediator>();
   views.Bind<campaign::HintDirectionArrowView, campaign::HintDirectionArrowMediator>();
   views.Bind<economy::FlyingCurrencyView, economy::FlyingCurrencyMediator>();
+  views.Bind<tutorials::BasicTutorialEffectView, tutorials::BasicTutorialEffectMediator>();
 }
 
 void MainContext::BindCommands() {

@@ -1,0 +1,135 @@
+// The tutorial in the shipped main scene, headless from a fresh save: the starting coins lie
+// by the soldier and the arrow shows them; walking over them banks them and moves the arrow
+// to a tower point; attacking without a tower hides it and stores the tutorial as done, so a
+// restart never shows it again. Skipped while the scene has no tutorial object.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <glm/glm.hpp>
+
+#include "app/GameApplication.h"
+#include "app/MainContext.h"
+#include "app/MainContextRoot.h"
+#include "campaign/HintDirectionArrowView.h"
+#include "data/DataManager.h"
+#include "data/PlayerOptions.h"
+#include "economy/CurrencyContainerView.h"
+#include "economy/CurrencyManager.h"
+#include "platform/core/Log.h"
+#include "tutorials/BasicTutorialEffectView.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr float kDt = 1.f / 60;
+
+class TutorialInMainScene : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dataDir_ = fs::temp_directory_path() / ("tutorial_scene_" + std::to_string(::getpid()));
+    fs::remove_all(dataDir_);
+    options_.headless = true;
+    options_.contentDir = GAME_CONTENT_DIR;
+    options_.dataDir = dataDir_.string();
+    options_.startScene = "MainScene";
+    ASSERT_NO_FATAL_FAILURE(Boot());
+  }
+  void TearDown() override {
+    game_.reset();
+    fs::remove_all(dataDir_);
+  }
+  void Boot() {
+    game_.reset();
+    context_ = nullptr;
+    tutorial_ = nullptr;
+    game_ = std::make_unique<app::GameApplication>(options_);
+    ASSERT_TRUE(game_->Boot());
+    for (auto* scene : game_->world().scenes())
+      for (auto* o : scene->GetRootGameObjects()) {
+        if (auto* r = o->GetComponent<app::MainContextRoot>()) context_ = r->context();
+        if (auto* t = o->GetComponentInChildren<tutorials::BasicTutorialEffectView>(true)) tutorial_ = t;
+      }
+    ASSERT_NE(context_, nullptr);
+    soldier_ = game_->world().Find("Player");
+    ASSERT_NE(soldier_, nullptr);
+    arrow_ = soldier_->GetComponentInChildren<campaign::HintDirectionArrowView>(true);
+    ASSERT_NE(arrow_, nullptr);
+  }
+  void Frames(float seconds) {
+    for (int i = 0, n = static_cast<int>(seconds * 60); i < n; ++i) game_->Frame(kDt);
+  }
+  // Drags a finger from the screen centre towards the target until the soldier is there.
+  bool WalkTo(glm::vec3 target, float within = 0.4f, float maxSeconds = 20) {
+    auto& touches = game_->scriptedTouches();
+    const glm::vec2 centre(360, 400);
+    touches.Press(centre);
+    game_->Frame(kDt);
+    bool arrived = false;
+    for (int i = 0; i < static_cast<int>(maxSeconds * 60) && !arrived; ++i) {
+      const glm::vec3 p = soldier_->transform().position();
+      const glm::vec2 d(target.x - p.x, target.z - p.z);
+      arrived = glm::length(d) < within;
+      const float reach = std::clamp(glm::length(d) * 40.f, 20.f, 120.f);
+      if (!arrived) touches.MoveTo(centre + glm::normalize(d) * reach);
+      game_->Frame(kDt);
+    }
+    touches.Release();
+    Frames(0.5f);
+    return arrived;
+  }
+  const std::vector<data::TutorialType>& Done() {
+    return context_->injector().Get<data::DataManager>()->SaveInfo()->DoneTutorials;
+  }
+
+  fs::path dataDir_;
+  app::GameOptions options_;
+  std::unique_ptr<app::GameApplication> game_;
+  app::MainContext* context_ = nullptr;
+  platform::core::GameObject* soldier_ = nullptr;
+  campaign::HintDirectionArrowView* arrow_ = nullptr;
+  tutorials::BasicTutorialEffectView* tutorial_ = nullptr;
+};
+
+TEST_F(TutorialInMainScene, CoinsThenTowerPointThenTheAttackEndsIt) {
+  if (!tutorial_) GTEST_SKIP() << "the main scene has no tutorial object yet";
+  platform::core::LogCapture log;
+  Frames(0.5f);
+  ASSERT_TRUE(tutorial_->gameObject().activeSelf());
+  ASSERT_EQ(tutorial_->targetTransforms.size(), 4u);
+  platform::core::GameObject* coinsPoint = tutorial_->initCurrencyPoint;
+  ASSERT_NE(coinsPoint, nullptr);
+  EXPECT_EQ(arrow_->Target(), tutorial_->targetTransforms[0]);
+  platform::core::GameObject* piles = game_->world().Find("Currencies");
+  ASSERT_NE(piles, nullptr);
+  ASSERT_EQ(piles->transform().childCount(), 1);
+  auto* pile = piles->transform().GetChild(0).gameObject().GetComponent<economy::CurrencyContainerView>();
+  ASSERT_NE(pile, nullptr);
+  EXPECT_TRUE(pile->IsTutorial());
+
+  auto& in = context_->injector();
+  ASSERT_TRUE(WalkTo(coinsPoint->transform().position(), 0.6f));
+  Frames(3);
+  EXPECT_EQ(in.Get<economy::CurrencyManager>()->GetCurrency(data::CurrencyType::Soft),
+            in.Get<data::PlayerOptions>()->DefaultGoldAmount);
+  EXPECT_EQ(arrow_->Target(), tutorial_->targetTransforms[1]) << "on to a tower point";
+  EXPECT_NE(std::find(Done().begin(), Done().end(), data::TutorialType::Basic_CurrencyCollecting), Done().end());
+
+  platform::core::GameObject* attackPoint = tutorial_->targetTransforms[2];
+  ASSERT_TRUE(WalkTo(attackPoint->transform().position()));
+  Frames(2.5f);
+  EXPECT_EQ(arrow_->Target(), nullptr) << "hidden during the attack";
+  EXPECT_NE(std::find(Done().begin(), Done().end(), data::TutorialType::Basic), Done().end());
+  EXPECT_EQ(log.Errors(), 0) << log.Text();
+
+  ASSERT_NO_FATAL_FAILURE(Boot());
+  Frames(0.5f);
+  ASSERT_NE(tutorial_, nullptr);
+  EXPECT_FALSE(tutorial_->gameObject().activeSelf()) << "never shown again";
+  EXPECT_EQ(game_->world().Find("Currencies")->transform().childCount(), 0);
+}
+
+}  // namespace
