@@ -12,6 +12,7 @@
 #include "platform/physics/RegisterPhysicsComponents.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/spline/RegisterSplineComponents.h"
+#include "campaign/StateEndComponents.h"
 #include "tutorials/TutorialsComponents.h"
 #include "platform/ui/RegisterUiComponents.h"
 #include "player/CampComponents.h"
@@ -37,6 +38,7 @@ void RegisterGameComponents(platform::content::ComponentRegistry& registry) {
   campaign::RegisterEnemyComponents(registry);
   campaign::RegisterBarrackComponents(registry);
   campaign::RegisterStateComponents(registry);
+  campaign::RegisterStateEndComponents(registry);
   economy::RegisterEconomyComponents(registry);
   RegisterAppComponents(registry);
   campaign::RegisterCampaignComponents(registry);

@@ -24,6 +24,11 @@
 #include "campaign/SpawnEnemyCommand.h"
 #include "campaign/ProcessLevelWinCommand.h"
 #include "campaign/ProcessStateLoseCommand.h"
+#include "campaign/StateEndPopupsStandIn.h"
+#include "campaign/StateLoseEffectMediator.h"
+#include "campaign/StateLoseEffectView.h"
+#include "campaign/StateWinEffectMediator.h"
+#include "campaign/StateWinEffectView.h"
 #include "campaign/StatesManager.h"
 #include "data/AppVersion.h"
 #include "data/ICurrencyBalances.h"
@@ -154,6 +159,7 @@ void MainContext::BindServices() {
   in.Bind<campaign::EnemiesPool>();
   in.Bind<player::BulletsPool>();
   in.Bind<player::FxPool>();
+  in.Bind<campaign::IStateEndPopups, campaign::StateEndPopupsStandIn>();
 }
 
 void MainContext::BindSignals() {
@@ -220,6 +226,8 @@ void MainContext::BindMediators() {
   views.Bind<campaign::HintDirectionArrowView, campaign::HintDirectionArrowMediator>();
   views.Bind<economy::FlyingCurrencyView, economy::FlyingCurrencyMediator>();
   views.Bind<tutorials::BasicTutorialEffectView, tutorials::BasicTutorialEffectMediator>();
+  views.Bind<campaign::StateWinEffectView, campaign::StateWinEffectMediator>();
+  views.Bind<campaign::StateLoseEffectView, campaign::StateLoseEffectMediator>();
 }
 
 void MainContext::BindCommands() {

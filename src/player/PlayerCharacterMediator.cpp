@@ -3,16 +3,31 @@
 #include "app/Signals.h"
 #include "campaign/EnemiesStateView.h"
 #include "campaign/IEnemy.h"
+#include "campaign/IStateEndPopups.h"
 #include "campaign/StatesManager.h"
 #include "data/DataManager.h"
 #include "data/IGameModel.h"
 #include "data/PlayerOptions.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/World.h"
 #include "platform/ioc/Injector.h"
+#include "platform/routines/RoutineRunner.h"
+#include "platform/routines/Wait.h"
 #include "player/AttackRangeSensor.h"
 #include "player/TouchManager.h"
 
 namespace player {
+
+namespace {
+
+// Follows the view's own death delay, so the popup comes exactly when the view says it is due;
+// a soldier brought back in the meantime gets none.
+platform::routines::Routine ShowLosePopupWhenDue(PlayerCharacterView* view, campaign::IStateEndPopups* popups) {
+  co_await platform::routines::WaitWhile([view] { return view->IsLosePopupPending(); });
+  if (view->IsDead()) popups->ShowLosePopup();
+}
+
+}  // namespace
 
 void PlayerCharacterMediator::Inject(platform::ioc::Injector& in) {
   in(touchManager);
@@ -33,7 +48,8 @@ void PlayerCharacterMediator::Inject(platform::ioc::Injector& in) {
   in(reviveBaseSignal);
   in(respawnPlayerSignal);
   in(levelPlayStartSignal);
-  // SoundsManager (the walking sound) and ViewsManager are injected here once they exist.
+  // SoundsManager (the walking sound) is injected here once it exists.
+  if (in.Has<campaign::IStateEndPopups>()) in(stateEndPopups);
   if (view) view->Inject(in);
 }
 
@@ -66,6 +82,8 @@ void PlayerCharacterMediator::OnRegister() {
 
 void PlayerCharacterMediator::OnRemove() {
   connections.DisconnectAll();
+  if (auto* runner = view ? view->world().Facility<platform::routines::RoutineRunner>() : nullptr)
+    runner->Stop(losePopupRoutine);
   if (view && view->triggerEventsSender && view->triggerEventsSender->Listener() == this)
     view->triggerEventsSender->SetListener(nullptr);
 }
@@ -115,7 +133,15 @@ void PlayerCharacterMediator::ProcessStateLose() {
 }
 
 void PlayerCharacterMediator::ProcessPlayerAttacked(float amount, campaign::IEnemy* attacker) {
+  const bool wasDead = view->IsDead();
   view->ApplyDamage(amount, attacker);
+  if (wasDead || !view->IsDead() || !stateEndPopups) return;
+  if (auto* runner = view->world().Facility<platform::routines::RoutineRunner>()) {
+    runner->Stop(losePopupRoutine);
+    losePopupRoutine = runner->Start(view, ShowLosePopupWhenDue(view, stateEndPopups));
+  } else {
+    stateEndPopups->ShowLosePopup();
+  }
 }
 
 void PlayerCharacterMediator::ProcessPlayerStatsUpdated() { view->UpdateStats(); }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/ioc/MediatorOf.h"
+#include "platform/routines/RoutineHandle.h"
 #include "player/DragRule.h"
 #include "player/IAttackRangeListener.h"
 #include "player/PlayerCharacterView.h"
@@ -29,6 +30,7 @@ struct StartStateWinEffectSignal;
 namespace campaign {
 class IEnemy;
 class IEnemyState;
+class IStateEndPopups;
 class StatesManager;
 }  // namespace campaign
 namespace data {
@@ -90,6 +92,9 @@ class PlayerCharacterMediator : public platform::ioc::MediatorOf<PlayerCharacter
   app::ReviveBaseSignal* reviveBaseSignal = nullptr;
   app::RespawnPlayerSignal* respawnPlayerSignal = nullptr;
   app::LevelPlayStartSignal* levelPlayStartSignal = nullptr;
+  // The lose popup a death leads to, once the soldier's death delay has run out.
+  campaign::IStateEndPopups* stateEndPopups = nullptr;
+  platform::routines::RoutineHandle losePopupRoutine{};
 
   DragRule drag;
 };

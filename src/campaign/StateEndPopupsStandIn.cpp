@@ -1,0 +1,68 @@
+#include "campaign/StateEndPopupsStandIn.h"
+
+#include "app/Signals.h"
+#include "campaign/IEnemyState.h"
+#include "data/CommonOptions.h"
+#include "data/ICampaignProgress.h"
+#include "data/IGameModel.h"
+#include "data/RemoteConfigOptions.h"
+#include "economy/CurrencyManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/ioc/Injector.h"
+#include "player/IPlayerCamp.h"
+
+namespace campaign {
+
+void StateEndPopupsStandIn::Inject(platform::ioc::Injector& in) {
+  in(gameModel);
+  in(commonOptions);
+  in(remoteConfigOptions);
+  in(campaignProgress);
+  in(currencyManager);
+  in(levelPlayStartSignal);
+  in(onFlyingCurrencyReceived);
+  in(processStateLoseSignal);
+  in(respawnPlayerSignal);
+}
+
+void StateEndPopupsStandIn::ShowWinPopup(IEnemyState& state) {
+  const int reward = state.WinRewardAmount();
+  // Paid on showing, so a player who closes the game under the popup keeps it.
+  if (currencyManager) currencyManager->AddCurrency(data::CurrencyType::Soft, reward, true);
+  if (onFlyingCurrencyReceived) onFlyingCurrencyReceived->Dispatch(data::CurrencyType::Soft, reward, nullptr);
+  HideWinPopup();
+}
+
+void StateEndPopupsStandIn::HideWinPopup() {
+  if (gameModel) {
+    gameModel->SetIsGameGoing(true);
+    gameModel->SetIsLevelWin(false);
+  }
+  if (commonOptions) {
+    if (commonOptions->CampVirtualCamera) commonOptions->CampVirtualCamera->SetActive(false);
+    if (commonOptions->PlayerVirtualCamera) commonOptions->PlayerVirtualCamera->SetActive(true);
+  }
+  if (levelPlayStartSignal) levelPlayStartSignal->Dispatch();
+}
+
+bool StateEndPopupsStandIn::DeclineLosesAttempt(bool campDestroyed, int currentEnemyStateNum,
+                                                 int playerDeathEnablingStateNum) {
+  return campDestroyed || currentEnemyStateNum >= playerDeathEnablingStateNum;
+}
+
+void StateEndPopupsStandIn::ShowLosePopup() {
+  // The declined advertisement's interstitial (no_thanks_inter) goes here once ads exist.
+  const player::IPlayerCamp* camp = gameModel ? gameModel->PlayerCamp() : nullptr;
+  const bool campDestroyed = camp && camp->IsDestroyed();
+  const int stateNum = campaignProgress ? campaignProgress->CurrentEnemyStateNum() : 0;
+  const int enablingNum = remoteConfigOptions ? remoteConfigOptions->PlayerDeathEnablingStateNum() : 0;
+  if (DeclineLosesAttempt(campDestroyed, stateNum, enablingNum)) {
+    // The campaign saves and reloads from here; nothing else to undo.
+    if (processStateLoseSignal) processStateLoseSignal->Dispatch();
+  } else {
+    // The player-respawn analytics event goes here once analytics exist.
+    if (respawnPlayerSignal) respawnPlayerSignal->Dispatch();
+  }
+}
+
+}  // namespace campaign

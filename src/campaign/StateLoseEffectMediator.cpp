@@ -1,0 +1,25 @@
+#include "campaign/StateLoseEffectMediator.h"
+
+#include "app/Signals.h"
+#include "data/IGameModel.h"
+#include "platform/ioc/Injector.h"
+
+namespace campaign {
+
+void StateLoseEffectMediator::Inject(platform::ioc::Injector& in) {
+  in(gameModel);
+  in(startStateLoseEffectSignal);
+  if (view) view->Inject(in);
+}
+
+void StateLoseEffectMediator::OnRegister() {
+  if (!view) return;
+  connections.Listen(startStateLoseEffectSignal, [this] {
+    if (gameModel) gameModel->SetIsLevelLose(true);
+    view->StartLoseEffect();
+  });
+}
+
+void StateLoseEffectMediator::OnRemove() { connections.DisconnectAll(); }
+
+}  // namespace campaign

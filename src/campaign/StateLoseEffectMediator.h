@@ -1,0 +1,31 @@
+// Starts the lose effect when the camp falls (StartStateLoseEffectSignal, sent by the camp
+// once): the game model shows a loss in progress.
+#pragma once
+
+#include "campaign/StateLoseEffectView.h"
+#include "platform/ioc/MediatorOf.h"
+
+namespace platform::ioc {
+class Injector;
+}
+namespace app {
+struct StartStateLoseEffectSignal;
+}
+namespace data {
+class IGameModel;
+}
+
+namespace campaign {
+
+class StateLoseEffectMediator : public platform::ioc::MediatorOf<StateLoseEffectView> {
+ public:
+  void Inject(platform::ioc::Injector& in);
+  void OnRegister() override;
+  void OnRemove() override;
+
+ private:
+  data::IGameModel* gameModel = nullptr;
+  app::StartStateLoseEffectSignal* startStateLoseEffectSignal = nullptr;
+};
+
+}  // namespace campaign

@@ -1,0 +1,71 @@
+#include "campaign/StateLoseEffectView.h"
+
+#include "app/Debugger.h"
+#include "campaign/IStateEndPopups.h"
+#include "data/CommonOptions.h"
+#include "data/IGameModel.h"
+#include "platform/anim/Animator.h"
+#include "platform/content/FieldVisitor.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/ioc/Injector.h"
+#include "platform/tween/TweenManager.h"
+
+namespace campaign {
+
+namespace {
+const int CampDestroyHash = platform::anim::Animator::StringToHash("CampDestroy");
+}
+
+void StateLoseEffectView::Inject(platform::ioc::Injector& in) {
+  in(commonOptions);
+  in(gameModel);
+  in(stateEndPopups);
+  // HapticManager, SoundsManager (BaseLose) and the popup preloading through ViewsManager join
+  // these once they exist.
+}
+
+void StateLoseEffectView::StartLoseEffect() {
+  if (gameModel) gameModel->SetIsGameGoing(false);
+  auto* tweens = world().Facility<platform::tween::TweenManager>();
+  if (!tweens) {
+    app::Debugger::LogError("StateLoseEffectView -> No tween manager to play the lose effect");
+    return;
+  }
+  sequence.Kill();
+  sequence = tweens->CreateSequence(this);
+  sequence.AppendInterval(startDelay)
+      .AppendCallback([this] {
+        // The lose popup is preloaded here once ViewsManager exists.
+        if (!commonOptions) return;
+        if (commonOptions->PlayerVirtualCamera) commonOptions->PlayerVirtualCamera->SetActive(false);
+        if (commonOptions->CampVirtualCamera) commonOptions->CampVirtualCamera->SetActive(true);
+      })
+      .AppendInterval(cameraMovingDelay)
+      .AppendCallback([this] { ShowDestroyedCamp(); })
+      .AppendInterval(loseScreenShowingDelay)
+      .AppendCallback([this] {
+        if (stateEndPopups)
+          stateEndPopups->ShowLosePopup();
+        else
+          app::Debugger::LogError("StateLoseEffectView -> No state-end popups to show the lose popup");
+      });
+}
+
+void StateLoseEffectView::ShowDestroyedCamp() {
+  // Three vibrations of the failure pattern and the BaseLose sound go here once haptics and
+  // sounds exist.
+  if (!commonOptions) return;
+  if (commonOptions->CampBody) commonOptions->CampBody->SetActive(false);
+  if (commonOptions->DestroyedCampBody) commonOptions->DestroyedCampBody->SetActive(true);
+  if (platform::core::GameObject* carrier = commonOptions->CampAnimator)
+    if (auto* animator = carrier->GetComponentInChildren<platform::anim::Animator>()) animator->SetTrigger(CampDestroyHash);
+}
+
+void StateLoseEffectView::Visit(platform::content::FieldVisitor& v) {
+  v.Field("startDelay", startDelay);
+  v.Field("cameraMovingDelay", cameraMovingDelay);
+  v.Field("loseScreenShowingDelay", loseScreenShowingDelay);
+}
+
+}  // namespace campaign

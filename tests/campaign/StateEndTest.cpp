@@ -1,0 +1,298 @@
+// The end of a state: the win effect with and without the camp's drive to the won state (the
+// camp reaches the state's spline percent, builds its tower points there once, the reward is
+// paid once and play resumes once), the fireworks kept under the popup and cleared after
+// play resumes, the lose effect after the camp falls, and the lose popup's "No thanks" rule.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "StateTestScene.h"
+#include "campaign/StateEndPopupsStandIn.h"
+#include "campaign/StateLoseEffectMediator.h"
+#include "campaign/StateWinEffectMediator.h"
+#include "data/ICurrencyBalances.h"
+#include "data/SaveInfo.h"
+#include "economy/CurrencyManager.h"
+#include "platform/core/Log.h"
+#include "platform/spline/SplineFollower.h"
+#include "platform/spline/SplinePath.h"
+#include "player/IPlayerCamp.h"
+
+namespace campaign {
+namespace {
+
+using campaign_test::GameObject;
+namespace fs = std::filesystem;
+
+struct FakeCamp : player::IPlayerCamp {
+  bool destroyed = false;
+  bool IsDestroyed() const override { return destroyed; }
+};
+
+// The won state "North" with a camp on a 40-unit straight route, the two effects and the
+// stand-in popups over the real currency service.
+struct StateEndScene : campaign_test::StateScene {
+  static constexpr int Reward = 150;
+
+  FakeCamp fakeCamp;
+  GameObject* camp = nullptr;
+  platform::spline::SplinePath* route = nullptr;
+  platform::spline::SplineFollower* follower = nullptr;
+  GameObject* campBody = nullptr;
+  GameObject* truckBody = nullptr;
+  GameObject* destroyedBody = nullptr;
+  GameObject* playerCamera = nullptr;
+  GameObject* campCamera = nullptr;
+  StateWinEffectView* winEffect = nullptr;
+  StateLoseEffectView* loseEffect = nullptr;
+  int towerPointSpawns = 0, playStarts = 0, flyingCoins = 0, losses = 0, respawns = 0;
+
+  explicit StateEndScene(const std::vector<data::SavedStateInfo>& saved = {}, int playerDeathEnablingStateNum = 1) {
+    in.BindValue<platform::core::World>(&world);
+    in.BindSignal<app::OnCurrencyAmountUpdatedSignal>();
+    in.BindSignal<app::OnCurrencyAddedSignal>();
+    in.BindSignal<app::SpawnCampTowerPointsSignal>();
+    in.BindSignal<app::LevelPlayStartSignal>();
+    in.BindSignal<app::ShowFlyingCurrencyEffectSignal>();
+    in.BindSignal<app::ProcessStateLoseSignal>();
+    in.BindSignal<app::RespawnPlayerSignal>();
+    in.BindSignal<app::StartStateLoseEffectSignal>();
+    in.Bind<economy::CurrencyManager>();
+    // The save reads the balances; bound before the data facade is made.
+    in.BindValue<data::ICurrencyBalances>(in.Get<economy::CurrencyManager>());
+    in.Bind<IStateEndPopups, StateEndPopupsStandIn>();
+    mediation.Bind<StateWinEffectView, StateWinEffectMediator>();
+    mediation.Bind<StateLoseEffectView, StateLoseEffectMediator>();
+    loader.ReadRecord(*in.Get<data::RemoteConfigOptions>(),
+                      nlohmann::json{{"playerDeathEnablingStateNum", playerDeathEnablingStateNum}}, "test");
+
+    signal<app::SpawnCampTowerPointsSignal>().AddListener([this] { ++towerPointSpawns, order.push_back("towerPoints"); });
+    signal<app::LevelPlayStartSignal>().AddListener([this] { ++playStarts, order.push_back("playStart"); });
+    signal<app::ShowFlyingCurrencyEffectSignal>().AddListener([this](data::CurrencyType type, int amount, GameObject*) {
+      if (type == data::CurrencyType::Soft && amount == Reward) ++flyingCoins;
+    });
+    signal<app::ProcessStateLoseSignal>().AddListener([this] { ++losses; });
+    signal<app::RespawnPlayerSignal>().AddListener([this] { ++respawns; });
+
+    Build(saved);
+    in.Get<economy::CurrencyManager>()->Init();
+    state->winRewardAmount = Reward;
+    state->campSplinePosition = 0.6;
+    BuildCamp();
+    gameModel().SetPlayerCamp(&fakeCamp);
+    gameModel().SetIsGameGoing(true);
+  }
+
+  ~StateEndScene() { gameModel().SetPlayerCamp(nullptr); }
+
+  void BuildCamp() {
+    GameObject& road = world.CreateGameObject("CampRoute");
+    route = road.AddComponent<platform::spline::SplinePath>();
+    route->SetType(platform::spline::SplinePath::Type::Linear);
+    route->SetPoints({{0, 0, 0}, {0, 0, 40}});
+    camp = &world.CreateGameObject("Camp");
+    follower = camp->AddComponent<platform::spline::SplineFollower>();
+    follower->SetPath(route);
+    follower->speed = 8;
+    follower->follow = false;
+    follower->faceDirection = false;
+    follower->SetStartPercent(0.1);
+    campBody = &world.CreateGameObject("CampBody", &camp->transform());
+    truckBody = &world.CreateGameObject("TruckBody", &camp->transform());
+    truckBody->transform().SetLocalScale(glm::vec3(0.f));
+    truckBody->SetActive(false);
+    destroyedBody = &world.CreateGameObject("DestroyedCampBody", &camp->transform());
+    destroyedBody->SetActive(false);
+    playerCamera = &world.CreateGameObject("PlayerVirtualCamera");
+    campCamera = &world.CreateGameObject("CampVirtualCamera");
+    campCamera->SetActive(false);
+
+    data::CommonOptions& common = *in.Get<data::CommonOptions>();
+    common.CampFollower = camp;
+    common.CampBody = campBody;
+    common.TruckBody = truckBody;
+    common.DestroyedCampBody = destroyedBody;
+    common.PlayerVirtualCamera = playerCamera;
+    common.CampVirtualCamera = campCamera;
+  }
+
+  // Win: 0.5 salute + 0.5 dance + 0.3 hiding, then with the drive 0.3 camera + 2 x 0.2
+  // folding + 2.5 driving (20 units at 8) + 2 x 0.2 unfolding: 4.9 s in all.
+  void AddWinEffect(std::vector<app::Prefabs> fireworks = {}) {
+    GameObject& object = world.CreateGameObject("StateWinEffect", nullptr, nullptr, true);
+    winEffect = object.AddComponent<StateWinEffectView>();
+    winEffect->fireworkPrefabs = std::move(fireworks);
+    winEffect->minMaxFireworksCountInEffect = {5, 6};
+    winEffect->minMaxFireworksCountInFinal = {2, 3};
+    winEffect->danceAnimStartDelay = 0.5f;
+    winEffect->startDelay = 0.5f;
+    winEffect->stateColoringTime = 0.3f;
+    winEffect->hidingAnimationTime = 0.3f;
+    winEffect->showingAnimationTime = 0.3f;
+    winEffect->cameraMovingDelay = 0.3f;
+    winEffect->campScalingTime = 0.2f;
+    winEffect->finalFireworksShowingTime = 1;
+    world.FinishConstruction(object);
+  }
+
+  void AddLoseEffect() {
+    GameObject& object = world.CreateGameObject("StateLoseEffect", nullptr, nullptr, true);
+    loseEffect = object.AddComponent<StateLoseEffectView>();
+    loseEffect->startDelay = 0.3f;
+    loseEffect->cameraMovingDelay = 0.4f;
+    loseEffect->loseScreenShowingDelay = 0.5f;
+    world.FinishConstruction(object);
+  }
+
+  void WriteFirework(const std::string& path) {
+    const fs::path file = folder.path / "content" / (path + ".json");
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << R"({"name": "Firework", "components": []})";
+  }
+
+  int Soft() { return in.Get<economy::CurrencyManager>()->GetCurrency(data::CurrencyType::Soft); }
+};
+
+TEST(StateEnd, WinThatMovesTheCampDrivesItToTheStateAndResumesPlayOnce) {
+  StateEndScene f;
+  f.WriteFirework("Prefabs/Fx/Firework/FireworkRed");
+  platform::core::LogCapture log;
+  f.AddWinEffect({app::Prefabs::FireworkRed, app::Prefabs::FireworkBlue});
+  EXPECT_EQ(f.winEffect->FireworkPrefabCount(), 1) << "the missing template is left out";
+  const glm::vec3 campStart = f.camp->transform().position();
+
+  f.states().ProcessCurrentStateWin();
+  EXPECT_TRUE(f.gameModel().IsLevelWin());
+  EXPECT_FALSE(f.gameModel().IsGameGoing());
+
+  f.Frames(3.25f);  // half way along the drive
+  EXPECT_TRUE(f.campCamera->activeSelf());
+  EXPECT_FALSE(f.playerCamera->activeSelf());
+  EXPECT_TRUE(f.truckBody->activeSelf());
+  EXPECT_NEAR(f.truckBody->transform().localScale().x, 1.f, 1e-4f);
+  EXPECT_NEAR(f.campBody->transform().localScale().x, 0.f, 1e-4f);
+  EXPECT_GT(f.follower->percent(), 0.2);
+  EXPECT_LT(f.follower->percent(), 0.5);
+  EXPECT_EQ(f.towerPointSpawns, 0);
+  EXPECT_EQ(f.Soft(), 0) << "no reward before the popup";
+  EXPECT_TRUE(f.state->winShowingObjects[0]->activeSelf()) << "win objects shown before the drive";
+  EXPECT_FALSE(f.state->borderRenderer->gameObject().activeSelf());
+
+  f.Frames(2.f);
+  EXPECT_FALSE(f.winEffect->IsPlaying());
+  EXPECT_NEAR(f.follower->percent(), 0.6, 1e-9);
+  EXPECT_FALSE(f.follower->follow);
+  const glm::vec3 campEnd = f.camp->transform().position();
+  EXPECT_NEAR(glm::distance(campEnd, f.route->EvaluatePosition(0.6)), 0.f, 1e-4f);
+  EXPECT_GT(glm::distance(campEnd, campStart), 19.f);
+  EXPECT_FALSE(f.truckBody->activeSelf());
+  EXPECT_NEAR(f.campBody->transform().localScale().x, 1.f, 1e-4f);
+  EXPECT_EQ(f.towerPointSpawns, 1);
+  EXPECT_EQ(f.Soft(), StateEndScene::Reward);
+  EXPECT_EQ(f.dataManager().SaveInfo()->SoftCount, StateEndScene::Reward) << "saved at once";
+  EXPECT_EQ(f.flyingCoins, 1);
+  EXPECT_EQ(f.playStarts, 1);
+  EXPECT_EQ(f.order, (std::vector<std::string>{"towerPoints", "playStart"}));
+  EXPECT_TRUE(f.gameModel().IsGameGoing());
+  EXPECT_FALSE(f.gameModel().IsLevelWin());
+  EXPECT_TRUE(f.playerCamera->activeSelf());
+  EXPECT_FALSE(f.campCamera->activeSelf());
+  // Five went up over the dance and the recolouring; indices 0..2 stay lit under the popup.
+  EXPECT_EQ(f.winEffect->transform().childCount(), 5);
+  EXPECT_EQ(f.winEffect->LitFireworks(), 3);
+
+  f.Frames(1.5f);  // past finalFireworksShowingTime after play resumed
+  EXPECT_EQ(f.winEffect->LitFireworks(), 0);
+  EXPECT_EQ(f.winEffect->transform().childCount(), 0);
+  EXPECT_EQ(f.towerPointSpawns, 1);
+  EXPECT_EQ(f.playStarts, 1);
+  EXPECT_EQ(f.Soft(), StateEndScene::Reward);
+  EXPECT_EQ(log.Errors(), 0) << log.Text();
+}
+
+TEST(StateEnd, WinThatKeepsTheCampSkipsTheDriveAndGoesStraightToThePopup) {
+  StateEndScene f;
+  platform::core::LogCapture log;
+  f.AddWinEffect({app::Prefabs::FireworkRed});  // no template on disk: no fireworks, no fuss
+  f.state->changeCampPosition = false;
+  const glm::vec3 campStart = f.camp->transform().position();
+
+  f.states().ProcessCurrentStateWin();
+  bool campCameraUsed = false, truckShown = false;
+  for (int i = 0; i < 60; ++i) {  // 1.2 s: the win objects are still coming up
+    f.world.Frame(StateEndScene::kFrame);
+    campCameraUsed |= f.campCamera->activeSelf();
+    truckShown |= f.truckBody->activeSelf();
+  }
+  EXPECT_EQ(f.Soft(), 0);
+  EXPECT_EQ(f.playStarts, 0);
+  f.Frames(0.2f);
+  EXPECT_EQ(f.Soft(), StateEndScene::Reward);
+  EXPECT_EQ(f.playStarts, 1);
+  f.Frames(2);
+  EXPECT_FALSE(campCameraUsed);
+  EXPECT_FALSE(truckShown);
+  EXPECT_NEAR(f.follower->percent(), 0.1, 1e-9);
+  EXPECT_EQ(f.camp->transform().position(), campStart);
+  EXPECT_EQ(f.towerPointSpawns, 0);
+  EXPECT_EQ(f.playStarts, 1);
+  EXPECT_EQ(f.Soft(), StateEndScene::Reward);
+  EXPECT_TRUE(f.gameModel().IsGameGoing());
+  EXPECT_EQ(f.winEffect->FireworkPrefabCount(), 0);
+  EXPECT_EQ(log.Errors(), 0) << log.Text();
+}
+
+TEST(StateEnd, LoseEffectAfterTheCampFallsEndsTheAttemptOnce) {
+  StateEndScene f;
+  f.AddLoseEffect();
+  f.fakeCamp.destroyed = true;
+  f.signal<app::StartStateLoseEffectSignal>().Dispatch();
+  EXPECT_TRUE(f.gameModel().IsLevelLose());
+  EXPECT_FALSE(f.gameModel().IsGameGoing());
+
+  f.Frames(0.36f);
+  EXPECT_TRUE(f.campCamera->activeSelf());
+  EXPECT_FALSE(f.playerCamera->activeSelf());
+  EXPECT_TRUE(f.campBody->activeSelf()) << "the camp stands until the camera is on it";
+  f.Frames(0.44f);
+  EXPECT_FALSE(f.campBody->activeSelf());
+  EXPECT_TRUE(f.destroyedBody->activeSelf());
+  EXPECT_EQ(f.losses, 0);
+  f.Frames(0.5f);
+  EXPECT_EQ(f.losses, 1);
+  f.Frames(2);
+  EXPECT_EQ(f.losses, 1);
+  EXPECT_EQ(f.respawns, 0);
+}
+
+TEST(StateEnd, DecliningTheLosePopupLosesTheAttemptOrOnlyRespawnsEarlyInTheCampaign) {
+  struct Case {
+    bool campDestroyed;
+    bool firstStateWon;  // CurrentEnemyStateNum 1 instead of 0
+    int playerDeathEnablingStateNum;
+    bool loses;
+  };
+  const Case cases[] = {
+      {false, false, 1, false},  // the soldier died in the first state: respawn
+      {false, true, 1, true},    // from the enabling state on a death loses
+      {false, true, 2, false},
+      {false, false, 0, true},
+      {true, false, 1, true},    // a fallen camp always loses
+      {true, true, 2, true},
+  };
+  for (const Case& c : cases) {
+    std::vector<data::SavedStateInfo> saved;
+    if (c.firstStateWon) saved.push_back({"North", 2});
+    StateEndScene f(saved, c.playerDeathEnablingStateNum);
+    ASSERT_EQ(f.states().CurrentEnemyStateNum(), c.firstStateWon ? 1 : 0);
+    f.fakeCamp.destroyed = c.campDestroyed;
+    f.in.Get<IStateEndPopups>()->ShowLosePopup();
+    const std::string row = std::to_string(c.campDestroyed) + "/" + std::to_string(c.firstStateWon) + "/" +
+                            std::to_string(c.playerDeathEnablingStateNum);
+    EXPECT_EQ(f.losses, c.loses ? 1 : 0) << row;
+    EXPECT_EQ(f.respawns, c.loses ? 0 : 1) << row;
+  }
+}
+
+}  // namespace
+}  // namespace campaign
