@@ -87,6 +87,7 @@ bool GameApplication::Boot() {
     platform::core::Log::Error("GameApplication -> cannot load " + options_.startScene + " from " + contentDir);
     return false;
   }
+  if (options_.autoplay) pilot_ = std::make_unique<autopilot::Autopilot>(world_, *scripted_);
   return true;
 }
 
@@ -133,6 +134,7 @@ void GameApplication::Frame(float deltaTime) {
     if (desktopTouches_) desktopTouches_->SetWindowSize(screen.x, screen.y);
     input_.SetScreenSize(screen.x, screen.y);
   }
+  if (pilot_) pilot_->Update(deltaTime);
   world_.Frame(deltaTime);
   ++frames_;
   recorder_->Update();

@@ -9,6 +9,7 @@
 
 #include "app/GameOptions.h"
 #include "app/StateRunRecorder.h"
+#include "autopilot/Autopilot.h"
 #include "platform/audio/AudioClipCache.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/content/ComponentRegistry.h"
@@ -85,6 +86,8 @@ class GameApplication {
   // Installed in frame order: input first, then the interface that reads it.
   platform::input::Input input_;
   std::unique_ptr<platform::input::ScriptedTouchSource> scripted_;
+  // Declared after the touches it drives, so it goes first.
+  std::unique_ptr<autopilot::Autopilot> pilot_;
   platform::ui::EventSystem events_;
   platform::routines::RoutineRunner routines_;
   platform::tween::TweenManager tweens_;

@@ -15,6 +15,8 @@
 #include "campaign/StatesManager.h"
 #include "platform/core/Log.h"
 #include "player/IPlayerCamp.h"
+#include "platform/scenes/SceneManager.h"
+#include "platform/core/Component.h"
 #include "data/DataManager.h"
 #include "data/IGameModel.h"
 
@@ -213,6 +215,65 @@ TEST_F(FirstState, ARestartMidStateReplaysFromTheSavedWaveCount) {
   EXPECT_EQ(states->CurrentEnemyStateNum(), 1);
   EXPECT_EQ(log.Errors(), 0) << log.Text();
   listen.DisconnectAll();
+}
+
+TEST_F(FirstState, ACampDestroyedMidWaveLosesTheAttemptAndTheStateIsPlayedAgain) {
+  platform::core::LogCapture log;
+  Frames(0.5f);
+  platform::core::Transform* attackPoint = game_->world().Find("Home")->transform().Find("AttackPoint");
+  ASSERT_TRUE(WalkTo(attackPoint->position()));
+  Frames(2.5f);
+  auto& in = context_->injector();
+  auto* model = in.Get<data::IGameModel>();
+  player::IPlayerCamp* camp = model->PlayerCamp();
+  ASSERT_NE(camp, nullptr);
+  const float fullHealth = camp->MaxHitPoints();
+
+  // He walks away to the far corner of the home state and lets the marchers through.
+  int loseEffects = 0, losses = 0;
+  platform::ioc::Connections listen;
+  listen.Listen(in.Get<app::StartStateLoseEffectSignal>(), [&] { ++loseEffects; });
+  listen.Listen(in.Get<app::ProcessStateLoseSignal>(), [&] { ++losses; });
+  ASSERT_TRUE(WalkTo({-16, 0, -16}, 0.8f, 30));
+  for (int second = 0; second < 120 && camp->CurrentHitPoints() >= fullHealth; ++second) Frames(1);
+  ASSERT_LT(camp->CurrentHitPoints(), fullHealth) << "marchers that reach the camp attack it";
+  // A heavy hit, as a bomb would bring, while the wave is still on the road.
+  ASSERT_FALSE(model->AttackingEnemies().empty());
+  in.Get<app::OnPlayerCampAttackedSignal>()->Dispatch(fullHealth);
+  EXPECT_TRUE(camp->IsDestroyed());
+  EXPECT_EQ(loseEffects, 1);
+  for (int frame = 0; frame < 600 && losses == 0; ++frame) game_->Frame(kDt);
+  ASSERT_EQ(losses, 1) << "the lose sequence ends the attempt";
+  listen.DisconnectAll();
+
+  // The game reloads the main scene from the save and the state is to be taken again.
+  platform::core::WeakRef<platform::core::Component> oldRoot;
+  for (auto* scene : game_->world().scenes())
+    for (auto* o : scene->GetRootGameObjects())
+      if (auto* r = o->GetComponent<app::MainContextRoot>()) oldRoot = r;
+  for (int frame = 0; frame < 600 && oldRoot; ++frame) game_->Frame(kDt);
+  ASSERT_FALSE(oldRoot) << "the main scene went";
+  context_ = nullptr;
+  for (int frame = 0; frame < 600 && !context_; ++frame) {
+    game_->Frame(kDt);
+    for (auto* scene : game_->world().scenes())
+      for (auto* o : scene->GetRootGameObjects())
+        if (auto* r = o->GetComponent<app::MainContextRoot>(); r && r->context() && !o->IsDestroyed())
+          context_ = r->context();
+  }
+  ASSERT_NE(context_, nullptr) << "the main scene came back";
+  Frames(1);
+  EXPECT_EQ(context_->injector().Get<campaign::StatesManager>()->CurrentEnemyStateNum(), 0);
+  player::IPlayerCamp* again = context_->injector().Get<data::IGameModel>()->PlayerCamp();
+  ASSERT_NE(again, nullptr);
+  EXPECT_FALSE(again->IsDestroyed());
+  EXPECT_EQ(again->CurrentHitPoints(), again->MaxHitPoints());
+  attackPoint = game_->world().Find("Home")->transform().Find("AttackPoint");
+  EXPECT_TRUE(attackPoint->gameObject().activeInHierarchy()) << "the attack can start again";
+  const app::StateRunRecord& lost = game_->stateRuns().Records().front();
+  EXPECT_TRUE(lost.finished && !lost.won);
+  EXPECT_GT(lost.campHitPointsLost, 0);
+  EXPECT_EQ(log.Errors(), 0) << log.Text();
 }
 
 }  // namespace

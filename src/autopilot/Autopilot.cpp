@@ -1,0 +1,141 @@
+#include "autopilot/Autopilot.h"
+
+#include <glm/glm.hpp>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/input/ScriptedTouchSource.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/EventSystem.h"
+
+namespace autopilot {
+
+namespace {
+// The soldier's full speed is about 6 units/s; faster than this he is clearly walking.
+constexpr float kSteadyWalkSpeed = 3.f;
+}  // namespace
+
+Autopilot::Autopilot(platform::core::World& world, platform::input::ScriptedTouchSource& touches)
+    : world_(world), reader_(world), walker_(touches, steering_) {
+  // A careful learner: bumps and slides along walls must not turn the steering much.
+  steering_.learningRate = 0.05f;
+}
+
+Autopilot::~Autopilot() { walker_.Release(); }
+
+void Autopilot::Look(float time) {
+  reader_.Read(time, picture_);
+  if (!camera_) camera_ = platform::render::Camera::FindMain(world_);
+  if (auto* camera = camera_.Get()) steering_.SetCameraForward(camera->transform().forward());
+  // The finger lands afresh only with the finger up; look for a free spot now and then.
+  if (!walker_.IsPressed() && time >= nextPressCheck_) {
+    if (auto* input = world_.Facility<platform::input::Input>())
+      walker_.SetPressPoint(pressPoint_.Choose(world_.Facility<platform::ui::EventSystem>(),
+                                               glm::vec2(input->screenSize()), walker_.tuning.dragPixels));
+    nextPressCheck_ = time + 0.5f;
+  }
+
+  if (!picture_.valid) return;
+  const float dt = time - lastTime_;
+  if (lastTime_ >= 0 && dt > 1e-5f) {
+    const glm::vec2 v = (picture_.soldier - lastSoldier_) / dt;
+    // Physics steps and frames do not line up: smooth over a few frames.
+    velocity_ = glm::mix(velocity_, v, 0.5f);
+  }
+  if (dt > 1e-5f || lastTime_ < 0) {
+    lastSoldier_ = picture_.soldier;
+    lastTime_ = time;
+  }
+}
+
+void Autopilot::SetGoal(const Goal& goal, float time) {
+  const bool changed = !goal.SameAs(goal_);
+  const bool moved = glm::distance(goal.target, goal_.target) > 0.5f;
+  goal_ = goal;
+  if (changed) {
+    status_ = Describe(goal_);
+    stuckCount_ = 0;
+    arrivedSince_ = -1;
+    detourUntil_ = -1;
+  }
+  if (changed || moved) stuck_.Reset(time, glm::distance(picture_.soldier, goal_.target));
+}
+
+void Autopilot::Learn(float time) {
+  const glm::vec2 held = walker_.HeldDirection();
+  if (glm::length(held) < 1e-6f) {
+    learnSince_ = -1;
+    return;
+  }
+  const glm::vec2 unit = glm::normalize(held);
+  // Only a drag held steadily for a while, at walking speed, says how the game reads it.
+  if (learnSince_ < 0 || glm::dot(unit, learnDirection_) < 0.996f) {
+    learnDirection_ = unit;
+    learnSince_ = time;
+    return;
+  }
+  if (time - learnSince_ < 0.3f || time < nextLearn_ || glm::length(velocity_) < kSteadyWalkSpeed) return;
+  steering_.Observe(unit, velocity_);
+  nextLearn_ = time + 0.2f;
+}
+
+void Autopilot::Walk(float time) {
+  if (!goal_.Moves()) {
+    walker_.Release();
+    return;
+  }
+  const float distance = glm::distance(picture_.soldier, goal_.target);
+  if (time < detourUntil_) {
+    walker_.WalkAlong(detourDirection_);
+    return;
+  }
+  if (detourUntil_ >= 0) {
+    detourUntil_ = -1;
+    status_ = Describe(goal_);
+  }
+  const bool there = walker_.WalkTo(picture_.soldier, velocity_, goal_.target, goal_.radius);
+  if (there) {
+    if (arrivedSince_ < 0) arrivedSince_ = time;
+    stuck_.Reset(time, distance);
+    // A pay spot or flag that takes nothing for this long will not: try something else.
+    if (goal_.hold && goal_.kind != GoalKind::Guard && goal_.id != 0 && time - arrivedSince_ > holdPatience)
+      chooser_.Reject(goal_.id, time + rejectTime);
+    return;
+  }
+  if (distance > goal_.radius * 2.f) arrivedSince_ = -1;
+  if (!walker_.IsPressed()) {
+    stuck_.Reset(time, distance);  // coasting in
+    return;
+  }
+  if (!stuck_.Update(time, distance)) return;
+  // Stalled: lift the finger (a touch the game ignored is dropped too) and step aside; a
+  // second stall on the same target gives up on it for a while.
+  walker_.Release();
+  if (++stuckCount_ >= 2 && goal_.id != 0) {
+    chooser_.Reject(goal_.id, time + rejectTime);
+    stuckCount_ = 0;
+    return;
+  }
+  const glm::vec2 to = goal_.target - picture_.soldier;
+  const glm::vec2 side = glm::length(to) > 1e-4f ? glm::vec2(-to.y, to.x) / glm::length(to) : glm::vec2(1, 0);
+  detourSide_ = -detourSide_;
+  detourDirection_ = side * static_cast<float>(detourSide_) + (glm::length(to) > 1e-4f ? -to / glm::length(to) * 0.3f : glm::vec2(0.f));
+  detourUntil_ = time + detourTime;
+  status_ = Describe(goal_) + " (going round)";
+}
+
+void Autopilot::Update(float) {
+  const float time = world_.time().time;
+  Look(time);
+  if (!picture_.valid) {
+    walker_.Release();
+    return;
+  }
+  SetGoal(chooser_.Choose(picture_, time), time);
+  Learn(time);
+  Walk(time);
+}
+
+}  // namespace autopilot

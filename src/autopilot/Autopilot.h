@@ -1,0 +1,85 @@
+// A player made of code: each frame it looks at the scene as a player sees it (SceneReader),
+// decides what to do (GoalChooser) and steers the soldier there with a finger on the scripted
+// touch source (Walker, DragSteering). Touches are its only output: it never calls the game.
+// Call Update once per frame before the frame runs; Status() says what it is doing.
+#pragma once
+
+#include <string>
+
+#include "autopilot/DragSteering.h"
+#include "autopilot/Goal.h"
+#include "autopilot/PressPoint.h"
+#include "autopilot/GoalChooser.h"
+#include "autopilot/ScenePicture.h"
+#include "autopilot/SceneReader.h"
+#include "autopilot/StuckWatch.h"
+#include "autopilot/Walker.h"
+#include "platform/core/Object.h"
+
+namespace platform::core {
+class World;
+}
+namespace platform::input {
+class ScriptedTouchSource;
+}
+namespace platform::render {
+class Camera;
+}
+
+namespace autopilot {
+
+class Autopilot {
+ public:
+  Autopilot(platform::core::World& world, platform::input::ScriptedTouchSource& touches);
+  ~Autopilot();
+  Autopilot(const Autopilot&) = delete;
+  Autopilot& operator=(const Autopilot&) = delete;
+
+  // Looks, decides and moves the finger for the frame about to run.
+  void Update(float deltaTime);
+  // The current goal in words, for logs.
+  const std::string& Status() const { return status_; }
+  const Goal& CurrentGoal() const { return goal_; }
+  const ScenePicture& Picture() const { return picture_; }
+
+  // Seconds standing on a pay spot or the flag without the goal changing before giving up.
+  float holdPatience = 25.f;
+  // Seconds a target the pilot got stuck on is left alone.
+  float rejectTime = 10.f;
+  // Seconds of one sidestep around an obstacle.
+  float detourTime = 0.8f;
+
+ private:
+  void Look(float time);
+  void SetGoal(const Goal& goal, float time);
+  void Walk(float time);
+  void Learn(float time);
+
+  platform::core::World& world_;
+  SceneReader reader_;
+  GoalChooser chooser_;
+  DragSteering steering_;
+  Walker walker_;
+  StuckWatch stuck_;
+  PressPoint pressPoint_;
+  float nextPressCheck_ = -1;
+  platform::core::WeakRef<platform::render::Camera> camera_;
+
+  ScenePicture picture_;
+  Goal goal_;
+  std::string status_ = "idle";
+  float lastTime_ = -1;
+  glm::vec2 lastSoldier_{0.f};
+  glm::vec2 velocity_{0.f};
+  float arrivedSince_ = -1;  // < 0: not standing at the goal
+  int stuckCount_ = 0;
+  float detourUntil_ = -1;
+  glm::vec2 detourDirection_{0.f};
+  int detourSide_ = 1;
+  // Steering check: the drag held since when, along which direction.
+  glm::vec2 learnDirection_{0.f};
+  float learnSince_ = -1;
+  float nextLearn_ = 0;
+};
+
+}  // namespace autopilot

@@ -1,0 +1,54 @@
+// What the pilot sees on one frame, as plain data: where the soldier, the camp, the coin
+// piles, the shown pay spots, the attack point, the open flag and the enemies are, and the
+// numbers a player reads off the screen (coin counter, camp hit-point bar, shown prices).
+// SceneReader fills it from the world; the decision rule and its tests read only this.
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <vector>
+
+namespace autopilot {
+
+struct ScenePicture {
+  // Positions are on the ground plane: (world x, world z).
+  struct Spot {
+    glm::vec2 position{0.f};
+    float radius = 1.f;  // how far from the centre the spot still counts
+    int price = 0;       // the shown price (tower spots)
+    int id = 0;          // stable within one picture series, for remembering bad targets
+  };
+  struct Enemy {
+    glm::vec2 position{0.f};
+    bool attacking = false;      // marching, guarding or chasing (not a pre-placed sentry)
+    bool attackingCamp = false;  // on the road to the camp
+  };
+
+  bool valid = false;  // the soldier and the camp were found
+  glm::vec2 soldier{0.f};
+  bool soldierDead = false;
+
+  int coins = 0;
+  glm::vec2 camp{0.f};
+  glm::vec2 campPaySpot{0.f};
+  float campPayRadius = 1.f;
+  float campHitPoints = 0;
+  float campMaxHitPoints = 0;
+  bool campDestroyed = false;
+
+  std::vector<Spot> coinPiles;   // lying on the ground, not being collected
+  std::vector<Spot> towerSpots;  // shown build or upgrade spots with their price
+  bool attackPointShown = false;
+  Spot attackPoint;
+  bool flagOpen = false;
+  Spot flag;
+  std::vector<Enemy> enemies;  // alive ones
+
+  bool AttackOn() const {
+    for (const Enemy& e : enemies)
+      if (e.attacking) return true;
+    return false;
+  }
+  bool CampDamaged() const { return campMaxHitPoints > 0 && campHitPoints < campMaxHitPoints; }
+};
+
+}  // namespace autopilot
