@@ -134,7 +134,13 @@ void GameApplication::Frame(float deltaTime) {
     if (desktopTouches_) desktopTouches_->SetWindowSize(screen.x, screen.y);
     input_.SetScreenSize(screen.x, screen.y);
   }
-  if (pilot_) pilot_->Update(deltaTime);
+  if (pilot_) {
+    pilot_->Update(deltaTime);
+    if (options_.verbose && pilot_->Status() != pilotStatus_) {
+      pilotStatus_ = pilot_->Status();
+      platform::core::Log::Info("Autopilot -> " + pilotStatus_ + " (" + std::to_string(static_cast<int>(world_.time().time)) + " s)");
+    }
+  }
   world_.Frame(deltaTime);
   ++frames_;
   recorder_->Update();

@@ -88,6 +88,7 @@ class GameApplication {
   std::unique_ptr<platform::input::ScriptedTouchSource> scripted_;
   // Declared after the touches it drives, so it goes first.
   std::unique_ptr<autopilot::Autopilot> pilot_;
+  std::string pilotStatus_;  // the last goal logged with --verbose
   platform::ui::EventSystem events_;
   platform::routines::RoutineRunner routines_;
   platform::tween::TweenManager tweens_;

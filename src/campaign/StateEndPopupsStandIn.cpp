@@ -1,5 +1,7 @@
 #include "campaign/StateEndPopupsStandIn.h"
 
+#include "app/Debugger.h"
+
 #include "app/Signals.h"
 #include "campaign/IEnemyState.h"
 #include "data/CommonOptions.h"
@@ -42,6 +44,7 @@ void StateEndPopupsStandIn::HideWinPopup() {
     if (commonOptions->CampVirtualCamera) commonOptions->CampVirtualCamera->SetActive(false);
     if (commonOptions->PlayerVirtualCamera) commonOptions->PlayerVirtualCamera->SetActive(true);
   }
+  app::Debugger::Log("StateEndPopupsStandIn -> win popup closed: the next state's play begins");
   if (levelPlayStartSignal) levelPlayStartSignal->Dispatch();
 }
 
