@@ -1,5 +1,6 @@
 #include "platform/render/NullRenderer.h"
 
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 
@@ -10,6 +11,13 @@ bool NullRenderer::SaveScreenshot(const std::string& path) {
   return false;
 }
 
-Camera* NullRenderer::PrepareFrame(core::World& world) { return Camera::FindMain(world); }
+Camera* NullRenderer::PrepareFrame(core::World& world) {
+  Camera* last = camera_.Get();
+  if (!last || !last->isMain || !last->enabled() || !last->gameObject().activeInHierarchy()) {
+    last = Camera::FindMain(world);
+    camera_ = last;
+  }
+  return last;
+}
 
 }  // namespace platform::render

@@ -1,7 +1,8 @@
-// The renderer of headless runs: the same frames (main camera found and sized, draw hooks
-// run) with nothing drawn, no window and no GL. Screenshots are refused.
+// The renderer of headless runs: the same frames (main camera found and sized) with nothing
+// drawn, no window and no GL; draw hooks are skipped. Screenshots are refused.
 #pragma once
 
+#include "platform/core/Object.h"
 #include "platform/render/Renderer.h"
 
 namespace platform::render {
@@ -21,6 +22,8 @@ class NullRenderer : public Renderer {
 
  private:
   glm::ivec2 screenSize_;
+  // The main camera is looked for again only when the last one is gone or switched off.
+  core::WeakRef<Camera> camera_;
 };
 
 }  // namespace platform::render

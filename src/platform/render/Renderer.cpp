@@ -36,8 +36,9 @@ void Renderer::RenderFrame(core::World& world) {
     const glm::ivec2 size = ScreenSize();
     camera->SetPixelSize(size.x, size.y);
   }
-  // Index loop on copies: a hook may add or remove hooks.
-  for (size_t i = 0; i < drawHooks_.size(); ++i) {
+  // Index loop on copies: a hook may add or remove hooks. Hooks only draw, so a renderer
+  // that draws nothing skips them (their walks over the world are most of a headless frame).
+  for (size_t i = 0; Draws() && i < drawHooks_.size(); ++i) {
     DrawHook hook = drawHooks_[i].second;
     hook(*this);
   }

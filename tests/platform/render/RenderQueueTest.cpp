@@ -79,7 +79,7 @@ TEST(NullRenderer, RunsTheFrameWithoutDrawing) {
   });
   world.Frame(0.016f);
   world.Frame(0.016f);
-  EXPECT_EQ(hookRuns, 2);
+  EXPECT_EQ(hookRuns, 0) << "hooks only draw: skipped";
   EXPECT_EQ(renderer.frameCount(), 2);
   EXPECT_EQ(renderer.mainCamera(), camera);
   EXPECT_EQ(camera->pixelWidth(), 400);
@@ -87,8 +87,16 @@ TEST(NullRenderer, RunsTheFrameWithoutDrawing) {
   EXPECT_TRUE(renderer.screenBatch().empty());
   // Text is still measured, for layout.
   EXPECT_GT(renderer.MeasureText(20, "Level 3").x, 20);
+
+  // A camera switched off is replaced by the next one the frame finds.
+  auto& other = world.CreateGameObject("Other");
+  Camera* second = other.AddComponent<Camera>();
+  cam.SetActive(false);
+  world.Frame(0.016f);
+  EXPECT_EQ(renderer.mainCamera(), second);
+
   renderer.Uninstall();
   EXPECT_EQ(world.Facility<Renderer>(), nullptr);
   world.Frame(0.016f);
-  EXPECT_EQ(renderer.frameCount(), 2);
+  EXPECT_EQ(renderer.frameCount(), 3);
 }
