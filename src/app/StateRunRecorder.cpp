@@ -88,7 +88,8 @@ StateRunRecord* StateRunRecorder::Current() { return records_.empty() ? nullptr 
 
 void StateRunRecorder::Open() {
   campaign::IEnemyState* state = states_ ? states_->CurrentEnemyState() : nullptr;
-  if (!state) return;
+  // Past the last state the campaign keeps pointing at it, already won.
+  if (!state || state->Order() < states_->CurrentEnemyStateNum()) return;
   StateRunRecord record;
   record.id = state->Id();
   records_.push_back(record);

@@ -48,6 +48,12 @@ bool Walker::WalkTo(glm::vec2 soldier, glm::vec2 velocity, glm::vec2 target, flo
     Release();
     return false;
   }
+  // Close by but moving past it: with his bounded turn he would circle the spot for ever.
+  // Lift, let him stop, and come at it again from rest.
+  if (distance < coast + radius && speed > tuning.restSpeed) {
+    Release();
+    return false;
+  }
   // Coasting past or beside the spot, or standing short of it: drag towards it.
   Drag(offset);
   return false;

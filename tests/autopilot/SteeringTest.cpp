@@ -85,9 +85,12 @@ TEST(Steering, TheWalkerBringsHimToRestOnTheSpot) {
   struct Case {
     glm::vec2 target;
     float radius;
+    glm::vec2 runUp{0.f};  // he is already running this way at full speed when the walk starts
   };
-  // A pad a few steps away, one across the map, one just beside him, a tight upgrade pad.
-  const Case cases[] = {{{3, 4}, 0.6f}, {{-14, 20}, 0.6f}, {{0.9f, -0.4f}, 0.5f}, {{-6, -2}, 0.38f}};
+  // A pad a few steps away, one across the map, one just beside him, a tight upgrade pad, and
+  // a tight pad beside the line he is running along (his bounded turn would circle it).
+  const Case cases[] = {{{3, 4}, 0.6f},    {{-14, 20}, 0.6f},          {{0.9f, -0.4f}, 0.5f},
+                        {{-6, -2}, 0.38f}, {{0.8f, 9}, 0.38f, {0, 1}}, {{-1.2f, 7}, 0.38f, {0, 1}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.target.x << "," << c.target.y);
     Soldier s;
@@ -95,6 +98,10 @@ TEST(Steering, TheWalkerBringsHimToRestOnTheSpot) {
     steering.SetCameraForward(CameraForward(0));
     Walker walker(s.touches, steering);
     walker.SetPressPoint({360, 640});
+    for (int frame = 0; glm::length(c.runUp) > 0 && frame < 60; ++frame) {
+      walker.WalkAlong(c.runUp);
+      s.Frame();
+    }
     bool there = false;
     glm::vec2 last = s.position;
     for (int frame = 0; frame < 600 && !there; ++frame) {
