@@ -144,7 +144,7 @@ void GameApplication::Frame(float deltaTime) {
   world_.Frame(deltaTime);
   ++frames_;
   recorder_->Update();
-  if (options_.untilState > 0 && (recorder_->StatesWon() >= options_.untilState || recorder_->CampLost()))
+  if (options_.untilState > 0 && (recorder_->CampaignStatesWon() >= options_.untilState || recorder_->CampLost()))
     quit_ = true;
   if (!options_.screenshot.empty() && LimitReached()) renderer_->RequestScreenshot(options_.screenshot);
   renderer_->Present();
@@ -179,7 +179,7 @@ int GameApplication::Run() {
 }
 
 int GameApplication::ExitCode() const {
-  if (options_.untilState > 0 && (!recorder_ || recorder_->StatesWon() < options_.untilState)) return 1;
+  if (options_.untilState > 0 && (!recorder_ || recorder_->CampaignStatesWon() < options_.untilState)) return 1;
   return 0;
 }
 

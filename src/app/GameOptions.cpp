@@ -32,7 +32,7 @@ const char* GameOptions::Usage() {
          "  --remote-config-delay S  seconds before the local remote configuration is ready\n"
          "  --no-remote-config       the remote configuration never becomes ready\n"
          "  --autoplay               a built-in pilot plays through the touch input\n"
-         "  --until-state N          stop after the Nth state is won\n"
+         "  --until-state N          stop once the campaign's Nth state is won (exit 1 if the run ends first)\n"
          "  --content DIR            content folder (default: the one built with)\n"
          "  --verbose                print every log message\n";
 }

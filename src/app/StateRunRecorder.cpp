@@ -112,6 +112,7 @@ void StateRunRecorder::ReadScreen() {
     StateRunRecord* last = Current();
     if (!last || last->finished) Open();
   }
+  if (states_) campaignStatesWon_ = states_->CurrentEnemyStateNum();
   StateRunRecord* r = Current();
   const bool counting = r && !r->finished;
   if (counting) r->seconds = world_.time().time - openedAt_;

@@ -40,6 +40,8 @@ class StateRunRecorder {
   const std::vector<StateRunRecord>& Records() const { return records_; }
   // States won since the run started.
   int StatesWon() const { return statesWon_; }
+  // How many states of the campaign are won, the save's included (as last seen).
+  int CampaignStatesWon() const { return campaignStatesWon_; }
   // The camp went down and the state was lost without a revival.
   bool CampLost() const { return campLostForGood_; }
 
@@ -69,6 +71,7 @@ class StateRunRecorder {
   bool opening_ = false;
   bool campLostForGood_ = false;
   int statesWon_ = 0;
+  int campaignStatesWon_ = 0;
 };
 
 }  // namespace app
