@@ -18,6 +18,8 @@
 #include "platform/scenes/SceneManager.h"
 #include "platform/core/Component.h"
 #include "data/DataManager.h"
+#include "data/ICurrencyBalances.h"
+#include "player/BaseTowerPointView.h"
 #include "data/IGameModel.h"
 
 namespace fs = std::filesystem;
@@ -122,6 +124,23 @@ TEST_F(FirstState, FromAFreshSaveTheSoldierStartsTheAttackClearsItAndCapturesThe
   listen.Listen(in.Get<app::FlagCapturingAllowedSignal>(), [&] { ++flagOpenings; });
   platform::core::LogCapture log;
 
+  // The tutorial's coins lie on the ground; he collects them and builds a tower with them.
+  auto* balances = in.Get<data::ICurrencyBalances>();
+  ASSERT_EQ(balances->GetCurrency(data::CurrencyType::Soft), 0);
+  platform::core::GameObject* coins = game_->world().Find("Tutorial");
+  ASSERT_NE(coins, nullptr);
+  ASSERT_TRUE(WalkTo(coins->transform().Find("CoinsDropPoint")->position()));
+  Frames(3);
+  const int collected = balances->GetCurrency(data::CurrencyType::Soft);
+  EXPECT_GT(collected, 0) << "the pile's coins are banked";
+  auto* tower = home->transform().Find("TowerPoints/TowerPoint_1")->gameObject().GetComponent<player::BaseTowerPointView>();
+  ASSERT_NE(tower, nullptr);
+  ASSERT_LE(tower->CurrentUpgradePrice(), collected) << "the tutorial's coins buy the first tower";
+  ASSERT_TRUE(WalkTo(tower->transform().position()));
+  Frames(3);
+  EXPECT_EQ(tower->CurrentUpgradingStageNum(), 1) << "standing on the pad builds the tower";
+  const std::string towerId = tower->Id();
+
   ASSERT_TRUE(WalkTo(attackPoint->position())) << "soldier never reached the attack point";
   Frames(2.5f);  // the hold fill
   ASSERT_EQ(attackStarts, 1);
@@ -145,6 +164,19 @@ TEST_F(FirstState, FromAFreshSaveTheSoldierStartsTheAttackClearsItAndCapturesThe
   EXPECT_EQ(log.Errors(), 0) << log.Text();
   listen.DisconnectAll();
 
+  // The save shows the state's waves done and the tower bought.
+  {
+    const data::SaveInfo* save = in.Get<data::DataManager>()->SaveInfo();
+    ASSERT_NE(save, nullptr);
+    const auto& done = save->SavedStates;
+    ASSERT_FALSE(done.empty());
+    EXPECT_EQ(done.front().Id, "State_1");
+    EXPECT_EQ(done.front().DoneWavesCount, 3);
+    const auto& towers = save->SavedTowerInfos;
+    EXPECT_TRUE(std::any_of(towers.begin(), towers.end(),
+                            [&](const data::SavedTowerInfo& t) { return t.Id == towerId && t.StageNumber == 1; }));
+  }
+
   // The run's record of the state, as the summary line reports it.
   const auto& runs = game_->stateRuns().Records();
   ASSERT_GE(runs.size(), 2u);
@@ -166,6 +198,9 @@ TEST_F(FirstState, FromAFreshSaveTheSoldierStartsTheAttackClearsItAndCapturesThe
   ASSERT_NE(won, nullptr);
   EXPECT_FALSE(won->transform().Find("Border")->gameObject().activeInHierarchy());
   EXPECT_FALSE(won->transform().Find("FirstWave")->gameObject().activeInHierarchy());
+  auto* rebuilt = game_->world().Find("Home")->transform().Find("TowerPoints/TowerPoint_1")->gameObject().GetComponent<player::BaseTowerPointView>();
+  EXPECT_EQ(rebuilt->CurrentUpgradingStageNum(), 1) << "the tower stands again";
+  EXPECT_EQ(game_->world().Find("Tutorial"), nullptr) << "the tutorial is done: its object stays off";
   EXPECT_EQ(log.Errors(), 0) << log.Text();
 }
 
@@ -235,7 +270,11 @@ TEST_F(FirstState, ACampDestroyedMidWaveLosesTheAttemptAndTheStateIsPlayedAgain)
   listen.Listen(in.Get<app::StartStateLoseEffectSignal>(), [&] { ++loseEffects; });
   listen.Listen(in.Get<app::ProcessStateLoseSignal>(), [&] { ++losses; });
   ASSERT_TRUE(WalkTo({-16, 0, -16}, 0.8f, 30));
-  for (int second = 0; second < 120 && camp->CurrentHitPoints() >= fullHealth; ++second) Frames(1);
+  // Until marchers that reached the camp have hurt it and the next ones are on the road.
+  for (int frame = 0; frame < 120 * 60; ++frame) {
+    if (camp->CurrentHitPoints() < fullHealth && !model->AttackingEnemies().empty()) break;
+    game_->Frame(kDt);
+  }
   ASSERT_LT(camp->CurrentHitPoints(), fullHealth) << "marchers that reach the camp attack it";
   // A heavy hit, as a bomb would bring, while the wave is still on the road.
   ASSERT_FALSE(model->AttackingEnemies().empty());
