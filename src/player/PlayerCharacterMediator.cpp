@@ -2,6 +2,7 @@
 
 #include "app/Signals.h"
 #include "campaign/EnemiesStateView.h"
+#include "campaign/StateFlag.h"
 #include "campaign/IEnemy.h"
 #include "campaign/IStateEndPopups.h"
 #include "campaign/StatesManager.h"
@@ -162,8 +163,9 @@ void PlayerCharacterMediator::SetLastStatePosition() {
   if (!save || save->SavedStates.empty() || !statesManager) return;
   auto* state = dynamic_cast<campaign::EnemiesStateView*>(statesManager->GetCurrentPlayerState());
   if (!state || !state->Flag()) return;
-  // Once the state flag component exists, the soldier is placed one unit in front of it:
-  // (flag.x, own y, flag.z - 1). Until then he stays where the scene put him.
+  // One unit in front of the won flag, on the camp's side.
+  const glm::vec3 flag = state->Flag()->transform().position();
+  view->PlaceAt({flag.x, view->transform().position().y, flag.z - 1.f});
 }
 
 }  // namespace player

@@ -375,17 +375,18 @@ bool PlayerCharacterView::IsLosePopupPending() const {
   return runner && runner->IsRunning(losePopupRoutine);
 }
 
+void PlayerCharacterView::PlaceAt(const glm::vec3& position) {
+  if (body)
+    body->MovePosition(position);
+  else
+    transform().SetPosition(position);
+}
+
 void PlayerCharacterView::Respawn() {
   StopMoving();
   ResetStates();
   ResetHitpoints();
-  if (Options && Options->RespawnPoint) {
-    const glm::vec3 p = Options->RespawnPoint->transform().position();
-    if (body)
-      body->MovePosition(p);
-    else
-      transform().SetPosition(p);
-  }
+  if (Options && Options->RespawnPoint) PlaceAt(Options->RespawnPoint->transform().position());
   isImmortal = true;
   auto* runner = world().Facility<platform::routines::RoutineRunner>();
   if (runner && runner->IsRunning(blinkingRoutine)) {

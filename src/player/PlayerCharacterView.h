@@ -104,6 +104,8 @@ class PlayerCharacterView : public platform::ioc::View, public IPlayer {
   void ResetHitpoints();
   void ApplyDamage(float amount, campaign::IEnemy* attacker);
   void UpdateStats();
+  // Puts him there at once, body and all (a respawn, a start in the last won state).
+  void PlaceAt(const glm::vec3& position);
   void Respawn();
   void ProcessStateStart();
   void ProcessStateWin();

@@ -201,6 +201,8 @@ TEST_F(FirstState, FromAFreshSaveTheSoldierStartsTheAttackClearsItAndCapturesThe
   auto* rebuilt = game_->world().Find("Home")->transform().Find("TowerPoints/TowerPoint_1")->gameObject().GetComponent<player::BaseTowerPointView>();
   EXPECT_EQ(rebuilt->CurrentUpgradingStageNum(), 1) << "the tower stands again";
   EXPECT_EQ(game_->world().Find("Tutorial"), nullptr) << "the tutorial is done: its object stays off";
+  const glm::vec3 flagAt = won->transform().Find("Flag")->position();
+  EXPECT_LT(DistanceTo(flagAt - glm::vec3(0, 0, 1)), 0.2f) << "he starts in front of the flag he took";
   EXPECT_EQ(log.Errors(), 0) << log.Text();
 }
 
