@@ -17,6 +17,7 @@
 #include "app/GameApplication.h"
 #include "app/MainContext.h"
 #include "app/MainContextRoot.h"
+#include "support/WholeGameTest.h"
 #include "app/Signals.h"
 #include "campaign/EnemiesStateView.h"
 #include "campaign/EnemyBarrackView.h"
@@ -34,63 +35,9 @@ namespace fs = std::filesystem;
 namespace content_tests {
 namespace {
 
-constexpr float kDt = 1.f / 60;
-
-class CampaignPlaythrough : public ::testing::Test {
+class CampaignPlaythrough : public test_support::WholeGameTest {
  protected:
-  void SetUp() override {
-    dataDir_ = fs::temp_directory_path() / ("content_playthrough_" + std::to_string(::getpid()));
-    fs::remove_all(dataDir_);
-    options_.headless = true;
-    options_.contentDir = GAME_CONTENT_DIR;
-    options_.dataDir = dataDir_.string();
-    options_.startScene = "MainScene";
-  }
-  void TearDown() override {
-    game_.reset();
-    fs::remove_all(dataDir_);
-  }
-  void Boot() {
-    game_.reset();
-    context_ = nullptr;
-    game_ = std::make_unique<app::GameApplication>(options_);
-    ASSERT_TRUE(game_->Boot());
-    for (auto* scene : game_->world().scenes())
-      for (auto* o : scene->GetRootGameObjects())
-        if (auto* r = o->GetComponent<app::MainContextRoot>()) context_ = r->context();
-    ASSERT_NE(context_, nullptr);
-    soldier_ = game_->world().Find("Player");
-    ASSERT_NE(soldier_, nullptr);
-  }
-  void Frames(float seconds) {
-    for (int i = 0, n = static_cast<int>(seconds * 60); i < n; ++i) game_->Frame(kDt);
-  }
-  // Drags a finger from the screen centre towards the target (the camera looks along +z
-  // without a turn) until the soldier is there.
-  bool WalkTo(glm::vec3 target, float within, float maxSeconds) {
-    auto& touches = game_->scriptedTouches();
-    const glm::vec2 centre(360, 400);
-    touches.Press(centre);
-    game_->Frame(kDt);
-    bool arrived = false;
-    for (int i = 0; i < static_cast<int>(maxSeconds * 60) && !arrived; ++i) {
-      const glm::vec3 p = soldier_->transform().position();
-      const glm::vec2 d(target.x - p.x, target.z - p.z);
-      arrived = glm::length(d) < within;
-      const float reach = std::clamp(glm::length(d) * 40.f, 20.f, 120.f);
-      if (!arrived) touches.MoveTo(centre + glm::normalize(d) * reach);
-      game_->Frame(kDt);
-    }
-    touches.Release();
-    Frames(0.3f);
-    return arrived;
-  }
-
-  fs::path dataDir_;
-  app::GameOptions options_;
-  std::unique_ptr<app::GameApplication> game_;
-  app::MainContext* context_ = nullptr;
-  platform::core::GameObject* soldier_ = nullptr;
+  void SetUp() override { PrepareGame("content_playthrough"); }
 };
 
 // The run checks what the waves are, not their pace: every barrack spawns at once, the

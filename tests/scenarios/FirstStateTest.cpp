@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <glm/glm.hpp>
 
+#include "support/WholeGameTest.h"
 #include "app/GameApplication.h"
 #include "app/MainContext.h"
 #include "app/MainContextRoot.h"
@@ -26,71 +27,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr float kDt = 1.f / 60;
-
-class FirstState : public ::testing::Test {
+class FirstState : public test_support::WholeGameTest {
  protected:
   void SetUp() override {
-    dataDir_ = fs::temp_directory_path() / ("first_state_" + std::to_string(::getpid()));
-    fs::remove_all(dataDir_);
-    app::GameOptions options;
-    options.headless = true;
-    options.contentDir = GAME_CONTENT_DIR;
-    options.dataDir = dataDir_.string();
-    options.startScene = "MainScene";
-    options_ = options;
+    PrepareGame("first_state");
     ASSERT_NO_FATAL_FAILURE(Boot());
   }
-  void Boot() {
-    game_.reset();
-    context_ = nullptr;
-    game_ = std::make_unique<app::GameApplication>(options_);
-    ASSERT_TRUE(game_->Boot());
-    for (auto* scene : game_->world().scenes())
-      for (auto* o : scene->GetRootGameObjects())
-        if (auto* r = o->GetComponent<app::MainContextRoot>()) context_ = r->context();
-    ASSERT_NE(context_, nullptr);
-    soldier_ = game_->world().Find("Player");
-    ASSERT_NE(soldier_, nullptr);
-  }
-  void TearDown() override {
-    game_.reset();
-    fs::remove_all(dataDir_);
-  }
-  void Frames(float seconds) {
-    for (int i = 0, n = static_cast<int>(seconds * 60); i < n; ++i) game_->Frame(kDt);
-  }
-  float DistanceTo(glm::vec3 target) const {
-    const glm::vec3 p = soldier_->transform().position();
-    return glm::length(glm::vec2(target.x - p.x, target.z - p.z));
-  }
-  // Drags a finger from the screen centre towards the target (the camera looks along +z
-  // without a turn, so screen right is +x and screen up is +z) until the soldier is there.
-  bool WalkTo(glm::vec3 target, float within = 0.4f, float maxSeconds = 20) {
-    auto& touches = game_->scriptedTouches();
-    const glm::vec2 centre(360, 400);
-    touches.Press(centre);
-    game_->Frame(kDt);
-    bool arrived = false;
-    for (int i = 0; i < static_cast<int>(maxSeconds * 60) && !arrived; ++i) {
-      const glm::vec3 p = soldier_->transform().position();
-      const glm::vec2 d(target.x - p.x, target.z - p.z);
-      arrived = glm::length(d) < within;
-      // Short drags near the target, so he does not overshoot.
-      const float reach = std::clamp(glm::length(d) * 40.f, 20.f, 120.f);
-      if (!arrived) touches.MoveTo(centre + glm::normalize(d) * reach);
-      game_->Frame(kDt);
-    }
-    touches.Release();
-    Frames(0.5f);
-    return arrived;
-  }
-
-  fs::path dataDir_;
-  app::GameOptions options_;
-  std::unique_ptr<app::GameApplication> game_;
-  app::MainContext* context_ = nullptr;
-  platform::core::GameObject* soldier_ = nullptr;
 };
 
 TEST_F(FirstState, FromAFreshSaveTheSoldierStartsTheAttackClearsItAndCapturesTheFlag) {
@@ -297,10 +239,7 @@ TEST_F(FirstState, ACampDestroyedMidWaveLosesTheAttemptAndTheStateIsPlayedAgain)
   context_ = nullptr;
   for (int frame = 0; frame < 600 && !context_; ++frame) {
     game_->Frame(kDt);
-    for (auto* scene : game_->world().scenes())
-      for (auto* o : scene->GetRootGameObjects())
-        if (auto* r = o->GetComponent<app::MainContextRoot>(); r && r->context() && !o->IsDestroyed())
-          context_ = r->context();
+    context_ = FindContext();
   }
   ASSERT_NE(context_, nullptr) << "the main scene came back";
   Frames(1);

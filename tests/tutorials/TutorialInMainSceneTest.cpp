@@ -17,6 +17,7 @@
 #include "data/DataManager.h"
 #include "data/PlayerOptions.h"
 #include "economy/CurrencyContainerView.h"
+#include "support/WholeGameTest.h"
 #include "economy/CurrencyManager.h"
 #include "platform/core/Log.h"
 #include "tutorials/BasicTutorialEffectView.h"
@@ -25,71 +26,25 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr float kDt = 1.f / 60;
-
-class TutorialInMainScene : public ::testing::Test {
+class TutorialInMainScene : public test_support::WholeGameTest {
  protected:
   void SetUp() override {
-    dataDir_ = fs::temp_directory_path() / ("tutorial_scene_" + std::to_string(::getpid()));
-    fs::remove_all(dataDir_);
-    options_.headless = true;
-    options_.contentDir = GAME_CONTENT_DIR;
-    options_.dataDir = dataDir_.string();
-    options_.startScene = "MainScene";
+    PrepareGame("tutorial_scene");
     ASSERT_NO_FATAL_FAILURE(Boot());
   }
-  void TearDown() override {
-    game_.reset();
-    fs::remove_all(dataDir_);
-  }
-  void Boot() {
-    game_.reset();
-    context_ = nullptr;
+  void Boot() override {
     tutorial_ = nullptr;
-    game_ = std::make_unique<app::GameApplication>(options_);
-    ASSERT_TRUE(game_->Boot());
+    ASSERT_NO_FATAL_FAILURE(WholeGameTest::Boot());
     for (auto* scene : game_->world().scenes())
-      for (auto* o : scene->GetRootGameObjects()) {
-        if (auto* r = o->GetComponent<app::MainContextRoot>()) context_ = r->context();
+      for (auto* o : scene->GetRootGameObjects())
         if (auto* t = o->GetComponentInChildren<tutorials::BasicTutorialEffectView>(true)) tutorial_ = t;
-      }
-    ASSERT_NE(context_, nullptr);
-    soldier_ = game_->world().Find("Player");
-    ASSERT_NE(soldier_, nullptr);
     arrow_ = soldier_->GetComponentInChildren<campaign::HintDirectionArrowView>(true);
     ASSERT_NE(arrow_, nullptr);
-  }
-  void Frames(float seconds) {
-    for (int i = 0, n = static_cast<int>(seconds * 60); i < n; ++i) game_->Frame(kDt);
-  }
-  // Drags a finger from the screen centre towards the target until the soldier is there.
-  bool WalkTo(glm::vec3 target, float within = 0.4f, float maxSeconds = 20) {
-    auto& touches = game_->scriptedTouches();
-    const glm::vec2 centre(360, 400);
-    touches.Press(centre);
-    game_->Frame(kDt);
-    bool arrived = false;
-    for (int i = 0; i < static_cast<int>(maxSeconds * 60) && !arrived; ++i) {
-      const glm::vec3 p = soldier_->transform().position();
-      const glm::vec2 d(target.x - p.x, target.z - p.z);
-      arrived = glm::length(d) < within;
-      const float reach = std::clamp(glm::length(d) * 40.f, 20.f, 120.f);
-      if (!arrived) touches.MoveTo(centre + glm::normalize(d) * reach);
-      game_->Frame(kDt);
-    }
-    touches.Release();
-    Frames(0.5f);
-    return arrived;
   }
   const std::vector<data::TutorialType>& Done() {
     return context_->injector().Get<data::DataManager>()->SaveInfo()->DoneTutorials;
   }
 
-  fs::path dataDir_;
-  app::GameOptions options_;
-  std::unique_ptr<app::GameApplication> game_;
-  app::MainContext* context_ = nullptr;
-  platform::core::GameObject* soldier_ = nullptr;
   campaign::HintDirectionArrowView* arrow_ = nullptr;
   tutorials::BasicTutorialEffectView* tutorial_ = nullptr;
 };
