@@ -74,6 +74,7 @@ class Collider : public core::Component {
   int slot_ = -1;
   bool dirty_ = false;
   bool mover_ = false;  // static geometry that has moved at least once: handled as kinematic
+  uint64_t movedStep_ = 0;  // the last physics step in which it was placed or moved
 };
 
 }  // namespace platform::physics

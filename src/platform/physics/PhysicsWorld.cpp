@@ -340,6 +340,7 @@ void PhysicsWorld::Place(Collider& c) {
   core::Transform& t = object.transform();
   c.placedParent_ = object.parent();
   c.placedMatrix_ = t.localToWorldMatrix();
+  c.movedStep_ = step_;
   c.placedScale_ = glm::abs(t.lossyScale());
   c.shape_ = c.CreateShape(glm::max(c.placedScale_, glm::vec3(1e-4f)));
   c.shape_->setUserPointer(&c);
@@ -371,6 +372,7 @@ void PhysicsWorld::Place(Collider& c) {
 void PhysicsWorld::UpdateStandalonePose(Collider& c) {
   core::Transform& t = c.transform();
   c.placedMatrix_ = t.localToWorldMatrix();
+  c.movedStep_ = step_;
   c.object_->setWorldTransform(StandalonePose(t, c.center_));
   dynamics_->updateSingleAabb(c.object_.get());
 }
@@ -533,6 +535,7 @@ void PhysicsWorld::RemoveJointsOf(Rigidbody& rb) {
 
 void PhysicsWorld::Step(float dt) {
   if (dt <= 0) return;
+  ++step_;
   DetectChanges();
   Flush();
   SyncBeforeStep();

@@ -136,6 +136,7 @@ class PhysicsWorld {
   std::unique_ptr<btOverlapFilterCallback> filter_;
   std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
   std::unique_ptr<TriggerTracker> triggers_;
+  uint64_t step_ = 0;  // physics steps run so far
 
   std::vector<Collider*> colliders_;
   std::vector<Rigidbody*> bodies_;

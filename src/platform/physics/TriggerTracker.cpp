@@ -45,10 +45,16 @@ bool TriggerTracker::Allowed(const Collider& trigger, const Collider& other) con
   return a || b || trigger.mover_ || other.mover_;
 }
 
+uint64_t TriggerTracker::PairKey(const Collider& a, const Collider& b) {
+  const uint32_t lo = a.id_ < b.id_ ? a.id_ : b.id_;
+  const uint32_t hi = a.id_ < b.id_ ? b.id_ : a.id_;
+  return (static_cast<uint64_t>(lo) << 32) | hi;
+}
+
 void TriggerTracker::Mark(Collider& a, Collider& b) {
   Collider& lo = a.id_ < b.id_ ? a : b;
   Collider& hi = a.id_ < b.id_ ? b : a;
-  const uint64_t key = (static_cast<uint64_t>(lo.id_) << 32) | hi.id_;
+  const uint64_t key = PairKey(a, b);
   auto [it, inserted] = pairs_.try_emplace(key);
   if (inserted) {
     it->second.a = Handle<Collider>(&lo);
@@ -75,6 +81,13 @@ void TriggerTracker::Update(const std::vector<Collider*>& colliders) {
         // Between two triggers the one with the lower id reports the pair.
         if (other->isTrigger_ && other->id_ < trigger->id_) continue;
         if (!Allowed(*trigger, *other)) continue;
+        // Body-less pieces that have both stayed put since the last step overlap exactly as
+        // they did then: keep the pair as it is without testing it again.
+        if (!trigger->ownerBody_ && !other->ownerBody_ && trigger->movedStep_ < physics_.step_ &&
+            other->movedStep_ < physics_.step_) {
+          if (pairs_.count(PairKey(*trigger, *other))) Mark(*trigger, *other);
+          continue;
+        }
       } else if (o->getUserIndex() == KindBody) {
         if (static_cast<Rigidbody*>(o->getUserPointer()) == trigger->ownerBody_) continue;
       } else {

@@ -199,6 +199,17 @@ TEST_F(TriggerTest, StaticTriggersMeetMovedGeometryButNotStillGeometry) {
   }
   EXPECT_EQ(zoneLog->enters, 1);
   EXPECT_EQ(zoneLog->enterTags, std::vector<std::string>{"Truck"});
+
+  // Parked inside, it stays inside step after step; driven out, it leaves.
+  const int stays = zoneLog->stays;
+  Steps(5);
+  EXPECT_EQ(zoneLog->exits, 0);
+  EXPECT_GE(zoneLog->stays, stays + 5);
+  crate.transform().SetPosition({0, 0, 30});
+  Steps(1);
+  EXPECT_EQ(zoneLog->exits, 1);
+  Steps(3);
+  EXPECT_EQ(zoneLog->enters, 1);
 }
 
 TEST_F(TriggerTest, TriggerOnAChildReportsToTheBodysObjectToo) {
