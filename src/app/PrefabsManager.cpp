@@ -7,6 +7,8 @@ namespace app {
 
 void PrefabsManager::Inject(platform::ioc::Injector& in) { in(loader); }
 
+bool PrefabsManager::Has(std::string_view path) const { return !path.empty() && loader && loader->Exists(std::string(path)); }
+
 std::map<std::pair<std::type_index, int>, std::string>& PrefabsManager::cachedDescriptions() {
   static std::map<std::pair<std::type_index, int>, std::string> cache;
   return cache;

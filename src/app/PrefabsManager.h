@@ -33,6 +33,14 @@ class PrefabsManager {
     return LoadPrefab(PathOf(key));
   }
   PrefabTemplate LoadPrefab(std::string_view path);
+  // True when the content has a template file for the key; nothing is logged either way
+  // (for decoration that may be left out of a content folder).
+  template <class E>
+    requires std::is_enum_v<E>
+  bool Has(E key) {
+    return Has(PathOf(key));
+  }
+  bool Has(std::string_view path) const;
 
   // A copy of the template under parent (or a root of the active scene); null on failure.
   platform::core::GameObject* Instantiate(const PrefabTemplate& prefab, platform::core::Transform* parent = nullptr);

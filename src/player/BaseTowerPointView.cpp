@@ -99,12 +99,21 @@ void BaseTowerPointView::UpgradeToNextStage() {
   // Complete the stage whatever was still owed (the debug panel upgrades for free).
   stages.Pay(stages.CurrentUpgradePrice());
   CreateStageTower(bought);
+  ShowUpgradeFx();
   if (stages.IsUpgradedToMax())
     DisableUpgradeButton();
   else
     InitCostText();
   if (dataManager) dataManager->SaveAll();
   OnTowerUpgradedSignal.Dispatch();
+}
+
+void BaseTowerPointView::ShowUpgradeFx() {
+  if (!prefabsManager || !prefabsManager->Has(app::Prefabs::TowerUpgradeFx)) return;
+  platform::core::GameObject* fx =
+      prefabsManager->Instantiate(prefabsManager->LoadPrefab(app::Prefabs::TowerUpgradeFx), &transform());
+  if (!fx) return;
+  if (upgradeFxPoint) fx->transform().SetPosition(upgradeFxPoint->transform().position());
 }
 
 void BaseTowerPointView::CreateStageTower(int stageNum) {

@@ -84,6 +84,8 @@ class BaseTowerPointView : public platform::ioc::View, public ITowerPoint {
   virtual void StartCoinPayingSequence(int payAmount);
   virtual void UpgradeToNextStage();
   virtual void ProcessCoinPaid(int payAmount);
+  // A short burst where the new stage rises; the effect removes itself.
+  void ShowUpgradeFx();
   virtual void CreateStageTower(int stageNum);
   virtual void ResetFillingProgress();
   virtual void InitCostText();
