@@ -10,7 +10,7 @@ namespace economy {
 void CurrencyAmountTextView::Visit(platform::content::FieldVisitor& v) {
   v.Field("IsShopView", IsShopView);
   v.Field("currencyText", currencyText);
-  v.Field("type", type);
+  v.Field("currencyType", type);  // "type" names the component itself in content
   v.Field("textFormat", textFormat);
 }
 
