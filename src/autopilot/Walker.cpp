@@ -8,12 +8,14 @@
 namespace autopilot {
 
 void Walker::Release() {
-  if (pressed_) touches_.Release();
+  // The finger may already be up (a touch the game cancelled): nothing to lift then.
+  if (pressed_ && touches_.IsDown()) touches_.Release();
   pressed_ = false;
   moved_ = false;
 }
 
 void Walker::Drag(glm::vec2 direction) {
+  if (pressed_ && !touches_.IsDown()) pressed_ = false;  // lifted under us: press again
   if (!pressed_) {
     // The press must be seen as a touch of its own before a move can follow it.
     touches_.Press(pressPoint_);
