@@ -66,17 +66,21 @@ class Component : public Object {
   virtual void OnApplicationFocus(bool focused) {}
   virtual void OnApplicationQuit() {}
 
-  enum Hook : uint8_t { HookUpdate = 1, HookFixedUpdate = 2, HookLateUpdate = 4 };
+  enum Hook : uint8_t { HookUpdate = 1, HookFixedUpdate = 2, HookLateUpdate = 4, HookTriggerStay = 8 };
 
-  // Which per-frame hooks T overrides, found at compile time from the declared member types.
+  // Which per-frame hooks T overrides, found at compile time from the declared member types
+  // (a trigger's stay is sent every physics step, so it counts as one).
   template <class T>
   static constexpr uint8_t HooksOf() {
     uint8_t hooks = 0;
     if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) hooks |= HookUpdate;
     if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) hooks |= HookFixedUpdate;
     if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) hooks |= HookLateUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerStay), void (Component::*)(GameObject&)>)
+      hooks |= HookTriggerStay;
     return hooks;
   }
+  bool HasHook(Hook hook) const { return (hooks_ & hook) != 0; }
 
  private:
   friend class GameObject;

@@ -133,7 +133,13 @@ void TriggerTracker::Update(const std::vector<Collider*>& colliders) {
     // Ended meanwhile (one side removed, which sent its exit then).
     auto it = pairs_.find(e.key);
     if (it == pairs_.end() || it->second.stamp != stamp_) continue;
-    Deliver(e.kind, *a, OwnerObject(*a), *b, OwnerObject(*b));
+    core::GameObject* aOwner = OwnerObject(*a);
+    core::GameObject* bOwner = OwnerObject(*b);
+    // Most pairs have nobody listening to their stay (a range over a floor): skip those.
+    if (e.kind == Kind::Stay && !ListensToStay(&a->gameObject()) && !ListensToStay(aOwner) &&
+        !ListensToStay(&b->gameObject()) && !ListensToStay(bOwner))
+      continue;
+    Deliver(e.kind, *a, aOwner, *b, bOwner);
   }
   exits.clear();
   events.clear();
@@ -177,6 +183,13 @@ void TriggerTracker::Deliver(Kind kind, Collider& a, core::GameObject* aOwner, C
   Send(kind, B, A);
   Send(kind, PB, A);
   currentOther_ = outer;
+}
+
+bool TriggerTracker::ListensToStay(const core::GameObject* object) {
+  if (!object) return false;
+  for (const auto& c : object->components())
+    if (c->HasHook(core::Component::HookTriggerStay)) return true;
+  return false;
 }
 
 void TriggerTracker::Send(Kind kind, const Handle<core::GameObject>& target, const Handle<core::GameObject>& other) {

@@ -56,6 +56,7 @@ class TriggerTracker {
   };
 
   bool Allowed(const Collider& trigger, const Collider& other) const;
+  static bool ListensToStay(const core::GameObject* object);
   static uint64_t PairKey(const Collider& a, const Collider& b);
   void Mark(Collider& a, Collider& b);
   void Deliver(Kind kind, Collider& a, core::GameObject* aOwner, Collider& b, core::GameObject* bOwner);
