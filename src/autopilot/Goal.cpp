@@ -12,6 +12,7 @@ const char* GoalKindName(GoalKind kind) {
     case GoalKind::CollectCoins: return "collecting coins";
     case GoalKind::BuyTower: return "buying a tower";
     case GoalKind::RepairCamp: return "repairing the camp";
+    case GoalKind::UpgradeCamp: return "upgrading the camp";
     case GoalKind::CaptureFlag: return "capturing the flag";
     case GoalKind::StartAttack: return "starting the attack";
     case GoalKind::Hunt: return "going at the last attackers";

@@ -1,5 +1,7 @@
 #include "autopilot/GoalChooser.h"
 
+#include <algorithm>
+
 #include <glm/glm.hpp>
 #include <limits>
 
@@ -95,6 +97,14 @@ Goal GoalChooser::Choose(const ScenePicture& picture, float time) {
     if (tower->price > 0) return SpotGoal(GoalKind::BuyTower, *tower, true);
 
   if (canRepair) return SpotGoal(GoalKind::RepairCamp, paySpot, true);
+
+  // Coins to spare and the camp whole: its next stage, between attacks.
+  const bool marchers = std::any_of(picture.enemies.begin(), picture.enemies.end(),
+                                    [](const ScenePicture::Enemy& e) { return e.attackingCamp; });
+  if (!picture.CampDamaged() && !picture.campDestroyed && !marchers && picture.campUpgradePrice > 0 &&
+      picture.coins >= picture.campUpgradePrice && !Rejected(kCampPaySpotId, time) &&
+      Threat(picture, paySpot.position) >= tuning_.safeRadius)
+    return SpotGoal(GoalKind::UpgradeCamp, paySpot, true);
 
   if (picture.flagOpen && !Rejected(kFlagId, time)) {
     ScenePicture::Spot flag = picture.flag;

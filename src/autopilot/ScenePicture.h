@@ -34,6 +34,7 @@ struct ScenePicture {
   float campHitPoints = 0;
   float campMaxHitPoints = 0;
   bool campDestroyed = false;
+  int campUpgradePrice = -1;  // the price shown on the camp's pad at full health (-1: none, or at its maximum)
 
   std::vector<Spot> coinPiles;   // lying on the ground, not being collected
   std::vector<Spot> towerSpots;  // shown build or upgrade spots with their price

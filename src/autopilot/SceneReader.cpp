@@ -1,5 +1,7 @@
 #include "autopilot/SceneReader.h"
 
+#include <charconv>
+
 #include <cstdint>
 
 #include "app/MainContext.h"
@@ -17,6 +19,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "player/AttackPointView.h"
 #include "player/BaseTowerPointView.h"
+#include "platform/ui/Text.h"
 #include "player/PlayerCampView.h"
 #include "player/PlayerCharacterView.h"
 
@@ -121,6 +124,14 @@ void SceneReader::Read(float time, ScenePicture& picture) {
   picture.campHitPoints = camp->CurrentHitPoints();
   picture.campMaxHitPoints = camp->MaxHitPoints();
   picture.campDestroyed = camp->IsDestroyed();
+  picture.campUpgradePrice = -1;
+  // At full health the pad's number is the next stage's price ("MAX" at the last stage).
+  if (camp->coinsText && Shown(camp->coinsText->gameObject()) && !picture.CampDamaged()) {
+    const std::string& text = camp->coinsText->text;
+    int price = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), price);
+    if (error == std::errc() && end == text.data() + text.size() && price > 0) picture.campUpgradePrice = price;
+  }
   picture.campPaySpot = picture.camp;
   if (camp->paySpot) {
     picture.campPaySpot = Ground(*camp->paySpot);

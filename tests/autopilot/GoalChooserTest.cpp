@@ -62,6 +62,20 @@ TEST(GoalChooser, PicksWhatAPlayerWouldDoNext) {
       {"camp damaged with coins", [](ScenePicture& p) { p.coins = 10; p.campHitPoints = 400; },
        GoalKind::RepairCamp, {0, -6.4f}},
       {"camp damaged without coins", [](ScenePicture& p) { p.campHitPoints = 400; }, GoalKind::Idle, {}, false},
+      {"coins for the camp's next stage", [](ScenePicture& p) { p.coins = 150; p.campUpgradePrice = 100; },
+       GoalKind::UpgradeCamp, {0, -6.4f}},
+      {"the camp's next stage too dear", [](ScenePicture& p) { p.coins = 90; p.campUpgradePrice = 100; },
+       GoalKind::Idle, {}, false},
+      {"no camp stage while marchers come", [](ScenePicture& p) {
+         p.coins = 150;
+         p.campUpgradePrice = 100;
+         p.enemies = {Attacker(0, 30)};
+       }, GoalKind::Idle, {}, false},
+      {"a tower comes before the camp's stage", [](ScenePicture& p) {
+         p.coins = 150;
+         p.campUpgradePrice = 100;
+         p.towerSpots = {SpotAt(5.8f, 5.5f, 30)};
+       }, GoalKind::BuyTower, {5.8f, 5.5f}},
       {"a tower comes before a light repair", [](ScenePicture& p) {
          p.coins = 40;
          p.campHitPoints = 400;
