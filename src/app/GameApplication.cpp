@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "app/GameComponents.h"
+#include "app/GameLayers.h"
 #include "platform/core/Log.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/NullRenderer.h"
@@ -77,6 +78,7 @@ bool GameApplication::Boot() {
   routines_.Install(world_);
   tweens_.Install(world_);
   physics_.Install(world_);
+  ConfigureLayerCollisions(physics_);
   audio_ = std::make_unique<platform::audio::AudioDevice>(options_.headless);
   audio_->Install(world_);
   clips_ = std::make_unique<platform::audio::AudioClipCache>(contentDir);

@@ -6,6 +6,7 @@
 #include "app/EnumHelper.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "app/GameLayers.h"
 #include "player/AttackRangeSensor.h"
 
 namespace player::testing {
@@ -36,6 +37,7 @@ TEST(TowerTemplates, EveryTowerTypeLoads) {
     ASSERT_NE(sphere, nullptr);
     EXPECT_TRUE(sphere->isTrigger());
     EXPECT_GT(sphere->radius(), 4.f);
+    EXPECT_EQ(sphere->gameObject().layer, app::layers::TowerRange) << "the range meets live enemies only";
     EXPECT_NE(tower->triggerEventsSender->Listener(), nullptr);  // mediated
     EXPECT_GT(tower->reloadTime, 0.f);
     EXPECT_GT(tower->aimingSpeed, 0.f);
