@@ -46,4 +46,10 @@ void RegisterGameComponents(platform::content::ComponentRegistry& registry) {
   tutorials::RegisterTutorialsComponents(registry);
 }
 
+platform::content::ComponentRegistry GameComponentRegistry() {
+  platform::content::ComponentRegistry registry;
+  RegisterGameComponents(registry);
+  return registry;
+}
+
 }  // namespace app

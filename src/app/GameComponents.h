@@ -7,5 +7,7 @@
 namespace app {
 
 void RegisterGameComponents(platform::content::ComponentRegistry& registry);
+// A registry with all of them (scenes built in tests from the real templates).
+platform::content::ComponentRegistry GameComponentRegistry();
 
 }  // namespace app

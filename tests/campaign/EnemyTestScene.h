@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/TestContext.h"
 #include "app/GameComponents.h"
 #include "app/PrefabsManager.h"
 #include "app/Signals.h"
@@ -57,32 +58,6 @@ struct EnemyTuning {
   float roadLength = 40;  // the road runs from z = 0 to z = roadLength along x = 0
 };
 
-inline platform::content::ComponentRegistry EnemyRegistry() {
-  platform::content::ComponentRegistry registry;
-  app::RegisterGameComponents(registry);
-  return registry;
-}
-
-// The slice of the main context that enemies need.
-class EnemyContext : public platform::ioc::Context {
- public:
-  EnemyContext(platform::ioc::ViewRegistry& registry, std::function<void(platform::ioc::Injector&)> bind)
-      : Context(&registry), bind_(std::move(bind)) {}
-
- protected:
-  void MapBindings() override {
-    bind_(injector());
-    mediationBinder().Bind<EnemyView, EnemyMediator>();
-    using platform::ioc::CommandKind;
-    commandBinder().Bind<app::SpawnDamageFxSignal, player::SpawnDamageFxCommand>(CommandKind::Pooled);
-    commandBinder().Bind<app::DefenceEnemyAttackedSignal, DefenceEnemyAttackedCommand>(CommandKind::Pooled);
-    commandBinder().Bind<app::ShowLuckyShotSignal, ShowLuckyShotCommand>(CommandKind::Pooled);
-  }
-
- private:
-  std::function<void(platform::ioc::Injector&)> bind_;
-};
-
 // A camp stand-in: its trigger catches enemies as the real camp's does.
 class TestCampTrigger : public platform::core::Component {
  public:
@@ -94,7 +69,7 @@ class TestCampTrigger : public platform::core::Component {
 
 struct EnemyTestScene {
   explicit EnemyTestScene(EnemyTuning t = {}, std::filesystem::path contentRoot = GAME_CONTENT_DIR)
-      : tuning(t), registry(EnemyRegistry()) {
+      : tuning(t), registry(app::GameComponentRegistry()) {
     world.time().fixedDeltaTime = kStep;
     routines.Install(world);
     tweens.Install(world);
@@ -108,7 +83,16 @@ struct EnemyTestScene {
     world.SetActiveScene(scene);
     BuildOptions();
 
-    context = std::make_unique<EnemyContext>(views, [this](platform::ioc::Injector& in) { Bind(in); });
+    context = std::make_unique<test_support::TestContext>(
+        views, [this](platform::ioc::Injector& in, platform::ioc::MediationBinder& mediation,
+                      platform::ioc::CommandBinder& commands) {
+          Bind(in);
+          mediation.Bind<EnemyView, EnemyMediator>();
+          using platform::ioc::CommandKind;
+          commands.Bind<app::SpawnDamageFxSignal, player::SpawnDamageFxCommand>(CommandKind::Pooled);
+          commands.Bind<app::DefenceEnemyAttackedSignal, DefenceEnemyAttackedCommand>(CommandKind::Pooled);
+          commands.Bind<app::ShowLuckyShotSignal, ShowLuckyShotCommand>(CommandKind::Pooled);
+        });
     context->Start();
     auto& in = context->injector();
     gameModel = in.Get<data::IGameModel>();
@@ -261,7 +245,7 @@ struct EnemyTestScene {
   data::EnemyOptions* enemyOptions = nullptr;
   data::CommonOptions* commonOptions = nullptr;
   platform::spline::SplinePath* path = nullptr;
-  std::unique_ptr<EnemyContext> context;
+  std::unique_ptr<test_support::TestContext> context;
   data::IGameModel* gameModel = nullptr;
   EnemiesPool* pool = nullptr;
 

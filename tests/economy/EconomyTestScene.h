@@ -63,12 +63,6 @@ struct DataFolder {
   }
 };
 
-inline platform::content::ComponentRegistry EconomyRegistry() {
-  platform::content::ComponentRegistry registry;
-  app::RegisterGameComponents(registry);
-  return registry;
-}
-
 class EconomyScene {
  public:
   static constexpr float kFrame = 1.f / 60.f;
@@ -76,7 +70,7 @@ class EconomyScene {
   platform::core::World world;
   platform::routines::RoutineRunner routines;
   platform::tween::TweenManager tweens;
-  platform::content::ComponentRegistry registry{EconomyRegistry()};
+  platform::content::ComponentRegistry registry{app::GameComponentRegistry()};
   platform::content::ContentLoader loader{world, registry, GAME_CONTENT_DIR};
   platform::storage::Storage storage;
   platform::storage::PreferenceStore preferences{storage};

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "support/TestContext.h"
 #include "app/GameComponents.h"
 #include "app/PrefabsManager.h"
 #include "platform/render/MeshRenderer.h"
@@ -89,32 +90,10 @@ class TestEnemy : public platform::core::Component, public campaign::IEnemy {
 
 };
 
-inline platform::content::ComponentRegistry BulletRegistry() {
-  platform::content::ComponentRegistry registry;
-  app::RegisterGameComponents(registry);
-  return registry;
-}
-
-class BulletContext : public platform::ioc::Context {
- public:
-  BulletContext(platform::ioc::ViewRegistry& registry, std::function<void(platform::ioc::Injector&)> bind)
-      : Context(&registry), bind_(std::move(bind)) {}
-
- protected:
-  void MapBindings() override {
-    bind_(injector());
-    mediationBinder().Bind<BulletView, BulletMediator>();
-    commandBinder().Bind<app::SpawnBulletSignal, SpawnBulletCommand>(platform::ioc::CommandKind::Pooled);
-  }
-
- private:
-  std::function<void(platform::ioc::Injector&)> bind_;
-};
-
 struct BulletTestScene {
   static constexpr float kFrame = 1.f / 60.f;
 
-  BulletTestScene() : registry(BulletRegistry()), loader(world, registry, GAME_CONTENT_DIR) {
+  BulletTestScene() : registry(app::GameComponentRegistry()), loader(world, registry, GAME_CONTENT_DIR) {
     platform::core::Log::SetQuiet(true);
     routines.Install(world);
     physics.Install(world);
@@ -130,17 +109,21 @@ struct BulletTestScene {
     options->FxPoolContainer = fxContainer;
     options->CampBody = camp;
 
-    context = std::make_unique<BulletContext>(views, [this](platform::ioc::Injector& in) {
-      in.BindValue(&loader);
-      in.BindValue<data::CommonOptions>(options);
-      in.Bind<data::IGameModel, data::GameModel>();
-      in.Bind<app::PrefabsManager>();
-      in.Bind<BulletsPool>();
-      in.Bind<FxPool>();
-      in.BindSignal<app::OnPlayerCampAttackedSignal>();
-      in.BindSignal<app::SpawnDamageFxSignal>();
-      in.BindSignal<app::SpawnBulletSignal>();
-    });
+    context = std::make_unique<test_support::TestContext>(
+        views, [this](platform::ioc::Injector& in, platform::ioc::MediationBinder& mediation,
+                      platform::ioc::CommandBinder& commands) {
+          in.BindValue(&loader);
+          in.BindValue<data::CommonOptions>(options);
+          in.Bind<data::IGameModel, data::GameModel>();
+          in.Bind<app::PrefabsManager>();
+          in.Bind<BulletsPool>();
+          in.Bind<FxPool>();
+          in.BindSignal<app::OnPlayerCampAttackedSignal>();
+          in.BindSignal<app::SpawnDamageFxSignal>();
+          in.BindSignal<app::SpawnBulletSignal>();
+          mediation.Bind<BulletView, BulletMediator>();
+          commands.Bind<app::SpawnBulletSignal, SpawnBulletCommand>(platform::ioc::CommandKind::Pooled);
+        });
     context->Start();
     auto& in = context->injector();
     gameModel = in.Get<data::IGameModel>();
@@ -228,7 +211,7 @@ struct BulletTestScene {
   platform::core::GameObject* camp = nullptr;
   platform::core::GameObject* firePoint = nullptr;
   data::CommonOptions* options = nullptr;
-  std::unique_ptr<BulletContext> context;
+  std::unique_ptr<test_support::TestContext> context;
   data::IGameModel* gameModel = nullptr;
   BulletsPool* bulletsPool = nullptr;
   FxPool* fxPool = nullptr;

@@ -17,17 +17,11 @@
 
 namespace player::testing {
 
-inline platform::content::ComponentRegistry FxRegistry() {
-  platform::content::ComponentRegistry registry;
-  app::RegisterGameComponents(registry);
-  return registry;
-}
-
 struct FxTestScene {
   static constexpr float kFrame = 1.f / 60.f;
 
   explicit FxTestScene(std::filesystem::path contentRoot = GAME_CONTENT_DIR)
-      : registry(FxRegistry()), loader(world, registry, std::move(contentRoot)) {
+      : registry(app::GameComponentRegistry()), loader(world, registry, std::move(contentRoot)) {
     runner.Install(world);
     world.SetFacility(&loader);
     container = &world.CreateGameObject("FxPoolContainer");

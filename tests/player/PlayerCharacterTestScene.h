@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "support/TestContext.h"
 #include "app/GameComponents.h"
 #include "app/CoroutineExecutor.h"
 #include "app/MainContextRoot.h"
@@ -94,31 +95,8 @@ class FakeEnemy : public platform::core::Component, public campaign::IEnemy {
   void Reset() override {}
 };
 
-inline platform::content::ComponentRegistry SoldierRegistry() {
-  platform::content::ComponentRegistry registry;
-  app::RegisterGameComponents(registry);
-  return registry;
-}
-
-// The slice of the main context the soldier needs.
-class SoldierContext : public platform::ioc::Context {
- public:
-  SoldierContext(platform::ioc::ViewRegistry& registry, std::function<void(platform::ioc::Injector&)> bind)
-      : Context(&registry), bind_(std::move(bind)) {}
-
- protected:
-  void MapBindings() override {
-    bind_(injector());
-    mediationBinder().Bind<PlayerCharacterView, PlayerCharacterMediator>();
-    commandBinder().Bind<app::OnPlayerAttackedSignal, ProcessPlayerAttackedCommand>(platform::ioc::CommandKind::Once);
-  }
-
- private:
-  std::function<void(platform::ioc::Injector&)> bind_;
-};
-
 struct PlayerCharacterTestScene {
-  explicit PlayerCharacterTestScene(SoldierTuning t = {}) : tuning(t), registry(SoldierRegistry()) {
+  explicit PlayerCharacterTestScene(SoldierTuning t = {}) : tuning(t), registry(app::GameComponentRegistry()) {
     platform::core::Log::SetQuiet(true);
     world.time().fixedDeltaTime = kStep;
     input.Install(world);
@@ -139,7 +117,13 @@ struct PlayerCharacterTestScene {
     prefs = std::make_unique<platform::storage::PreferenceStore>(*storage);
     version.BundleId = "test";
 
-    context = std::make_unique<SoldierContext>(views, [this](platform::ioc::Injector& in) { Bind(in); });
+    context = std::make_unique<test_support::TestContext>(
+        views, [this](platform::ioc::Injector& in, platform::ioc::MediationBinder& mediation,
+                      platform::ioc::CommandBinder& commands) {
+          Bind(in);
+          mediation.Bind<PlayerCharacterView, PlayerCharacterMediator>();
+          commands.Bind<app::OnPlayerAttackedSignal, ProcessPlayerAttackedCommand>(platform::ioc::CommandKind::Once);
+        });
     context->Start();
     auto& in = context->injector();
     gameModel = in.Get<data::IGameModel>();
@@ -294,7 +278,7 @@ struct PlayerCharacterTestScene {
   data::StatesOptions* statesOptions = nullptr;
   data::RemoteConfigOptions* remoteConfigOptions = nullptr;
   platform::core::GameObject* respawnPoint = nullptr;
-  std::unique_ptr<SoldierContext> context;
+  std::unique_ptr<test_support::TestContext> context;
   data::IGameModel* gameModel = nullptr;
   platform::core::GameObject* soldierObject = nullptr;
   PlayerCharacterView* soldier = nullptr;

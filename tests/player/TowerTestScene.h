@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/TestContext.h"
 #include "app/GameComponents.h"
 #include "BulletTestScene.h"
 #include "data/EnemyOptions.h"
@@ -18,39 +19,10 @@
 
 namespace player::testing {
 
-class TowerContext : public platform::ioc::Context {
- public:
-  TowerContext(platform::ioc::ViewRegistry& registry, platform::content::ContentLoader& loader,
-               data::EnemyOptions* enemyOptions)
-      : Context(&registry), loader_(loader), enemyOptions_(enemyOptions) {}
-
- protected:
-  void MapBindings() override {
-    auto& in = injector();
-    in.BindValue(&loader_);
-    in.Bind<app::PrefabsManager>();
-    in.BindValue<data::EnemyOptions>(enemyOptions_);
-    in.BindSignal<app::EnemyDeadSignal>();
-    in.BindSignal<app::SpawnBulletSignal>();
-    mediationBinder().Bind<TowerView, TowerMediator>();
-    mediationBinder().Bind<FlameTowerView, FlameTowerMediator>();
-  }
-
- private:
-  platform::content::ContentLoader& loader_;
-  data::EnemyOptions* enemyOptions_;
-};
-
-inline platform::content::ComponentRegistry TowerRegistry() {
-  platform::content::ComponentRegistry registry;
-  app::RegisterGameComponents(registry);
-  return registry;
-}
-
 struct TowerTestScene {
   static constexpr float kFrame = 1.f / 60.f;
 
-  TowerTestScene() : registry(TowerRegistry()), loader(world, registry, GAME_CONTENT_DIR) {
+  TowerTestScene() : registry(app::GameComponentRegistry()), loader(world, registry, GAME_CONTENT_DIR) {
     platform::core::Log::SetQuiet(true);
     physics.Install(world);
     world.SetFacility(&views);
@@ -61,7 +33,17 @@ struct TowerTestScene {
     auto& optionsObject = world.CreateGameObject("EnemyOptions");
     enemyOptions = optionsObject.AddComponent<data::EnemyOptions>();
     enemyOptions->EnemyPath = &road;
-    context = std::make_unique<TowerContext>(views, loader, enemyOptions);
+    context = std::make_unique<test_support::TestContext>(
+        views, [this](platform::ioc::Injector& in, platform::ioc::MediationBinder& mediation,
+                      platform::ioc::CommandBinder&) {
+          in.BindValue(&loader);
+          in.Bind<app::PrefabsManager>();
+          in.BindValue<data::EnemyOptions>(enemyOptions);
+          in.BindSignal<app::EnemyDeadSignal>();
+          in.BindSignal<app::SpawnBulletSignal>();
+          mediation.Bind<TowerView, TowerMediator>();
+          mediation.Bind<FlameTowerView, FlameTowerMediator>();
+        });
     context->Start();
     context->injector().Get<app::SpawnBulletSignal>()->AddListener([this](SpawnBulletModel* m) { shots.push_back(*m); });
   }
@@ -126,7 +108,7 @@ struct TowerTestScene {
   platform::content::ComponentRegistry registry;
   platform::content::ContentLoader loader;
   data::EnemyOptions* enemyOptions = nullptr;
-  std::unique_ptr<TowerContext> context;
+  std::unique_ptr<test_support::TestContext> context;
   std::vector<SpawnBulletModel> shots;
   int enemyCount = 0;
 };
