@@ -89,6 +89,25 @@ class TestEnemy : public platform::core::Component, public campaign::IEnemy {
 };
 
 // The scene's remote settings: wave interstitials allowed.
+// The live enemies under an attacking container, as the test's own enemy type.
+template <class E>
+std::vector<E*> EnemiesUnder(const GameObject& container) {
+  std::vector<E*> out;
+  const platform::core::Transform& t = container.transform();
+  for (int i = 0; i < t.childCount(); ++i) out.push_back(t.GetChild(i).gameObject().GetComponent<E>());
+  return out;
+}
+
+// Dies as an enemy does: out of the attacking container first, then the death signal, then
+// back to the pool (at once: the sinking is not what these tests look at).
+inline void KillAsTheGameDoes(CampaignFixture& f, TestEnemy& enemy, GameObject& poolContainer) {
+  enemy.dead = true;
+  enemy.transform().SetParent(&poolContainer.transform());
+  std::erase(f.gameModel().AttackingEnemies(), static_cast<campaign::IEnemy*>(&enemy));
+  f.signal<app::EnemyDeadSignal>().Dispatch(&enemy);
+  f.in.Get<campaign::EnemiesPool>()->Return(enemy);
+}
+
 class WaveRemoteConfigOptions : public data::RemoteConfigOptions {
  public:
   WaveRemoteConfigOptions() { enableIntersOnWaveStart = true; }
@@ -96,7 +115,6 @@ class WaveRemoteConfigOptions : public data::RemoteConfigOptions {
 
 class BarrackScene : public CampaignFixture {
  public:
-  static constexpr float kFrame = 0.02f;
 
   platform::routines::RoutineRunner routines;
   platform::tween::TweenManager tweens;
@@ -231,26 +249,8 @@ class BarrackScene : public CampaignFixture {
     firstWave->SetActive(false);
   }
 
-  void Frames(float seconds) {
-    for (int i = 0, n = static_cast<int>(seconds / kFrame + 0.5f); i < n; ++i) world.Frame(kFrame);
-  }
-
-  std::vector<TestEnemy*> Alive() const {
-    std::vector<TestEnemy*> out;
-    for (int i = 0; i < attackers->transform().childCount(); ++i)
-      out.push_back(attackers->transform().GetChild(i).gameObject().GetComponent<TestEnemy>());
-    return out;
-  }
-
-  // Dies as an enemy does: out of the attacking container first, then the death signal,
-  // then back to the pool (at once: the sinking is not what these tests look at).
-  void Kill(TestEnemy& enemy) {
-    enemy.dead = true;
-    enemy.transform().SetParent(&poolContainer->transform());
-    std::erase(gameModel().AttackingEnemies(), static_cast<campaign::IEnemy*>(&enemy));
-    signal<app::EnemyDeadSignal>().Dispatch(&enemy);
-    pool().Return(enemy);
-  }
+  std::vector<TestEnemy*> Alive() const { return EnemiesUnder<TestEnemy>(*attackers); }
+  void Kill(TestEnemy& enemy) { KillAsTheGameDoes(*this, enemy, *poolContainer); }
   void KillAll() {
     for (TestEnemy* enemy : Alive()) Kill(*enemy);
   }

@@ -56,6 +56,8 @@ struct TempFolder {
 
 class CampaignFixture {
  public:
+  static constexpr float kFrame = 0.02f;  // one physics step a frame
+
   TempFolder folder;
   platform::core::World world;
   platform::storage::Storage storage{folder.path / "data"};
@@ -108,6 +110,10 @@ class CampaignFixture {
     home->id = "Home";
     home->order = -1;
     statesOptions->PlayerState = &homeObject;
+  }
+
+  void Frames(float seconds) {
+    for (int i = 0, n = static_cast<int>(seconds / kFrame + 0.5f); i < n; ++i) world.Frame(kFrame);
   }
 
   campaign::StatesManager& states() { return *in.Get<campaign::StatesManager>(); }

@@ -77,7 +77,6 @@ inline FlagParts BuildFlag(platform::core::World& world, platform::core::Transfo
 
 class StateScene : public CampaignFixture {
  public:
-  static constexpr float kFrame = 0.02f;
 
   platform::routines::RoutineRunner routines;
   platform::tween::TweenManager tweens;
@@ -256,24 +255,8 @@ class StateScene : public CampaignFixture {
     return static_cast<campaign::EnemiesStateMediator*>(mediation.MediatorFor(*state));
   }
 
-  void Frames(float seconds) {
-    for (int i = 0, n = static_cast<int>(seconds / kFrame + 0.5f); i < n; ++i) world.Frame(kFrame);
-  }
-
-  std::vector<RecordingEnemy*> Alive() const {
-    std::vector<RecordingEnemy*> out;
-    for (int i = 0; i < attackers->transform().childCount(); ++i)
-      out.push_back(attackers->transform().GetChild(i).gameObject().GetComponent<RecordingEnemy>());
-    return out;
-  }
-
-  void Kill(RecordingEnemy& enemy) {
-    enemy.dead = true;
-    enemy.transform().SetParent(&poolContainer->transform());
-    std::erase(gameModel().AttackingEnemies(), static_cast<campaign::IEnemy*>(&enemy));
-    signal<app::EnemyDeadSignal>().Dispatch(&enemy);
-    in.Get<campaign::EnemiesPool>()->Return(enemy);
-  }
+  std::vector<RecordingEnemy*> Alive() const { return EnemiesUnder<RecordingEnemy>(*attackers); }
+  void Kill(RecordingEnemy& enemy) { KillAsTheGameDoes(*this, enemy, *poolContainer); }
 };
 
 }  // namespace campaign_test
