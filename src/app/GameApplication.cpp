@@ -6,6 +6,7 @@
 
 #include "app/GameComponents.h"
 #include "app/GameLayers.h"
+#include "app/MainContextRoot.h"
 #include "platform/core/Log.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/NullRenderer.h"
@@ -178,6 +179,11 @@ int GameApplication::Run() {
     }
   }
   return ExitCode();
+}
+
+MainContext* GameApplication::mainContext() {
+  MainContextRoot* root = MainContextRoot::Find(world_);
+  return root ? root->context() : nullptr;
 }
 
 int GameApplication::ExitCode() const {

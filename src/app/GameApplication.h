@@ -35,6 +35,8 @@
 
 namespace app {
 
+class MainContext;
+
 class GameApplication {
  public:
   explicit GameApplication(GameOptions options);
@@ -63,6 +65,9 @@ class GameApplication {
   platform::render::Window* window() { return window_.get(); }
   // Touches made by code (tests, the autopilot), fed to the same input as a finger.
   platform::input::ScriptedTouchSource& scriptedTouches() { return *scripted_; }
+  // The game's context while the main scene is up (it is rebuilt when a lost state reloads
+  // the scene), or null.
+  MainContext* mainContext();
   // Every attempt at a state so far (the summary's "states").
   const StateRunRecorder& stateRuns() const { return *recorder_; }
   // The process exit code: 1 when --until-state was not reached.

@@ -3,6 +3,9 @@
 #include "app/MainContext.h"
 #include "app/OptionsRoot.h"
 #include "platform/content/FieldVisitor.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/World.h"
 
 namespace app {
 
@@ -30,5 +33,13 @@ void MainContextRoot::OnApplicationQuit() {
 }
 
 void MainContextRoot::Visit(platform::content::FieldVisitor& v) { v.Field("optionsRoot", optionsRoot); }
+
+MainContextRoot* MainContextRoot::Find(platform::core::World& world) {
+  for (platform::core::Scene* scene : world.scenes())
+    for (platform::core::GameObject* object : scene->GetRootGameObjects())
+      if (auto* root = object->GetComponent<MainContextRoot>(); root && root->context() && !object->IsDestroyed())
+        return root;
+  return nullptr;
+}
 
 }  // namespace app

@@ -7,6 +7,10 @@
 
 #include "platform/core/Component.h"
 
+namespace platform::core {
+class World;
+}
+
 namespace app {
 
 class MainContext;
@@ -20,6 +24,9 @@ class MainContextRoot : public platform::core::Component {
   OptionsRoot* optionsRoot = nullptr;
 
   MainContext* context() const { return context_.get(); }
+  // The root of the loaded main scene whose context is up, skipping one whose scene is going
+  // away (a lost state reloads the main scene); null when there is none.
+  static MainContextRoot* Find(platform::core::World& world);
 
   void Awake() override;
   void OnDestroy() override;

@@ -12,7 +12,6 @@
 #include "data/IGameModel.h"
 #include "data/IPlayerLife.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Scene.h"
 #include "platform/core/World.h"
 #include "platform/ioc/Injector.h"
 #include "player/IPlayerCamp.h"
@@ -28,13 +27,9 @@ T* Optional(platform::ioc::Injector& in) {
 }  // namespace
 
 MainContext* StateRunRecorder::FindContext() {
-  for (platform::core::Scene* scene : world_.scenes())
-    for (platform::core::GameObject* object : scene->GetRootGameObjects())
-      if (auto* root = object->GetComponent<MainContextRoot>(); root && root->context()) {
-        root_ = root;
-        return root->context();
-      }
-  return nullptr;
+  MainContextRoot* root = MainContextRoot::Find(world_);
+  root_ = root;
+  return root ? root->context() : nullptr;
 }
 
 void StateRunRecorder::Update() {

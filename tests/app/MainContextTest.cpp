@@ -67,12 +67,7 @@ class MainContextFixture : public ::testing::Test {
     log_.reset();
     fs::remove_all(root_);
   }
-  app::MainContext* Context() {
-    for (auto* scene : game_->world().scenes())
-      for (auto* o : scene->GetRootGameObjects())
-        if (auto* r = o->GetComponent<app::MainContextRoot>()) return r->context();
-    return nullptr;
-  }
+  app::MainContext* Context() { return game_->mainContext(); }
   // A lost state reloads the main scene: a fresh context.
   app::MainContext* Reload() {
     game_->scenes().LoadScene("MainScene");

@@ -8,6 +8,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "support/WholeGameTest.h"
 #include "app/GameApplication.h"
 #include "app/MainContext.h"
 #include "app/MainContextRoot.h"
@@ -15,35 +16,24 @@
 #include "campaign/StatesManager.h"
 #include "platform/core/Log.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
-constexpr float kDt = 1.f / 60;
+class AutopilotScenario : public test_support::WholeGameTest {
+ protected:
+  void SetUp() override { PrepareGame("autopilot_scenario"); }
+  campaign::StatesManager* States() {
+    app::MainContext* context = game_->mainContext();
+    return context ? context->injector().Get<campaign::StatesManager>() : nullptr;
+  }
+};
 
-campaign::StatesManager* FindStates(app::GameApplication& game) {
-  for (auto* scene : game.world().scenes())
-    for (auto* o : scene->GetRootGameObjects())
-      if (auto* r = o->GetComponent<app::MainContextRoot>())
-        if (r->context()) return r->context()->injector().Get<campaign::StatesManager>();
-  return nullptr;
-}
-
-TEST(AutopilotScenario, FromAFreshSaveThePilotWinsTheFirstState) {
-  const fs::path dataDir = fs::temp_directory_path() / ("autopilot_scenario_" + std::to_string(::getpid()));
-  fs::remove_all(dataDir);
-  app::GameOptions options;
-  options.headless = true;
-  options.contentDir = GAME_CONTENT_DIR;
-  options.dataDir = dataDir.string();
-  options.startScene = "MainScene";
+TEST_F(AutopilotScenario, FromAFreshSaveThePilotWinsTheFirstState) {
   platform::core::LogCapture log;
+  ASSERT_NO_FATAL_FAILURE(Boot());
   {
-    app::GameApplication game(options);
-    ASSERT_TRUE(game.Boot());
-    autopilot::Autopilot pilot(game.world(), game.scriptedTouches());
-    ASSERT_NE(FindStates(game), nullptr);
-    EXPECT_EQ(FindStates(game)->CurrentEnemyStateNum(), 0);
+    autopilot::Autopilot pilot(game_->world(), game_->scriptedTouches());
+    ASSERT_NE(States(), nullptr);
+    EXPECT_EQ(States()->CurrentEnemyStateNum(), 0);
 
     const float limit = 360;  // game seconds
     std::string lastStatus;
@@ -51,25 +41,25 @@ TEST(AutopilotScenario, FromAFreshSaveThePilotWinsTheFirstState) {
     int won = 0;
     for (int frame = 0; frame < static_cast<int>(limit / kDt) && won < 1; ++frame) {
       pilot.Update(kDt);
-      game.Frame(kDt);
+      game_->Frame(kDt);
       if (pilot.Status() != lastStatus) {
         lastStatus = pilot.Status();
-        trail += std::to_string(static_cast<int>(game.world().time().time)) + "s " + lastStatus + "\n";
+        trail += std::to_string(static_cast<int>(game_->world().time().time)) + "s " + lastStatus + "\n";
       }
       if (frame % 30 == 0)
-        if (auto* states = FindStates(game)) won = states->CurrentEnemyStateNum();
+        if (auto* states = States()) won = states->CurrentEnemyStateNum();
     }
     EXPECT_EQ(won, 1) << "the pilot did not win State_1 in " << limit << " game seconds; it did:\n"
                       << trail.substr(trail.size() > 4000 ? trail.size() - 4000 : 0);
     // Let the win look and the saves finish.
     for (int frame = 0; frame < 240; ++frame) {
       pilot.Update(kDt);
-      game.Frame(kDt);
+      game_->Frame(kDt);
     }
-    std::printf("autopilot won State_1 at %.0f game s\n", game.world().time().time);
+    std::printf("autopilot won State_1 at %.0f game s\n", game_->world().time().time);
   }
+  game_.reset();
   EXPECT_EQ(log.Errors(), 0) << log.Text();
-  fs::remove_all(dataDir);
 }
 
 }  // namespace

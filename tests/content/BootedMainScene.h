@@ -28,9 +28,7 @@ class BootedMainScene {
     options.startScene = "MainScene";
     game_ = std::make_unique<app::GameApplication>(options);
     booted_ = game_->Boot();
-    for (auto* scene : game_->world().scenes())
-      for (auto* o : scene->GetRootGameObjects())
-        if (auto* r = o->GetComponent<app::MainContextRoot>()) context_ = r->context();
+    context_ = game_->mainContext();
   }
   ~BootedMainScene() {
     game_.reset();

@@ -8,20 +8,18 @@
 #include <string>
 #include <unistd.h>
 
+#include "support/WholeGameTest.h"
 #include "app/GameApplication.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
-TEST(AutoplayRun, UntilStateStopsAtTheWinAndCountsTheSavedProgress) {
-  const fs::path dataDir = fs::temp_directory_path() / ("autoplay_run_" + std::to_string(::getpid()));
-  fs::remove_all(dataDir);
-  app::GameOptions options;
-  options.headless = true;
-  options.contentDir = GAME_CONTENT_DIR;
-  options.dataDir = dataDir.string();
-  options.startScene = "MainScene";
+class AutoplayRun : public test_support::WholeGameTest {
+ protected:
+  void SetUp() override { PrepareGame("autoplay_run"); }
+};
+
+TEST_F(AutoplayRun, UntilStateStopsAtTheWinAndCountsTheSavedProgress) {
+  app::GameOptions options = options_;
   options.autoplay = true;
   options.untilState = 1;
   options.seconds = 400;
@@ -52,7 +50,6 @@ TEST(AutoplayRun, UntilStateStopsAtTheWinAndCountsTheSavedProgress) {
     ASSERT_TRUE(game.Boot());
     EXPECT_EQ(game.Run(), 1);
   }
-  fs::remove_all(dataDir);
 }
 
 }  // namespace

@@ -119,12 +119,7 @@ class EnemyWavesScenario : public ::testing::Test {
     game_.reset();
     fs::remove_all(root_);
   }
-  app::MainContext* Context() {
-    for (auto* scene : game_->world().scenes())
-      for (auto* o : scene->GetRootGameObjects())
-        if (auto* r = o->GetComponent<app::MainContextRoot>()) return r->context();
-    return nullptr;
-  }
+  app::MainContext* Context() { return game_->mainContext(); }
   void Frames(float seconds) {
     for (int i = 0, n = static_cast<int>(seconds * 60); i < n; ++i) game_->Frame(1.f / 60);
   }

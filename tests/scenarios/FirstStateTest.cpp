@@ -230,10 +230,7 @@ TEST_F(FirstState, ACampDestroyedMidWaveLosesTheAttemptAndTheStateIsPlayedAgain)
   listen.DisconnectAll();
 
   // The game reloads the main scene from the save and the state is to be taken again.
-  platform::core::WeakRef<platform::core::Component> oldRoot;
-  for (auto* scene : game_->world().scenes())
-    for (auto* o : scene->GetRootGameObjects())
-      if (auto* r = o->GetComponent<app::MainContextRoot>()) oldRoot = r;
+  platform::core::WeakRef<platform::core::Component> oldRoot(app::MainContextRoot::Find(game_->world()));
   for (int frame = 0; frame < 600 && oldRoot; ++frame) game_->Frame(kDt);
   ASSERT_FALSE(oldRoot) << "the main scene went";
   context_ = nullptr;

@@ -26,11 +26,8 @@ app::GameOptions HeadlessRun(const fs::path& dataDir) {
 }
 
 data::DataManager* FindDataManager(app::GameApplication& game) {
-  for (auto* scene : game.world().scenes())
-    for (auto* o : scene->GetRootGameObjects())
-      if (auto* root = o->GetComponent<app::MainContextRoot>(); root && root->context())
-        return root->context()->injector().Get<data::DataManager>();
-  return nullptr;
+  app::MainContext* context = game.mainContext();
+  return context ? context->injector().Get<data::DataManager>() : nullptr;
 }
 
 std::string ReadFile(const fs::path& file) {

@@ -47,13 +47,7 @@ class WholeGameTest : public ::testing::Test {
     soldier_ = game_->world().Find("Player");
     ASSERT_NE(soldier_, nullptr);
   }
-  app::MainContext* FindContext() {
-    for (auto* scene : game_->world().scenes())
-      for (auto* o : scene->GetRootGameObjects())
-        if (auto* r = o->GetComponent<app::MainContextRoot>(); r && r->context() && !o->IsDestroyed())
-          return r->context();
-    return nullptr;
-  }
+  app::MainContext* FindContext() { return game_->mainContext(); }
   void Frames(float seconds) {
     for (int i = 0, n = static_cast<int>(seconds * 60); i < n; ++i) game_->Frame(kDt);
   }
