@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/PrefabsManager.h"
+#include "shared/PrefabsManager.h"
 #include "platform/render/MeshRenderer.h"
-#include "app/Signals.h"
+#include "shared/Signals.h"
 #include "campaign/IEnemy.h"
 #include "data/CommonOptions.h"
 #include "data/GameModel.h"
@@ -22,14 +22,14 @@
 #include "platform/physics/RegisterPhysicsComponents.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/routines/RoutineRunner.h"
-#include "player/BulletMediator.h"
-#include "player/BulletView.h"
-#include "player/BulletsPool.h"
-#include "player/FxPool.h"
-#include "player/PlayerFxComponents.h"
-#include "player/SpawnBulletCommand.h"
-#include "player/SpawnBulletModel.h"
-#include "player/WeaponComponents.h"
+#include "player/weapons/BulletMediator.h"
+#include "player/weapons/BulletView.h"
+#include "player/weapons/BulletsPool.h"
+#include "player/fx/FxPool.h"
+#include "player/fx/PlayerFxComponents.h"
+#include "player/weapons/SpawnBulletCommand.h"
+#include "shared/SpawnBulletModel.h"
+#include "player/weapons/WeaponComponents.h"
 
 using namespace platform;
 
@@ -50,8 +50,8 @@ class Target : public core::Component, public campaign::IEnemy {
   void StartFollowPlayer(core::Transform&) override {}
   void StartAttackCamp(const glm::vec3&, float, float, bool) override {}
   void StartProtectFlag(const glm::vec3&) override {}
-  void ApplyDamage(float, core::Transform*, data::DamageSourceType) override {}
-  void ApplyEffect(data::DamageEffectType, float, float) override {}
+  void ApplyDamage(float, core::Transform*, shared::DamageSourceType) override {}
+  void ApplyEffect(shared::DamageEffectType, float, float) override {}
   void ProcessPlayerBaseReached() override {}
   void InitFromFakeEnemy(campaign::FakeEnemy&) override {}
   void Reset() override {}
@@ -68,13 +68,13 @@ class BenchContext : public ioc::Context {
     in.BindValue(&loader_);
     in.BindValue<data::CommonOptions>(&options_);
     in.Bind<data::IGameModel, data::GameModel>();
-    in.Bind<app::PrefabsManager>();
+    in.Bind<shared::PrefabsManager>();
     in.Bind<player::BulletsPool>();
     in.Bind<player::FxPool>();
-    in.BindSignal<app::OnPlayerCampAttackedSignal>();
-    in.BindSignal<app::SpawnDamageFxSignal>();
+    in.BindSignal<shared::OnPlayerCampAttackedSignal>();
+    in.BindSignal<shared::SpawnDamageFxSignal>();
     mediationBinder().Bind<player::BulletView, player::BulletMediator>();
-    commandBinder().Bind<app::SpawnBulletSignal, player::SpawnBulletCommand>(ioc::CommandKind::Pooled);
+    commandBinder().Bind<shared::SpawnBulletSignal, player::SpawnBulletCommand>(ioc::CommandKind::Pooled);
   }
 
  private:
@@ -111,7 +111,7 @@ struct Scene {
     auto& in = context->injector();
     in.Get<player::BulletsPool>()->Init();
     in.Get<player::FxPool>()->Init();
-    signal = in.Get<app::SpawnBulletSignal>();
+    signal = in.Get<shared::SpawnBulletSignal>();
     // A column of enemies down the road, 6 to 12 m ahead.
     for (int i = 0; i < 20; ++i) {
       auto& o = world.CreateGameObject("Enemy");
@@ -134,9 +134,9 @@ struct Scene {
   void Fire(int shots) {
     for (int i = 0; i < shots; ++i, ++shot) {
       const bool homing = shot % 2 == 0;
-      model = player::SpawnBulletModel(homing ? data::BulletType::DefaultBullet : data::BulletType::MinigunBullet_0,
-                                       data::ShootFxType::PlayerShootFx, homing ? targets[shot % targets.size()] : nullptr,
-                                       &firePoint->transform(), data::DamageSourceType::Player);
+      model = shared::SpawnBulletModel(homing ? shared::BulletType::DefaultBullet : shared::BulletType::MinigunBullet_0,
+                                       shared::ShootFxType::PlayerShootFx, homing ? targets[shot % targets.size()] : nullptr,
+                                       &firePoint->transform(), shared::DamageSourceType::Player);
       signal->Dispatch(&model);
     }
   }
@@ -148,10 +148,10 @@ struct Scene {
   content::ContentLoader loader;
   data::CommonOptions* options = nullptr;
   std::unique_ptr<BenchContext> context;
-  app::SpawnBulletSignal* signal = nullptr;
+  shared::SpawnBulletSignal* signal = nullptr;
   std::vector<Target*> targets;
   core::GameObject* firePoint = nullptr;
-  player::SpawnBulletModel model;
+  shared::SpawnBulletModel model;
   size_t shot = 0;
 };
 

@@ -2,8 +2,8 @@
 // effect request through its signal and command (take, stick to the target, place, timer).
 #include <benchmark/benchmark.h>
 
-#include "app/PrefabsManager.h"
-#include "app/Signals.h"
+#include "shared/PrefabsManager.h"
+#include "shared/Signals.h"
 #include "data/CommonOptions.h"
 #include "platform/anim/RegisterAnimComponents.h"
 #include "platform/content/ContentLoader.h"
@@ -12,11 +12,11 @@
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/Injector.h"
 #include "platform/routines/RoutineRunner.h"
-#include "player/FxPool.h"
-#include "player/IFx.h"
-#include "player/PlayerFxComponents.h"
-#include "player/SpawnDamageFxCommand.h"
-#include "player/SpawnDamageFxModel.h"
+#include "player/fx/FxPool.h"
+#include "shared/IFx.h"
+#include "player/fx/PlayerFxComponents.h"
+#include "player/fx/SpawnDamageFxCommand.h"
+#include "shared/SpawnDamageFxModel.h"
 
 using namespace platform;
 
@@ -30,11 +30,11 @@ struct Scene {
     common->FxPoolContainer = &world.CreateGameObject("FxPoolContainer");
     injector.BindValue(&loader);
     injector.BindValue<data::CommonOptions>(common);
-    injector.Bind<app::PrefabsManager>();
+    injector.Bind<shared::PrefabsManager>();
     injector.Bind<player::FxPool>();
     fxPool = injector.Get<player::FxPool>();
     fxPool->Init();
-    binder.Bind<app::SpawnDamageFxSignal, player::SpawnDamageFxCommand>(ioc::CommandKind::Pooled);
+    binder.Bind<shared::SpawnDamageFxSignal, player::SpawnDamageFxCommand>(ioc::CommandKind::Pooled);
   }
   static content::ComponentRegistry& Registry() {
     static content::ComponentRegistry registry = [] {
@@ -57,10 +57,10 @@ struct Scene {
 
 void BM_FxTakeAndReturn(benchmark::State& state) {
   Scene scene;
-  player::FxObjectPool* pool = scene.fxPool->DefaultFxPool(data::PooledFxType::EnemyDamageFx);
+  player::FxObjectPool* pool = scene.fxPool->DefaultFxPool(shared::PooledFxType::EnemyDamageFx);
   pool->Release(*pool->Get());  // the first take builds the object from its template
   for (auto _ : state) {
-    player::IFx* fx = pool->Get();
+    shared::IFx* fx = pool->Get();
     pool->Release(*fx);
     benchmark::DoNotOptimize(fx);
   }
@@ -71,13 +71,13 @@ void BM_SpawnDamageFxSignal(benchmark::State& state) {
   Scene scene;
   auto& enemy = scene.world.CreateGameObject("Enemy");
   auto& bullet = scene.world.CreateGameObject("Bullet");
-  player::FxObjectPool* pool = scene.fxPool->DefaultFxPool(data::PooledFxType::EnemyDamageFx);
-  auto* signal = scene.injector.Get<app::SpawnDamageFxSignal>();
-  player::SpawnDamageFxModel model(data::PooledFxType::EnemyDamageFx, &bullet.transform(), &enemy.transform(), 0.5f);
+  player::FxObjectPool* pool = scene.fxPool->DefaultFxPool(shared::PooledFxType::EnemyDamageFx);
+  auto* signal = scene.injector.Get<shared::SpawnDamageFxSignal>();
+  shared::SpawnDamageFxModel model(shared::PooledFxType::EnemyDamageFx, &bullet.transform(), &enemy.transform(), 0.5f);
   for (auto _ : state) {
     signal->Dispatch(&model);
     // Returned at once so that the pool stays at one object; the command's timer is cancelled.
-    pool->Release(*enemy.transform().GetChild(0).gameObject().GetComponent<player::IFx>());
+    pool->Release(*enemy.transform().GetChild(0).gameObject().GetComponent<shared::IFx>());
   }
 }
 BENCHMARK(BM_SpawnDamageFxSignal);

@@ -17,7 +17,7 @@ data::SaveInfo LateCampaignSave() {
   const DateTime now = DateTime::Now();
   SaveInfo info("1.0.0");
   info.PlayerUpgradingStage = 12;
-  info.CampStatsInfos = std::vector<CurrentCampStatsInfo>{{CampStatsType::HitPoints, 8, 0}};
+  info.CampStatsInfos = std::vector<CurrentCampStatsInfo>{{shared::CampStatsType::HitPoints, 8, 0}};
   for (int i = 0; i < 50; ++i) info.SavedStates.push_back({"State_" + std::to_string(i + 1), 3 + i % 4});
   for (int i = 0; i < 40; ++i) info.SavedTowerInfos.push_back({"TowerPoint_" + std::to_string(i), 1 + i % 3, 25 * i});
   info.SavedWeaponInfos.emplace();
@@ -30,10 +30,10 @@ data::SaveInfo LateCampaignSave() {
   info.HardCount = 310;
   info.LastInterDate = now;
   info.LastRewardedDate = now.AddSeconds(-95.5);
-  info.DoneTutorials = {TutorialType::Basic, TutorialType::Basic_CurrencyCollecting, TutorialType::Upgrade};
+  info.DoneTutorials = {shared::TutorialType::Basic, shared::TutorialType::Basic_CurrencyCollecting, shared::TutorialType::Upgrade};
   info.UnlockedSkins = {"Desert", "Night", "Arctic"};
   info.SelectedSkinId = "Night";
-  for (int i = 0; i < 3; ++i) info.SavedDailyDatas.push_back({CurrencyType::Soft, 500 * (i + 1), now, i == 0});
+  for (int i = 0; i < 3; ++i) info.SavedDailyDatas.push_back({shared::CurrencyType::Soft, 500 * (i + 1), now, i == 0});
   for (int i = 0; i < 4; ++i) {
     info.ShowingOffers.push_back({"Offer_" + std::to_string(i), true, now, now.AddSeconds(86400)});
     info.LockedOffers.push_back({"Locked_" + std::to_string(i), i % 2 == 0, now, now.AddSeconds(3600)});

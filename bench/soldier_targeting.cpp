@@ -8,7 +8,7 @@
 #include "campaign/EnemiesHelper.h"
 #include "campaign/IEnemy.h"
 #include "platform/core/World.h"
-#include "player/Aiming.h"
+#include "player/soldier/Aiming.h"
 
 namespace {
 
@@ -28,8 +28,8 @@ class BenchEnemy : public platform::core::Component, public campaign::IEnemy {
   void StartFollowPlayer(platform::core::Transform&) override {}
   void StartAttackCamp(const glm::vec3&, float, float, bool) override {}
   void StartProtectFlag(const glm::vec3&) override {}
-  void ApplyDamage(float, platform::core::Transform*, data::DamageSourceType) override {}
-  void ApplyEffect(data::DamageEffectType, float, float) override {}
+  void ApplyDamage(float, platform::core::Transform*, shared::DamageSourceType) override {}
+  void ApplyEffect(shared::DamageEffectType, float, float) override {}
   void ProcessPlayerBaseReached() override {}
   void InitFromFakeEnemy(campaign::FakeEnemy&) override {}
   void Reset() override {}

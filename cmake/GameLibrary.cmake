@@ -1,8 +1,13 @@
-# game_library(<name> DIR <folder under src/> [DEPS <libs...>])
-# One static library per source folder; every .cpp of the folder (not its sub-folders) is in it.
+# game_library(<name> DIR <folder under src/> [RECURSE] [DEPS <libs...>])
+# One static library per source folder; every .cpp of the folder is in it, and with RECURSE
+# those of its sub-folders too (a big subsystem split by what its files hold).
 function(game_library name)
-  cmake_parse_arguments(GL "" "DIR" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/${GL_DIR}/*.cpp")
+  cmake_parse_arguments(GL "RECURSE" "DIR" "DEPS" ${ARGN})
+  if(GL_RECURSE)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/${GL_DIR}/*.cpp")
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/${GL_DIR}/*.cpp")
+  endif()
   if(NOT sources)
     # A folder that has only headers so far.
     file(WRITE "${CMAKE_BINARY_DIR}/empty/${name}.cpp" "")

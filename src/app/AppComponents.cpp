@@ -1,6 +1,6 @@
 #include "app/AppComponents.h"
 
-#include "app/Debugger.h"
+#include "shared/Debugger.h"
 #include "app/MainContextRoot.h"
 #include "app/OptionsRoot.h"
 #include "app/SceneLoader.h"
@@ -11,7 +11,7 @@ namespace app {
 void RegisterAppComponents(platform::content::ComponentRegistry& registry) {
   registry.Register<MainContextRoot>();
   registry.Register<OptionsRoot>();
-  registry.Register<Debugger>();
+  registry.Register<shared::Debugger>();
   registry.Register<SceneLoader>();
   registry.Register<TouchMarkerView>();
 }

@@ -1,7 +1,7 @@
 #include "app/ContainerBridge.h"
 
-#include "app/CoroutineExecutor.h"
-#include "app/Signals.h"
+#include "shared/CoroutineExecutor.h"
+#include "shared/Signals.h"
 #include "platform/ioc/Injector.h"
 #include "platform/sdk/IRemoteConfig.h"
 

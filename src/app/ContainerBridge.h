@@ -3,6 +3,10 @@
 // Instance lets code outside the container reach the current context's bridge.
 #pragma once
 
+namespace shared {
+class CoroutineExecutor;
+struct ProcessRemoteConfigInitedSignal;
+}  // namespace shared
 namespace platform::ioc {
 class Injector;
 }
@@ -12,8 +16,6 @@ class IRemoteConfig;
 
 namespace app {
 
-class CoroutineExecutor;
-struct ProcessRemoteConfigInitedSignal;
 
 class ContainerBridge {
  public:
@@ -26,8 +28,8 @@ class ContainerBridge {
  private:
   void Dispatch();
 
-  CoroutineExecutor* coroutineExecutor = nullptr;
-  ProcessRemoteConfigInitedSignal* processRemoteConfigInitedSignal = nullptr;
+  shared::CoroutineExecutor* coroutineExecutor = nullptr;
+  shared::ProcessRemoteConfigInitedSignal* processRemoteConfigInitedSignal = nullptr;
   platform::sdk::IRemoteConfig* remoteConfig = nullptr;
   int readyListener = 0;
   bool dispatched = false;

@@ -22,7 +22,8 @@
 
 namespace app {
 
-GameApplication::GameApplication(GameOptions options) : options_(std::move(options)) {
+GameApplication::GameApplication(GameOptions options, PilotFactory makePilot)
+    : options_(std::move(options)), makePilot_(std::move(makePilot)) {
   world_.random().Seed(options_.seed);
   appVersion_.BundleId = GAME_VERSION;
   started_ = std::chrono::steady_clock::now();
@@ -90,7 +91,13 @@ bool GameApplication::Boot() {
     platform::core::Log::Error("GameApplication -> cannot load " + options_.startScene + " from " + contentDir);
     return false;
   }
-  if (options_.autoplay) pilot_ = std::make_unique<autopilot::Autopilot>(world_, *scripted_);
+  if (options_.autoplay) {
+    if (!makePilot_) {
+      platform::core::Log::Error("GameApplication -> --autoplay needs a pilot, and none was given");
+      return false;
+    }
+    pilot_ = makePilot_(world_, *scripted_);
+  }
   return true;
 }
 

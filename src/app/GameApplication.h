@@ -9,7 +9,7 @@
 
 #include "app/GameOptions.h"
 #include "app/StateRunRecorder.h"
-#include "autopilot/Autopilot.h"
+#include "app/IPilot.h"
 #include "platform/audio/AudioClipCache.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/content/ComponentRegistry.h"
@@ -39,7 +39,8 @@ class MainContext;
 
 class GameApplication {
  public:
-  explicit GameApplication(GameOptions options);
+  // With --autoplay the pilot comes from makePilot (without one the boot fails).
+  explicit GameApplication(GameOptions options, PilotFactory makePilot = {});
   ~GameApplication();
   GameApplication(const GameApplication&) = delete;
   GameApplication& operator=(const GameApplication&) = delete;
@@ -92,7 +93,8 @@ class GameApplication {
   platform::input::Input input_;
   std::unique_ptr<platform::input::ScriptedTouchSource> scripted_;
   // Declared after the touches it drives, so it goes first.
-  std::unique_ptr<autopilot::Autopilot> pilot_;
+  PilotFactory makePilot_;
+  std::unique_ptr<IPilot> pilot_;
   std::string pilotStatus_;  // the last goal logged with --verbose
   platform::ui::EventSystem events_;
   platform::routines::RoutineRunner routines_;

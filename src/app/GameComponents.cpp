@@ -15,11 +15,11 @@
 #include "campaign/StateEndComponents.h"
 #include "tutorials/TutorialsComponents.h"
 #include "platform/ui/RegisterUiComponents.h"
-#include "player/CampComponents.h"
-#include "player/PlayerCharacterComponents.h"
-#include "player/PlayerFxComponents.h"
-#include "player/TowerComponents.h"
-#include "player/WeaponComponents.h"
+#include "player/camp/CampComponents.h"
+#include "player/soldier/PlayerCharacterComponents.h"
+#include "player/fx/PlayerFxComponents.h"
+#include "player/towers/TowerComponents.h"
+#include "player/weapons/WeaponComponents.h"
 
 namespace app {
 

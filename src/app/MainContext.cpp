@@ -1,7 +1,7 @@
 #include "app/MainContext.h"
 
 #include "app/MainContextRoot.h"
-#include "app/Signals.h"
+#include "shared/Signals.h"
 #include "data/DVR.h"
 #include "platform/core/World.h"
 #include "platform/sdk/IRemoteConfig.h"
@@ -18,10 +18,10 @@ MainContext::MainContext(MainContextRoot& view, OptionsRoot* optionsRootArg)
 MainContext::~MainContext() { data::DVR::ClearSource(view_.world().Facility<platform::sdk::IRemoteConfig>()); }
 
 void MainContext::Launch() {
-  if (auto* start = injector().Get<StartSignal>()) start->Dispatch();
+  if (auto* start = injector().Get<shared::StartSignal>()) start->Dispatch();
 }
 
-void MainContext::SetPause(bool) { injector().Get<SetPauseGameSignal>(); }
+void MainContext::SetPause(bool) { injector().Get<shared::SetPauseGameSignal>(); }
 
 void MainContext::LogAppQuit() {}
 

@@ -1,13 +1,13 @@
 // The whole wiring of the game, top to bottom, in binding order: option records, the game
 // model, services, signals, view -> mediator pairs, signal -> command bindings.
 #include "app/ContainerBridge.h"
-#include "app/CoroutineExecutor.h"
+#include "shared/CoroutineExecutor.h"
 #include "app/MainContext.h"
 #include "app/MainContextRoot.h"
 #include "app/OptionsRoot.h"
-#include "app/PrefabsManager.h"
+#include "shared/PrefabsManager.h"
 #include "app/SetPauseGameCommand.h"
-#include "app/Signals.h"
+#include "shared/Signals.h"
 #include "app/StartCommand.h"
 #include "campaign/DefenceEnemyAttackedCommand.h"
 #include "campaign/EnemiesPool.h"
@@ -32,7 +32,7 @@
 #include "campaign/StatesManager.h"
 #include "data/AppVersion.h"
 #include "data/ICurrencyBalances.h"
-#include "player/IPayCoinSource.h"
+#include "shared/IPayCoinSource.h"
 #include "tutorials/BasicTutorialEffectMediator.h"
 #include "tutorials/BasicTutorialEffectView.h"
 #include "economy/CurrenciesPool.h"
@@ -52,33 +52,34 @@
 #include "data/GameModel.h"
 #include "data/ICampaignProgress.h"
 #include "data/IWeaponUnlockRule.h"
-#include "player/TouchManager.h"
+#include "player/soldier/TouchManager.h"
 #include "progression/StatsHelper.h"
 #include "data/ProcessRemoteConfigInitedCommand.h"
 #include "data/ResetPlayerProgressCommand.h"
-#include "player/AttackPointMediator.h"
-#include "player/AttackPointView.h"
-#include "player/BulletMediator.h"
-#include "player/CampTowerPointMediator.h"
-#include "player/CampTowerPointView.h"
-#include "player/ICoinWallet.h"
-#include "player/PlayerCampMediator.h"
-#include "player/PlayerCampView.h"
-#include "player/ReviveBaseCommand.h"
-#include "player/FlameTowerMediator.h"
-#include "player/FlameTowerView.h"
-#include "player/TowerMediator.h"
-#include "player/TowerPointMediator.h"
-#include "player/TowerView.h"
-#include "player/TowerPointView.h"
-#include "player/BulletView.h"
-#include "player/BulletsPool.h"
-#include "player/FxPool.h"
-#include "player/SpawnBulletCommand.h"
-#include "player/PlayerCharacterMediator.h"
-#include "player/ProcessPlayerAttackedCommand.h"
-#include "player/SpawnDamageFxCommand.h"
-#include "player/SpawnExplosionFxCommand.h"
+#include "player/towers/AttackPointMediator.h"
+#include "player/towers/AttackPointView.h"
+#include "player/weapons/BulletMediator.h"
+#include "player/towers/CampTowerPointMediator.h"
+#include "player/towers/CampTowerPointView.h"
+#include "shared/ICoinWallet.h"
+#include "shared/ICurrencyService.h"
+#include "player/camp/PlayerCampMediator.h"
+#include "player/camp/PlayerCampView.h"
+#include "player/camp/ReviveBaseCommand.h"
+#include "player/towers/FlameTowerMediator.h"
+#include "player/towers/FlameTowerView.h"
+#include "player/towers/TowerMediator.h"
+#include "player/towers/TowerPointMediator.h"
+#include "player/towers/TowerView.h"
+#include "player/towers/TowerPointView.h"
+#include "player/weapons/BulletView.h"
+#include "player/weapons/BulletsPool.h"
+#include "player/fx/FxPool.h"
+#include "player/weapons/SpawnBulletCommand.h"
+#include "player/soldier/PlayerCharacterMediator.h"
+#include "player/soldier/ProcessPlayerAttackedCommand.h"
+#include "player/fx/SpawnDamageFxCommand.h"
+#include "player/fx/SpawnExplosionFxCommand.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/core/World.h"
@@ -114,8 +115,9 @@ void MainContext::MapBindings() {
   // The save reads the balances and how far the campaign has got; bound before anything
   // creates the facade.
   injector().BindValue<data::ICurrencyBalances>(injector().Get<economy::CurrencyManager>());
-  injector().BindValue<player::IPayCoinSource>(injector().Get<economy::CurrenciesPool>());
-  injector().BindValue<player::ICoinWallet>(injector().Get<economy::CurrencyManager>());
+  injector().BindValue<shared::IPayCoinSource>(injector().Get<economy::CurrenciesPool>());
+  injector().BindValue<shared::ICoinWallet>(injector().Get<economy::CurrencyManager>());
+  injector().BindValue<shared::ICurrencyService>(injector().Get<economy::CurrencyManager>());
   injector().BindValue<data::ICampaignProgress>(injector().Get<campaign::StatesManager>());
   // The facade asks the stats rules whether a weapon may be bought.
   injector().BindValue<data::IWeaponUnlockRule>(injector().Get<progression::StatsHelper>());
@@ -127,6 +129,7 @@ void MainContext::BindPlatform() {
   platform::core::World& world = view_.world();
   in.BindValue<platform::core::World>(&world);
   in.BindValue<MainContextRoot>(&view_);
+  in.BindValue<shared::IContextObject>(&view_);
   if (auto* f = world.Facility<platform::content::ContentLoader>()) in.BindValue(f);
   if (auto* f = world.Facility<platform::scenes::SceneManager>()) in.BindValue(f);
   if (auto* f = world.Facility<platform::routines::RoutineRunner>()) in.BindValue(f);
@@ -147,8 +150,8 @@ void MainContext::BindServices() {
   auto& in = injector();
   in.Bind<data::IGameModel, data::GameModel>();
   in.Bind<player::TouchManager>();
-  in.Bind<CoroutineExecutor>();
-  in.Bind<PrefabsManager>();
+  in.Bind<shared::CoroutineExecutor>();
+  in.Bind<shared::PrefabsManager>();
   in.Bind<economy::CurrencyManager>();
   in.Bind<campaign::StatesManager>();
   in.Bind<progression::StatsHelper>();
@@ -164,47 +167,47 @@ void MainContext::BindServices() {
 
 void MainContext::BindSignals() {
   auto& in = injector();
-  in.BindSignal<OnTouchBeganSignal>();
-  in.BindSignal<OnTouchMovedSignal>();
-  in.BindSignal<OnTouchEndSignal>();
-  in.BindSignal<EnemyDeadSignal>();
-  in.BindSignal<OnCurrencyAmountUpdatedSignal>();
-  in.BindSignal<StartAttackSignal>();
-  in.BindSignal<OnPlayerCampAttackedSignal>();
-  in.BindSignal<StartStateWinEffectSignal>();
-  in.BindSignal<OnPlayerAttackedSignal>();
-  in.BindSignal<OnEnemyUnfollowPlayerSignal>();
-  in.BindSignal<PlayerStatsUpdatedSignal>();
-  in.BindSignal<CampStatsUpdatedSignal>();
-  in.BindSignal<KillAllEnemiesSignal>();
-  in.BindSignal<StartStateLoseEffectSignal>();
-  in.BindSignal<SpawnCampTowerPointsSignal>();
-  in.BindSignal<PlayerXpUpdatedSignal>();
-  in.BindSignal<WaveStartedSignal>();
-  in.BindSignal<WaveEnemySpawnedSignal>();
-  in.BindSignal<WaveFinishedSignal>();
-  in.BindSignal<AttackFinishedSignal>();
-  in.BindSignal<RespawnPlayerSignal>();
-  in.BindSignal<TryShowRateUsSignal>();
-  in.BindSignal<LevelPlayStartSignal>();
-  in.BindSignal<LevelPlayEndSignal>();
-  in.BindSignal<StartUpgradeTutorialSignal>();
-  in.BindSignal<WeaponUpgradedSignal>();
-  in.BindSignal<FlagCapturingAllowedSignal>();
-  in.BindSignal<SetHintDirectionSignal>();
-  in.BindSignal<OnCurrencyAddedSignal>();
-  in.BindSignal<OnPlayerCampHealthChangeSignal>();
-  in.BindSignal<OfferAppliedSignal>();
-  in.BindSignal<FirstPurchaseSignal>();
-  in.BindSignal<OfferTimerEndSignal>();
-  in.BindSignal<TowerUpgradedSignal>();
-  in.BindSignal<ShowFlyingCurrencyEffectSignal>();
-  in.BindSignal<ShowShopPopupSignal>();
-  in.BindSignal<HideShopPopupSignal>();
-  in.BindSignal<ForceWinLevelSignal>();
-  in.BindSignal<OnSceneViewLoadedSignal>();
-  in.BindSignal<OnSceneViewUnloadingStartedSignal>();
-  in.BindSignal<OnSceneViewUnloadedSignal>();
+  in.BindSignal<shared::OnTouchBeganSignal>();
+  in.BindSignal<shared::OnTouchMovedSignal>();
+  in.BindSignal<shared::OnTouchEndSignal>();
+  in.BindSignal<shared::EnemyDeadSignal>();
+  in.BindSignal<shared::OnCurrencyAmountUpdatedSignal>();
+  in.BindSignal<shared::StartAttackSignal>();
+  in.BindSignal<shared::OnPlayerCampAttackedSignal>();
+  in.BindSignal<shared::StartStateWinEffectSignal>();
+  in.BindSignal<shared::OnPlayerAttackedSignal>();
+  in.BindSignal<shared::OnEnemyUnfollowPlayerSignal>();
+  in.BindSignal<shared::PlayerStatsUpdatedSignal>();
+  in.BindSignal<shared::CampStatsUpdatedSignal>();
+  in.BindSignal<shared::KillAllEnemiesSignal>();
+  in.BindSignal<shared::StartStateLoseEffectSignal>();
+  in.BindSignal<shared::SpawnCampTowerPointsSignal>();
+  in.BindSignal<shared::PlayerXpUpdatedSignal>();
+  in.BindSignal<shared::WaveStartedSignal>();
+  in.BindSignal<shared::WaveEnemySpawnedSignal>();
+  in.BindSignal<shared::WaveFinishedSignal>();
+  in.BindSignal<shared::AttackFinishedSignal>();
+  in.BindSignal<shared::RespawnPlayerSignal>();
+  in.BindSignal<shared::TryShowRateUsSignal>();
+  in.BindSignal<shared::LevelPlayStartSignal>();
+  in.BindSignal<shared::LevelPlayEndSignal>();
+  in.BindSignal<shared::StartUpgradeTutorialSignal>();
+  in.BindSignal<shared::WeaponUpgradedSignal>();
+  in.BindSignal<shared::FlagCapturingAllowedSignal>();
+  in.BindSignal<shared::SetHintDirectionSignal>();
+  in.BindSignal<shared::OnCurrencyAddedSignal>();
+  in.BindSignal<shared::OnPlayerCampHealthChangeSignal>();
+  in.BindSignal<shared::OfferAppliedSignal>();
+  in.BindSignal<shared::FirstPurchaseSignal>();
+  in.BindSignal<shared::OfferTimerEndSignal>();
+  in.BindSignal<shared::TowerUpgradedSignal>();
+  in.BindSignal<shared::ShowFlyingCurrencyEffectSignal>();
+  in.BindSignal<shared::ShowShopPopupSignal>();
+  in.BindSignal<shared::HideShopPopupSignal>();
+  in.BindSignal<shared::ForceWinLevelSignal>();
+  in.BindSignal<shared::OnSceneViewLoadedSignal>();
+  in.BindSignal<shared::OnSceneViewUnloadingStartedSignal>();
+  in.BindSignal<shared::OnSceneViewUnloadedSignal>();
 }
 
 void MainContext::BindMediators() {
@@ -233,28 +236,28 @@ void MainContext::BindMediators() {
 void MainContext::BindCommands() {
   auto& commands = commandBinder();
   auto& in = injector();
-  commands.Bind<StartSignal, StartCommand>(CommandKind::Once);
-  commands.Bind<ProcessLevelStartSignal, campaign::ProcessLevelStartCommand>(CommandKind::Once);
-  commands.Bind<ProcessStateWinSignal, campaign::ProcessLevelWinCommand>(CommandKind::Once);
-  commands.Bind<ProcessStateLoseSignal, campaign::ProcessStateLoseCommand>(CommandKind::Once);
-  commands.Bind<SpawnEnemySignal, campaign::SpawnEnemyCommand>(CommandKind::Pooled);
-  commands.Bind<SpawnBulletSignal, player::SpawnBulletCommand>(CommandKind::Pooled);
-  commands.Bind<SpawnDamageFxSignal, player::SpawnDamageFxCommand>(CommandKind::Pooled);
-  commands.Bind<DefenceEnemyAttackedSignal, campaign::DefenceEnemyAttackedCommand>(CommandKind::Pooled);
-  commands.Bind<SpawnExplosionFxSignal, player::SpawnExplosionFxCommand>(CommandKind::Pooled);
-  commands.Bind<SpawnCurrencySignal, economy::SpawnCurrencyCommand>(CommandKind::Pooled);
-  commands.Bind<ReviveBaseSignal, player::ReviveBaseCommand>(CommandKind::Pooled);
-  commands.Bind<SetPauseGameSignal, SetPauseGameCommand>(CommandKind::Pooled);
-  in.BindSignal<AddPlayerXpSignal>();
-  commands.Bind<ResetPlayerProgressSignal, data::ResetPlayerProgressCommand>(CommandKind::Pooled);
-  commands.Bind<ShowFlagDirectionSignal, campaign::ShowFlagDirectionCommand>(CommandKind::Pooled);
-  in.BindSignal<CheckAnyStartMessagesToShowSignal>();
-  in.BindSignal<ShowUpgradeTutorialWhenPossibleSignal>();
-  commands.Bind<OnPlayerAttackedSignal, player::ProcessPlayerAttackedCommand>(CommandKind::Once);
-  commands.Bind<ShowLuckyShotSignal, campaign::ShowLuckyShotCommand>(CommandKind::Pooled);
-  commands.Bind<ProcessRemoteConfigInitedSignal, data::ProcessRemoteConfigInitedCommand>(CommandKind::Pooled);
-  in.BindSignal<TryShowOfferPopupSignal>();
-  in.BindSignal<ApplyOfferSignal>();
+  commands.Bind<shared::StartSignal, StartCommand>(CommandKind::Once);
+  commands.Bind<shared::ProcessLevelStartSignal, campaign::ProcessLevelStartCommand>(CommandKind::Once);
+  commands.Bind<shared::ProcessStateWinSignal, campaign::ProcessLevelWinCommand>(CommandKind::Once);
+  commands.Bind<shared::ProcessStateLoseSignal, campaign::ProcessStateLoseCommand>(CommandKind::Once);
+  commands.Bind<shared::SpawnEnemySignal, campaign::SpawnEnemyCommand>(CommandKind::Pooled);
+  commands.Bind<shared::SpawnBulletSignal, player::SpawnBulletCommand>(CommandKind::Pooled);
+  commands.Bind<shared::SpawnDamageFxSignal, player::SpawnDamageFxCommand>(CommandKind::Pooled);
+  commands.Bind<shared::DefenceEnemyAttackedSignal, campaign::DefenceEnemyAttackedCommand>(CommandKind::Pooled);
+  commands.Bind<shared::SpawnExplosionFxSignal, player::SpawnExplosionFxCommand>(CommandKind::Pooled);
+  commands.Bind<shared::SpawnCurrencySignal, economy::SpawnCurrencyCommand>(CommandKind::Pooled);
+  commands.Bind<shared::ReviveBaseSignal, player::ReviveBaseCommand>(CommandKind::Pooled);
+  commands.Bind<shared::SetPauseGameSignal, SetPauseGameCommand>(CommandKind::Pooled);
+  in.BindSignal<shared::AddPlayerXpSignal>();
+  commands.Bind<shared::ResetPlayerProgressSignal, data::ResetPlayerProgressCommand>(CommandKind::Pooled);
+  commands.Bind<shared::ShowFlagDirectionSignal, campaign::ShowFlagDirectionCommand>(CommandKind::Pooled);
+  in.BindSignal<shared::CheckAnyStartMessagesToShowSignal>();
+  in.BindSignal<shared::ShowUpgradeTutorialWhenPossibleSignal>();
+  commands.Bind<shared::OnPlayerAttackedSignal, player::ProcessPlayerAttackedCommand>(CommandKind::Once);
+  commands.Bind<shared::ShowLuckyShotSignal, campaign::ShowLuckyShotCommand>(CommandKind::Pooled);
+  commands.Bind<shared::ProcessRemoteConfigInitedSignal, data::ProcessRemoteConfigInitedCommand>(CommandKind::Pooled);
+  in.BindSignal<shared::TryShowOfferPopupSignal>();
+  in.BindSignal<shared::ApplyOfferSignal>();
 }
 
 }  // namespace app

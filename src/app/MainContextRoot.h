@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/core/Component.h"
+#include "shared/IContextObject.h"
 
 namespace platform::core {
 class World;
@@ -16,7 +17,7 @@ namespace app {
 class MainContext;
 class OptionsRoot;
 
-class MainContextRoot : public platform::core::Component {
+class MainContextRoot : public platform::core::Component, public shared::IContextObject {
  public:
   MainContextRoot();
   ~MainContextRoot() override;
@@ -27,6 +28,8 @@ class MainContextRoot : public platform::core::Component {
   // The root of the loaded main scene whose context is up, skipping one whose scene is going
   // away (a lost state reloads the main scene); null when there is none.
   static MainContextRoot* Find(platform::core::World& world);
+
+  platform::core::GameObject& ContextObject() override { return gameObject(); }
 
   void Awake() override;
   void OnDestroy() override;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/GlobalConfigHelper.h"
+#include "shared/GlobalConfigHelper.h"
 #include "platform/content/FieldVisitor.h"
 #include "platform/core/World.h"
 #include "platform/routines/RoutineRunner.h"
@@ -12,8 +12,6 @@
 
 namespace app {
 
-std::string GlobalConfigHelper::PreviousSceneName;
-bool GlobalConfigHelper::IsBannerLoaded = false;
 bool SceneLoader::IsFirstInit = true;
 
 using namespace platform::routines;
@@ -40,7 +38,7 @@ Routine LoadMainScene(SceneLoader* self, platform::core::World* world) {
 
   if (SceneLoader::IsFirstInit) {
     if (auto* tweens = world->Facility<platform::tween::TweenManager>()) tweens->SetCapacity(1000, 200);
-    if (auto* active = world->activeScene()) GlobalConfigHelper::PreviousSceneName = active->name();
+    if (auto* active = world->activeScene()) shared::GlobalConfigHelper::PreviousSceneName = active->name();
     SceneLoader::IsFirstInit = false;
   }
   if (auto* active = world->activeScene()) scenes->UnloadSceneAsync(*active);

@@ -4,6 +4,10 @@
 
 #include "platform/ioc/Command.h"
 
+namespace shared {
+class CoroutineExecutor;
+struct CheckAnyStartMessagesToShowSignal;
+}  // namespace shared
 namespace platform::ioc {
 class Injector;
 }
@@ -26,9 +30,7 @@ class FxPool;
 
 namespace app {
 
-class CoroutineExecutor;
 class ContainerBridge;
-struct CheckAnyStartMessagesToShowSignal;
 
 class StartCommand : public platform::ioc::Command {
  public:
@@ -36,7 +38,7 @@ class StartCommand : public platform::ioc::Command {
   void Execute() override;
 
  private:
-  CoroutineExecutor* coroutineExecutor = nullptr;
+  shared::CoroutineExecutor* coroutineExecutor = nullptr;
   data::DataManager* dataManager = nullptr;
   ContainerBridge* containerBridge = nullptr;
   player::FxPool* fxPool = nullptr;
@@ -45,7 +47,7 @@ class StartCommand : public platform::ioc::Command {
   player::BulletsPool* bulletsPool = nullptr;
   economy::CurrenciesPool* currenciesPool = nullptr;
   economy::CurrencyManager* currencyManager = nullptr;
-  CheckAnyStartMessagesToShowSignal* checkAnyStartMessagesToShowSignal = nullptr;
+  shared::CheckAnyStartMessagesToShowSignal* checkAnyStartMessagesToShowSignal = nullptr;
 };
 
 }  // namespace app

@@ -4,7 +4,7 @@
 
 #include "app/MainContext.h"
 #include "app/MainContextRoot.h"
-#include "app/Signals.h"
+#include "shared/Signals.h"
 #include "campaign/IEnemyState.h"
 #include "campaign/StatesManager.h"
 #include "data/CommonOptions.h"
@@ -14,7 +14,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/ioc/Injector.h"
-#include "player/IPlayerCamp.h"
+#include "shared/IPlayerCamp.h"
 
 namespace app {
 namespace {
@@ -61,18 +61,18 @@ void StateRunRecorder::Attach(MainContext& context) {
   balances_ = Optional<data::ICurrencyBalances>(in);
   model_ = Optional<data::IGameModel>(in);
   common_ = Optional<data::CommonOptions>(in);
-  connections_.Listen(Optional<EnemyDeadSignal>(in), [this](campaign::IEnemy*) {
+  connections_.Listen(Optional<shared::EnemyDeadSignal>(in), [this](campaign::IEnemy*) {
     if (StateRunRecord* r = Current(); r && !r->finished) ++r->kills;
   });
-  connections_.Listen(Optional<ProcessStateWinSignal>(in), [this] {
+  connections_.Listen(Optional<shared::ProcessStateWinSignal>(in), [this] {
     ++statesWon_;
     Close(true);
     // The next state is the target from here on; it opens once the campaign has moved on.
     opening_ = true;
   });
-  connections_.Listen(Optional<StartStateLoseEffectSignal>(in), [this] { campLost_ = true; });
-  connections_.Listen(Optional<ReviveBaseSignal>(in), [this] { campLost_ = false; });
-  connections_.Listen(Optional<ProcessStateLoseSignal>(in), [this] {
+  connections_.Listen(Optional<shared::StartStateLoseEffectSignal>(in), [this] { campLost_ = true; });
+  connections_.Listen(Optional<shared::ReviveBaseSignal>(in), [this] { campLost_ = false; });
+  connections_.Listen(Optional<shared::ProcessStateLoseSignal>(in), [this] {
     if (campLost_) campLostForGood_ = true;
     Close(false);
   });
@@ -113,14 +113,14 @@ void StateRunRecorder::ReadScreen() {
   if (counting) r->seconds = world_.time().time - openedAt_;
 
   if (balances_) {
-    const int soft = balances_->GetCurrency(data::CurrencyType::Soft);
+    const int soft = balances_->GetCurrency(shared::CurrencyType::Soft);
     if (lastSoft_ && counting) {
       if (soft > *lastSoft_) r->coinsEarned += soft - *lastSoft_;
       if (soft < *lastSoft_) r->coinsSpent += *lastSoft_ - soft;
     }
     lastSoft_ = soft;
   }
-  if (player::IPlayerCamp* camp = model_ ? model_->PlayerCamp() : nullptr) {
+  if (shared::IPlayerCamp* camp = model_ ? model_->PlayerCamp() : nullptr) {
     const float hp = camp->CurrentHitPoints();
     if (lastCampHp_ && counting && hp < *lastCampHp_) r->campHitPointsLost += *lastCampHp_ - hp;
     lastCampHp_ = hp;

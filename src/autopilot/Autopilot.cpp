@@ -23,6 +23,10 @@ Autopilot::Autopilot(platform::core::World& world, platform::input::ScriptedTouc
   steering_.learningRate = 0.05f;
 }
 
+std::unique_ptr<app::IPilot> Autopilot::Create(platform::core::World& world, platform::input::ScriptedTouchSource& touches) {
+  return std::make_unique<Autopilot>(world, touches);
+}
+
 Autopilot::~Autopilot() { walker_.Release(); }
 
 void Autopilot::Look(float time) {

@@ -4,6 +4,7 @@
 // Call Update once per frame before the frame runs; Status() says what it is doing.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "autopilot/DragSteering.h"
@@ -14,6 +15,7 @@
 #include "autopilot/SceneReader.h"
 #include "autopilot/StuckWatch.h"
 #include "autopilot/Walker.h"
+#include "app/IPilot.h"
 #include "platform/core/Object.h"
 
 namespace platform::core {
@@ -28,17 +30,20 @@ class Camera;
 
 namespace autopilot {
 
-class Autopilot {
+class Autopilot : public app::IPilot {
  public:
   Autopilot(platform::core::World& world, platform::input::ScriptedTouchSource& touches);
   ~Autopilot();
   Autopilot(const Autopilot&) = delete;
   Autopilot& operator=(const Autopilot&) = delete;
 
+  // What --autoplay runs with: the application makes its pilot through this.
+  static std::unique_ptr<app::IPilot> Create(platform::core::World& world, platform::input::ScriptedTouchSource& touches);
+
   // Looks, decides and moves the finger for the frame about to run.
-  void Update(float deltaTime);
+  void Update(float deltaTime) override;
   // The current goal in words, for logs.
-  const std::string& Status() const { return status_; }
+  const std::string& Status() const override { return status_; }
   const Goal& CurrentGoal() const { return goal_; }
   const ScenePicture& Picture() const { return picture_; }
 

@@ -17,11 +17,11 @@
 #include "platform/core/World.h"
 #include "platform/ioc/View.h"
 #include "platform/physics/SphereCollider.h"
-#include "player/AttackPointView.h"
-#include "player/BaseTowerPointView.h"
+#include "player/towers/AttackPointView.h"
+#include "player/towers/BaseTowerPointView.h"
 #include "platform/ui/Text.h"
-#include "player/PlayerCampView.h"
-#include "player/PlayerCharacterView.h"
+#include "player/camp/PlayerCampView.h"
+#include "player/soldier/PlayerCharacterView.h"
 
 namespace autopilot {
 

@@ -3,7 +3,7 @@
 // defenders, guarding the flag. Set in the scene; the remote level data may replace them.
 #pragma once
 
-#include "data/SharedEnums.h"
+#include "shared/SharedEnums.h"
 
 namespace platform::content {
 class FieldVisitor;
@@ -12,7 +12,7 @@ class FieldVisitor;
 namespace campaign {
 
 struct BarrackSpawnStage {
-  data::EnemyType Type = data::EnemyType::Default;
+  shared::EnemyType Type = shared::EnemyType::Default;
   int Count = 0;
   float SpawnRate = 1;  // enemies per second
   bool IsFlagDefenders = false;

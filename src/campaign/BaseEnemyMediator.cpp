@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/Signals.h"
+#include "shared/Signals.h"
 #include "campaign/BaseEnemyView.h"
 #include "data/IGameModel.h"
 #include "platform/core/Random.h"
@@ -25,7 +25,7 @@ void BaseEnemyMediator::OnRegister() {
   BaseEnemyView* view = BaseView();
   if (!view) return;
   view->Init();
-  connections.Listen(view->OnDeadSignal, [this](data::DamageSourceType source) { ProcessDead(source); });
+  connections.Listen(view->OnDeadSignal, [this](shared::DamageSourceType source) { ProcessDead(source); });
   connections.Listen(view->OnAttackingStartSignal, [this] { ProcessStartAttack(); });
   connections.Listen(killAllEnemiesSignal, [this] { ProcessKillAll(); });
 }
@@ -38,7 +38,7 @@ void BaseEnemyMediator::OnRemove() {
 
 void BaseEnemyMediator::ProcessKillAll() {
   BaseEnemyView* view = BaseView();
-  if (view->IsAttacking() && !view->IsDead()) view->ProcessDeath(data::DamageSourceType::Tower);
+  if (view->IsAttacking() && !view->IsDead()) view->ProcessDeath(shared::DamageSourceType::Tower);
 }
 
 void BaseEnemyMediator::ProcessStartAttack() {
@@ -46,7 +46,7 @@ void BaseEnemyMediator::ProcessStartAttack() {
   // The looping sound (soundId) starts here once the sounds service exists.
 }
 
-void BaseEnemyMediator::ProcessDead(data::DamageSourceType sourceType) {
+void BaseEnemyMediator::ProcessDead(shared::DamageSourceType sourceType) {
   BaseEnemyView* view = BaseView();
   IEnemy* enemy = view;
   if (gameModel) {
@@ -57,16 +57,16 @@ void BaseEnemyMediator::ProcessDead(data::DamageSourceType sourceType) {
   // The looping sound stops here once the sounds service exists.
 
   // Blowing up on the camp or on the soldier earns nothing.
-  if (sourceType == data::DamageSourceType::Camp) return;
+  if (sourceType == shared::DamageSourceType::Camp) return;
   if (addPlayerXpSignal) addPlayerXpSignal->Dispatch(view->XpPoints());
   if (!spawnCurrencySignal) return;
   const glm::vec3 position = view->EnemyTransform().position();
-  currencyModel = economy::SpawnCurrencyModel(data::CurrencyType::Soft, position, 2 * view->RewardAmountSoft(), false);
+  currencyModel = shared::SpawnCurrencyModel(shared::CurrencyType::Soft, position, 2 * view->RewardAmountSoft(), false);
   spawnCurrencySignal->Dispatch(&currencyModel);
   platform::core::Random& random = view->random();
   if (view->HardDropChance() > 0.f && random.Range(0.f, 1.f) < view->HardDropChance()) {
     const glm::ivec2 range = view->MinMaxRewardAmountHard();
-    currencyModel = economy::SpawnCurrencyModel(data::CurrencyType::Hard, position, random.Range(range.x, range.y), false);
+    currencyModel = shared::SpawnCurrencyModel(shared::CurrencyType::Hard, position, random.Range(range.x, range.y), false);
     spawnCurrencySignal->Dispatch(&currencyModel);
   }
 }

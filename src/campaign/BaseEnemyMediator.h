@@ -4,19 +4,19 @@
 // the deaths that earn them. Base of every enemy mediator; each returns its own view.
 #pragma once
 
-#include "economy/SpawnCurrencyModel.h"
-#include "data/SharedEnums.h"
+#include "shared/SpawnCurrencyModel.h"
+#include "shared/SharedEnums.h"
 #include "platform/ioc/Mediator.h"
 
-namespace platform::ioc {
-class Injector;
-}
-namespace app {
+namespace shared {
 struct AddPlayerXpSignal;
 struct EnemyDeadSignal;
 struct KillAllEnemiesSignal;
 struct SpawnCurrencySignal;
-}  // namespace app
+}  // namespace shared
+namespace platform::ioc {
+class Injector;
+}
 namespace data {
 class IGameModel;
 }
@@ -39,14 +39,14 @@ class BaseEnemyMediator : public platform::ioc::Mediator {
   virtual void ProcessKillAll();
   // On the view's attack start: one more entry in the attacking list.
   virtual void ProcessStartAttack();
-  virtual void ProcessDead(data::DamageSourceType sourceType);
+  virtual void ProcessDead(shared::DamageSourceType sourceType);
 
   data::IGameModel* gameModel = nullptr;
-  app::EnemyDeadSignal* enemyDeadSignal = nullptr;
-  app::KillAllEnemiesSignal* killAllEnemiesSignal = nullptr;
-  app::AddPlayerXpSignal* addPlayerXpSignal = nullptr;
-  app::SpawnCurrencySignal* spawnCurrencySignal = nullptr;
-  economy::SpawnCurrencyModel currencyModel;  // refilled for every pile
+  shared::EnemyDeadSignal* enemyDeadSignal = nullptr;
+  shared::KillAllEnemiesSignal* killAllEnemiesSignal = nullptr;
+  shared::AddPlayerXpSignal* addPlayerXpSignal = nullptr;
+  shared::SpawnCurrencySignal* spawnCurrencySignal = nullptr;
+  shared::SpawnCurrencyModel currencyModel;  // refilled for every pile
 };
 
 }  // namespace campaign

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/Debugger.h"
-#include "app/Signals.h"
+#include "shared/Debugger.h"
+#include "shared/Signals.h"
 #include "campaign/EnemiesPool.h"
 #include "campaign/FakeEnemy.h"
 #include "campaign/IEnemyState.h"
@@ -27,13 +27,13 @@
 #include "platform/spline/SplineFollower.h"
 #include "platform/spline/SplinePath.h"
 #include "platform/tween/TweenManager.h"
-#include "player/HitpointsBar.h"
+#include "shared/HitpointsBar.h"
 
 namespace campaign {
 
-using data::DamageEffectType;
-using data::DamageSourceType;
-using data::PooledFxType;
+using shared::DamageEffectType;
+using shared::DamageSourceType;
+using shared::PooledFxType;
 using platform::core::GameObject;
 using platform::core::Transform;
 using platform::tween::Ease;
@@ -119,7 +119,7 @@ void BaseEnemyView::Visit(platform::content::FieldVisitor& v) {
 
 platform::tween::TweenManager* BaseEnemyView::Tweens() const {
   auto* tweens = world().Facility<platform::tween::TweenManager>();
-  if (!tweens) app::Debugger::LogError("BaseEnemyView -> No tween manager: enemies cannot move");
+  if (!tweens) shared::Debugger::LogError("BaseEnemyView -> No tween manager: enemies cannot move");
   return tweens;
 }
 
@@ -150,7 +150,7 @@ void BaseEnemyView::Init() {
     auto* path = enemyOptions && enemyOptions->EnemyPath
                      ? enemyOptions->EnemyPath->GetComponent<platform::spline::SplinePath>()
                      : nullptr;
-    if (!path) app::Debugger::LogError("BaseEnemyView -> EnemyOptions.EnemyPath has no spline path: " + gameObject().name);
+    if (!path) shared::Debugger::LogError("BaseEnemyView -> EnemyOptions.EnemyPath has no spline path: " + gameObject().name);
     splineFollower->SetPath(path);
   }
   CreateUniqueSoundId();
@@ -174,7 +174,7 @@ void BaseEnemyView::CreateUniqueSoundId() {
 }
 
 void BaseEnemyView::Reset() {
-  if (attackSequence.IsActive()) app::Debugger::LogError("BaseEnemyView -> Attack sequence active on reset!");
+  if (attackSequence.IsActive()) shared::Debugger::LogError("BaseEnemyView -> Attack sequence active on reset!");
   isFollowingPlayer = false;
   isDead = false;
   isAttacking = false;
@@ -293,7 +293,7 @@ void BaseEnemyView::JoinEnemyPath(const glm::vec3& gate) {
   if (!splineFollower) return;
   auto* path = splineFollower->path();
   if (!path) {
-    app::Debugger::LogError("BaseEnemyView -> No enemy path to join: " + gameObject().name);
+    shared::Debugger::LogError("BaseEnemyView -> No enemy path to join: " + gameObject().name);
     return;
   }
   const platform::spline::SplineSample sample = path->Project(glm::vec3(gate.x, 0.f, gate.z));
@@ -408,7 +408,7 @@ void BaseEnemyView::SetHitpointsBarVisible(bool visible) {
 void BaseEnemyView::SpawnDamageFx(PooledFxType fxType, Transform* damagePosition) {
   if (!spawnDamageFxSignal) return;
   Transform* damaged = damageEffectContainer ? &damageEffectContainer->transform() : &transform();
-  damageFxModel = player::SpawnDamageFxModel(fxType, damagePosition ? damagePosition : &transform(), damaged,
+  damageFxModel = shared::SpawnDamageFxModel(fxType, damagePosition ? damagePosition : &transform(), damaged,
                                              damageHitRadius);
   spawnDamageFxSignal->Dispatch(&damageFxModel);
 }
@@ -555,7 +555,7 @@ void BaseEnemyView::ProcessDeath(DamageSourceType sourceType) {
   if (animator) animator->SetEnabled(false);
 
   if (deadSequence.IsActive()) {
-    app::Debugger::LogError("BaseEnemyView -> DOUBLE DEATH!!");
+    shared::Debugger::LogError("BaseEnemyView -> DOUBLE DEATH!!");
     deadSequence.Kill();
   }
   auto* tweens = Tweens();

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "campaign/IEnemy.h"
-#include "data/SharedEnums.h"
+#include "shared/SharedEnums.h"
 #include "platform/core/Object.h"
 #include "platform/ioc/Signal.h"
 #include "platform/ioc/View.h"
@@ -18,8 +18,17 @@
 #include "platform/routines/Routine.h"
 #include "platform/routines/RoutineHandle.h"
 #include "platform/tween/Sequence.h"
-#include "player/SpawnDamageFxModel.h"
+#include "shared/SpawnDamageFxModel.h"
 
+namespace shared {
+class HitpointsBar;
+struct DefenceEnemyAttackedSignal;
+struct OnEnemyUnfollowPlayerSignal;
+struct OnPlayerAttackedSignal;
+struct OnPlayerCampAttackedSignal;
+struct ShowLuckyShotSignal;
+struct SpawnDamageFxSignal;
+}  // namespace shared
 namespace platform::anim {
 class Animator;
 }
@@ -40,21 +49,10 @@ class SplineFollower;
 namespace platform::tween {
 class TweenManager;
 }
-namespace app {
-struct DefenceEnemyAttackedSignal;
-struct OnEnemyUnfollowPlayerSignal;
-struct OnPlayerAttackedSignal;
-struct OnPlayerCampAttackedSignal;
-struct ShowLuckyShotSignal;
-struct SpawnDamageFxSignal;
-}  // namespace app
 namespace data {
 class CommonOptions;
 class EnemyOptions;
 }  // namespace data
-namespace player {
-class HitpointsBar;
-}
 
 namespace campaign {
 
@@ -73,7 +71,7 @@ class BaseEnemyView : public platform::ioc::View, public IEnemy {
   static constexpr double NoSplinePosition = -3.4028234663852886e38;
 
   // Designer fields.
-  data::EnemyType type = data::EnemyType::Default;
+  shared::EnemyType type = shared::EnemyType::Default;
   float hitPoints = 10;  // multiplied by the current state's EnemyHpMultiplier
   float xpPoints = 0;
   float damageAmount = 0;  // to the camp when the enemy reaches it
@@ -87,7 +85,7 @@ class BaseEnemyView : public platform::ioc::View, public IEnemy {
   glm::vec2 minMaxMovingSpeed{1.f, 1.f};
   float unfollowDistance = 0;  // a chase gives up beyond this distance
   platform::spline::SplineFollower* splineFollower = nullptr;
-  player::HitpointsBar* hitpointsBar = nullptr;
+  shared::HitpointsBar* hitpointsBar = nullptr;
   platform::anim::Animator* animator = nullptr;
   platform::render::MeshRenderer* meshRenderer = nullptr;  // the body: flashes on hits
   // The other visible parts, tinted and swapped to the dead look with the body.
@@ -103,7 +101,7 @@ class BaseEnemyView : public platform::ioc::View, public IEnemy {
 
   // Outgoing signals, heard by the mediator.
   platform::ioc::Signal<> OnAttackingStartSignal;
-  platform::ioc::Signal<data::DamageSourceType> OnDeadSignal;
+  platform::ioc::Signal<shared::DamageSourceType> OnDeadSignal;
 
   // Services and signals, given by the mediator's injection (views are not made by the container).
   void Inject(platform::ioc::Injector& in);
@@ -123,8 +121,8 @@ class BaseEnemyView : public platform::ioc::View, public IEnemy {
   void StartFollowPlayer(platform::core::Transform& playerTransform) override;
   void StartAttackCamp(const glm::vec3& attackPoint, float splineOffsetX, float delay, bool withInvis) override;
   void StartProtectFlag(const glm::vec3& defencePoint) override;
-  void ApplyDamage(float amount, platform::core::Transform* position, data::DamageSourceType sourceType) override;
-  void ApplyEffect(data::DamageEffectType type, float amount, float duration) override;
+  void ApplyDamage(float amount, platform::core::Transform* position, shared::DamageSourceType sourceType) override;
+  void ApplyEffect(shared::DamageEffectType type, float amount, float duration) override;
   void ProcessPlayerBaseReached() override;
   void InitFromFakeEnemy(FakeEnemy& fakeEnemy) override;
   void Reset() override;
@@ -136,10 +134,10 @@ class BaseEnemyView : public platform::ioc::View, public IEnemy {
   // Every ragdoll body still and kinematic; only the root's colliders stay enabled.
   virtual void SetKinematic();
   virtual void SetDrag(float drag);
-  virtual void ProcessDeath(data::DamageSourceType sourceType);
+  virtual void ProcessDeath(shared::DamageSourceType sourceType);
 
   // Read-only state for the mediator, the pool's checks and tests.
-  data::EnemyType Type() const { return type; }
+  shared::EnemyType Type() const { return type; }
   float XpPoints() const { return xpPoints; }
   int RewardAmountSoft() const { return rewardAmount; }
   float HardDropChance() const { return hardDropChances; }
@@ -147,7 +145,7 @@ class BaseEnemyView : public platform::ioc::View, public IEnemy {
   float CurrentHitPoints() const { return currentHitPoints; }
   float MaxHitPoints() const { return maxHitPoints; }
   float FollowingSpeed() const { return followingSpeed; }
-  data::DamageEffectType CurrentEffect() const { return currentEffect; }
+  shared::DamageEffectType CurrentEffect() const { return currentEffect; }
   bool IsFollowingPlayer() const { return isFollowingPlayer; }
   const glm::vec3& DefencePoint() const { return defencePoint; }
   bool IsInitedFromFake() const { return isInitedFromFake; }
@@ -164,7 +162,7 @@ class BaseEnemyView : public platform::ioc::View, public IEnemy {
   virtual void StartDamageColoringAnimation();
   virtual void KillDamagingSequence();
   virtual void SetLayer(int layer);
-  virtual void ApplyEffectLogic(data::DamageEffectType type, float amount, float duration);
+  virtual void ApplyEffectLogic(shared::DamageEffectType type, float amount, float duration);
   virtual void CheckDamageEffectFx();
   virtual platform::routines::Routine BurningRoutine(float duration);
   virtual void CreateUniqueSoundId();
@@ -173,7 +171,7 @@ class BaseEnemyView : public platform::ioc::View, public IEnemy {
   void ResetHitPointsAndSpeed();
   void SetMoving(bool moving);
   void SetHitpointsBarVisible(bool visible);
-  void SpawnDamageFx(data::PooledFxType fxType, platform::core::Transform* damagePosition);
+  void SpawnDamageFx(shared::PooledFxType fxType, platform::core::Transform* damagePosition);
   void JoinEnemyPath(const glm::vec3& gate);
   void ReleaseToPool();
   void SetFlash(float amount);
@@ -186,12 +184,12 @@ class BaseEnemyView : public platform::ioc::View, public IEnemy {
   data::CommonOptions* commonOptions = nullptr;
   StatesManager* statesManager = nullptr;
   EnemiesPool* enemiesPool = nullptr;
-  app::OnPlayerCampAttackedSignal* onPlayerCampAttackedSignal = nullptr;
-  app::OnPlayerAttackedSignal* onPlayerAttackedSignal = nullptr;
-  app::SpawnDamageFxSignal* spawnDamageFxSignal = nullptr;
-  app::OnEnemyUnfollowPlayerSignal* onEnemyUnfollowPlayerSignal = nullptr;
-  app::DefenceEnemyAttackedSignal* defenceEnemyAttackedSignal = nullptr;
-  app::ShowLuckyShotSignal* showLuckyShotSignal = nullptr;
+  shared::OnPlayerCampAttackedSignal* onPlayerCampAttackedSignal = nullptr;
+  shared::OnPlayerAttackedSignal* onPlayerAttackedSignal = nullptr;
+  shared::SpawnDamageFxSignal* spawnDamageFxSignal = nullptr;
+  shared::OnEnemyUnfollowPlayerSignal* onEnemyUnfollowPlayerSignal = nullptr;
+  shared::DefenceEnemyAttackedSignal* defenceEnemyAttackedSignal = nullptr;
+  shared::ShowLuckyShotSignal* showLuckyShotSignal = nullptr;
 
   // Run-time state.
   bool isDead = false;
@@ -202,7 +200,7 @@ class BaseEnemyView : public platform::ioc::View, public IEnemy {
   float currentHitPoints = 0;
   float maxHitPoints = 0;
   float followingSpeed = 0;
-  data::DamageEffectType currentEffect = data::DamageEffectType::None;
+  shared::DamageEffectType currentEffect = shared::DamageEffectType::None;
   platform::routines::RoutineHandle burningRoutine{};
   platform::tween::Sequence attackSequence;
   platform::tween::Sequence damageColoringSequence;
@@ -215,7 +213,7 @@ class BaseEnemyView : public platform::ioc::View, public IEnemy {
   glm::vec3 defencePoint{0.f};
   bool isInitedFromFake = false;
   int soundId = -1;
-  player::SpawnDamageFxModel damageFxModel;  // refilled for every request
+  shared::SpawnDamageFxModel damageFxModel;  // refilled for every request
 
  private:
   struct RendererLook {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/Debugger.h"
-#include "app/EnumHelper.h"
-#include "app/PrefabsManager.h"
+#include "shared/Debugger.h"
+#include "shared/EnumHelper.h"
+#include "shared/PrefabsManager.h"
 #include "campaign/IEnemy.h"
 #include "data/EnemyOptions.h"
 #include "platform/core/GameObject.h"
@@ -13,7 +13,7 @@
 
 namespace campaign {
 
-using data::EnemyType;
+using shared::EnemyType;
 
 namespace {
 // Declaration order of the enumeration.
@@ -30,24 +30,24 @@ void EnemiesPool::Inject(platform::ioc::Injector& in) {
 
 void EnemiesPool::Init() {
   platform::core::GameObject* container = enemyOptions ? enemyOptions->EnemiesPool : nullptr;
-  if (!container) app::Debugger::LogError("EnemiesPool -> EnemiesPool container is not set: idle enemies become scene roots");
+  if (!container) shared::Debugger::LogError("EnemiesPool -> EnemiesPool container is not set: idle enemies become scene roots");
   pools_.clear();
   for (EnemyType type : kEnemyTypes)
-    pools_[type] = std::make_unique<EnemyObjectPool>(std::string(app::EnumHelper::Name(type)),
+    pools_[type] = std::make_unique<EnemyObjectPool>(std::string(shared::EnumHelper::Name(type)),
                                                      [this, type] { return CreateEnemy(type); }, container,
                                                      defaultPoolSize, maxPoolSize, collectionChecks);
 }
 
 IEnemy* EnemiesPool::CreateEnemy(EnemyType type) {
   if (!prefabsManager) return nullptr;
-  const app::PrefabTemplate prefab = prefabsManager->LoadPrefab(type);
+  const shared::PrefabTemplate prefab = prefabsManager->LoadPrefab(type);
   if (!prefab) return nullptr;
   platform::core::GameObject* container = enemyOptions ? enemyOptions->EnemiesPool : nullptr;
   platform::core::GameObject* object = prefabsManager->Instantiate(prefab, container ? &container->transform() : nullptr);
   if (!object) return nullptr;
   IEnemy* enemy = object->GetComponent<IEnemy>();
   if (!enemy) {
-    app::Debugger::LogError("EnemiesPool -> Template has no enemy component: " + prefab.path);
+    shared::Debugger::LogError("EnemiesPool -> Template has no enemy component: " + prefab.path);
     object->world().Destroy(*object);
   }
   return enemy;
@@ -56,7 +56,7 @@ IEnemy* EnemiesPool::CreateEnemy(EnemyType type) {
 EnemyObjectPool* EnemiesPool::Pool(EnemyType type) {
   auto it = pools_.find(type);
   if (it != pools_.end()) return it->second.get();
-  app::Debugger::LogError("EnemiesPool -> Can't find enemy pool for type: " + std::to_string(static_cast<int>(type)));
+  shared::Debugger::LogError("EnemiesPool -> Can't find enemy pool for type: " + std::to_string(static_cast<int>(type)));
   return nullptr;
 }
 
@@ -72,7 +72,7 @@ void EnemiesPool::Return(IEnemy& enemy) {
       return;
     }
   }
-  app::Debugger::LogError("EnemiesPool -> Enemy was not taken from any pool: " + enemy.EnemyTransform().gameObject().name);
+  shared::Debugger::LogError("EnemiesPool -> Enemy was not taken from any pool: " + enemy.EnemyTransform().gameObject().name);
 }
 
 }  // namespace campaign

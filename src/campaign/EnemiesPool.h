@@ -8,13 +8,13 @@
 #include <memory>
 
 #include "campaign/EnemyObjectPool.h"
-#include "data/SharedEnums.h"
+#include "shared/SharedEnums.h"
 
+namespace shared {
+class PrefabsManager;
+}  // namespace shared
 namespace platform::ioc {
 class Injector;
-}
-namespace app {
-class PrefabsManager;
 }
 namespace data {
 class EnemyOptions;
@@ -36,22 +36,22 @@ class EnemiesPool {
 
   // An active enemy of that type, parented under EnemyOptions.EnemiesPool until the caller
   // moves it; null (error logged) before Init or when the template cannot be built.
-  IEnemy* Take(data::EnemyType type);
+  IEnemy* Take(shared::EnemyType type);
   // Back to the pool that handed it out: deactivated and moved under EnemyOptions.EnemiesPool
   // (destroyed when that pool already keeps maxPoolSize idle enemies). An enemy no pool
   // handed out is logged and left alone.
   void Return(IEnemy& enemy);
 
   // The pool of a type, or null (error logged) before Init.
-  EnemyObjectPool* Pool(data::EnemyType type);
-  const std::map<data::EnemyType, std::unique_ptr<EnemyObjectPool>>& Pools() const { return pools_; }
+  EnemyObjectPool* Pool(shared::EnemyType type);
+  const std::map<shared::EnemyType, std::unique_ptr<EnemyObjectPool>>& Pools() const { return pools_; }
 
  private:
-  IEnemy* CreateEnemy(data::EnemyType type);
+  IEnemy* CreateEnemy(shared::EnemyType type);
 
-  app::PrefabsManager* prefabsManager = nullptr;
+  shared::PrefabsManager* prefabsManager = nullptr;
   data::EnemyOptions* enemyOptions = nullptr;
-  std::map<data::EnemyType, std::unique_ptr<EnemyObjectPool>> pools_;
+  std::map<shared::EnemyType, std::unique_ptr<EnemyObjectPool>> pools_;
 };
 
 }  // namespace campaign

@@ -1,7 +1,7 @@
 #include "campaign/EnemiesStateMediator.h"
 
-#include "app/Debugger.h"
-#include "app/Signals.h"
+#include "shared/Debugger.h"
+#include "shared/Signals.h"
 #include "campaign/EnemyBarrackView.h"
 #include "campaign/StateFlag.h"
 #include "campaign/StatesManager.h"
@@ -62,7 +62,7 @@ void EnemiesStateMediator::OnRegister() {
   } else if (auto* runner = view->world().Facility<platform::routines::RoutineRunner>()) {
     runner->Start(view, WhenReady([this] { return IsSaveReady(); }, [this] { RestoreFromSave(); }));
   } else {
-    app::Debugger::LogError("EnemiesStateMediator -> No save and no routine runner: " + view->id + " not restored");
+    shared::Debugger::LogError("EnemiesStateMediator -> No save and no routine runner: " + view->id + " not restored");
   }
 }
 
@@ -127,7 +127,7 @@ void EnemiesStateMediator::TryOpenFlag() {
 
   StateFlag* flag = view->Flag();
   if (!flag) {
-    app::Debugger::LogError("EnemiesStateMediator -> No flag on " + view->id + ": the state can't be won");
+    shared::Debugger::LogError("EnemiesStateMediator -> No flag on " + view->id + ": the state can't be won");
     return;
   }
   flagCaptured = flag->OnFlagCaptured.AddListener([this] { ProcessFlagCaptured(); });

@@ -10,17 +10,17 @@
 #include "platform/ioc/Connections.h"
 #include "platform/ioc/MediatorOf.h"
 
-namespace platform::ioc {
-class Injector;
-}
-namespace app {
+namespace shared {
 struct AttackFinishedSignal;
 struct EnemyDeadSignal;
 struct FlagCapturingAllowedSignal;
 struct OnEnemyUnfollowPlayerSignal;
 struct ShowFlagDirectionSignal;
 struct StartAttackSignal;
-}  // namespace app
+}  // namespace shared
+namespace platform::ioc {
+class Injector;
+}
 namespace data {
 class DataManager;
 class IGameModel;
@@ -54,12 +54,12 @@ class EnemiesStateMediator : public platform::ioc::MediatorOf<EnemiesStateView> 
   StatesManager* statesManager = nullptr;
   data::IGameModel* gameModel = nullptr;
   data::DataManager* dataManager = nullptr;
-  app::StartAttackSignal* startAttackSignal = nullptr;
-  app::EnemyDeadSignal* enemyDeadSignal = nullptr;
-  app::OnEnemyUnfollowPlayerSignal* onEnemyUnfollowPlayerSignal = nullptr;
-  app::AttackFinishedSignal* attackFinishedSignal = nullptr;
-  app::FlagCapturingAllowedSignal* flagCapturingAllowedSignal = nullptr;
-  app::ShowFlagDirectionSignal* showFlagDirectionSignal = nullptr;
+  shared::StartAttackSignal* startAttackSignal = nullptr;
+  shared::EnemyDeadSignal* enemyDeadSignal = nullptr;
+  shared::OnEnemyUnfollowPlayerSignal* onEnemyUnfollowPlayerSignal = nullptr;
+  shared::AttackFinishedSignal* attackFinishedSignal = nullptr;
+  shared::FlagCapturingAllowedSignal* flagCapturingAllowedSignal = nullptr;
+  shared::ShowFlagDirectionSignal* showFlagDirectionSignal = nullptr;
 
   bool restored = false;
   bool flagOpened = false;

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "app/Debugger.h"
-#include "app/Signals.h"
+#include "shared/Debugger.h"
+#include "shared/Signals.h"
 #include "campaign/EnemiesPool.h"
 #include "campaign/FakeEnemy.h"
 #include "campaign/IEnemy.h"
@@ -215,7 +215,7 @@ void EnemiesStateView::ReplaceWonMaterials(GameObject& root) {
   auto* library = world().Facility<platform::render::MaterialLibrary>();
   if (!library) {
     if (!statesOptions->MaterialReplacingInfos.empty())
-      app::Debugger::LogError("EnemiesStateView -> No material library: won materials stay off on " +
+      shared::Debugger::LogError("EnemiesStateView -> No material library: won materials stay off on " +
                               gameObject().name);
     return;
   }

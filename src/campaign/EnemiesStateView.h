@@ -14,11 +14,11 @@
 #include "data/IStateSaveView.h"
 #include "platform/ioc/View.h"
 
+namespace shared {
+struct WaveStartedSignal;
+}  // namespace shared
 namespace platform::ioc {
 class Injector;
-}
-namespace app {
-struct WaveStartedSignal;
 }
 namespace data {
 class EnemyOptions;
@@ -56,7 +56,7 @@ class EnemiesStateView : public platform::ioc::View, public IEnemyState, public 
   platform::core::GameObject* attackingEnemiesContainer = nullptr;
   platform::core::GameObject* defenceEnemiesContainer = nullptr;
   bool changeCampPosition = true;
-  app::Prefabs campTowerPointType = app::Prefabs::CampTowerPoint_Default;
+  shared::Prefabs campTowerPointType = shared::Prefabs::CampTowerPoint_Default;
   std::vector<platform::core::GameObject*> towerPoints;
   std::vector<platform::core::GameObject*> winHidingObjects;
   std::vector<platform::core::GameObject*> winShowingObjects;
@@ -68,7 +68,7 @@ class EnemiesStateView : public platform::ioc::View, public IEnemyState, public 
   // IState.
   const std::string& Id() const override { return id; }
   int Order() const override { return order; }
-  app::Prefabs CampTowerPointType() const override { return campTowerPointType; }
+  shared::Prefabs CampTowerPointType() const override { return campTowerPointType; }
   const std::vector<platform::core::GameObject*>& TowerPoints() const override { return towerPoints; }
   const std::vector<platform::core::GameObject*>& WinShowingObjects() const override { return winShowingObjects; }
 
@@ -134,7 +134,7 @@ class EnemiesStateView : public platform::ioc::View, public IEnemyState, public 
   data::EnemyOptions* enemyOptions = nullptr;
   data::StatesOptions* statesOptions = nullptr;
   EnemiesPool* enemiesPool = nullptr;
-  app::WaveStartedSignal* waveStartedSignal = nullptr;
+  shared::WaveStartedSignal* waveStartedSignal = nullptr;
 
   platform::core::Transform* stateProps = nullptr;
   glm::vec3 statePosition{0.f};

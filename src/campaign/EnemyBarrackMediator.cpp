@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/Debugger.h"
-#include "app/Signals.h"
+#include "shared/Debugger.h"
+#include "shared/Signals.h"
 #include "campaign/EnemiesPool.h"
 #include "campaign/IEnemy.h"
 #include "campaign/IEnemyState.h"
@@ -68,7 +68,7 @@ void EnemyBarrackMediator::Inject(platform::ioc::Injector& in) {
 void EnemyBarrackMediator::OnRegister() {
   if (!view) return;
   connections.Listen(startAttackSignal, [this] { JoinAttack(); });
-  connections.Listen(view->OnSpawnSignal, [this](data::EnemyType type) { SpawnEnemy(type); });
+  connections.Listen(view->OnSpawnSignal, [this](shared::EnemyType type) { SpawnEnemy(type); });
   connections.Listen(view->OnStageStartSignal, [this] { ProcessStageStart(); });
   connections.Listen(view->OnDisabledSignal, [this] { ProcessDisabled(); });
   connections.Listen(view->OnWaveClearCheckSignal, [this] { ProcessWaveCleared(); });
@@ -79,7 +79,7 @@ void EnemyBarrackMediator::OnRegister() {
   if (auto* path = road ? road->GetComponent<platform::spline::SplinePath>() : nullptr)
     attackPoint = path->Project(position).position;
   else
-    app::Debugger::LogError("EnemyBarrackMediator -> No enemy path: marchers start at the barrack " +
+    shared::Debugger::LogError("EnemyBarrackMediator -> No enemy path: marchers start at the barrack " +
                             view->gameObject().name);
 }
 
@@ -135,7 +135,7 @@ void EnemyBarrackMediator::StartAttack(bool allowInter) {
   if (started) return;
   started = true;
   if (gameModel && gameModel->EnemySpawningBarracks().size() == 1 && tryShowOfferPopupSignal)
-    tryShowOfferPopupSignal->Dispatch(data::ShowingOrderPopupCase::OnStartLastWave);
+    tryShowOfferPopupSignal->Dispatch(shared::ShowingOrderPopupCase::OnStartLastWave);
   attack.Listen(view->OnStagesSpawnedSignal, [this] { ProcessStagesSpawned(); });
   attack.Listen(view->OnSpawningEnd, [this] { ProcessSpawningEnd(); });
   view->StartSpawning(allowInter);
@@ -146,7 +146,7 @@ void EnemyBarrackMediator::ProcessStageStart() {
   if (stage && stage->IsFlagDefenders && showFlagDirectionSignal) showFlagDirectionSignal->Dispatch();
 }
 
-void EnemyBarrackMediator::SpawnEnemy(data::EnemyType type) {
+void EnemyBarrackMediator::SpawnEnemy(shared::EnemyType type) {
   if (waveEnemySpawnedSignal) waveEnemySpawnedSignal->Dispatch();
   IEnemy* enemy = enemiesPool ? enemiesPool->Take(type) : nullptr;
   if (!enemy) return;

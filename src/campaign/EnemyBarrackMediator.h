@@ -13,13 +13,7 @@
 #include "platform/ioc/Connections.h"
 #include "platform/ioc/MediatorOf.h"
 
-namespace platform::ioc {
-class Injector;
-}
-namespace platform::tween {
-class TweenManager;
-}
-namespace app {
+namespace shared {
 class PrefabsManager;
 struct EnemyDeadSignal;
 struct ForceWinLevelSignal;
@@ -28,7 +22,13 @@ struct StartAttackSignal;
 struct TryShowOfferPopupSignal;
 struct WaveEnemySpawnedSignal;
 struct WaveFinishedSignal;
-}  // namespace app
+}  // namespace shared
+namespace platform::ioc {
+class Injector;
+}
+namespace platform::tween {
+class TweenManager;
+}
 namespace data {
 class DataManager;
 class EnemyOptions;
@@ -58,7 +58,7 @@ class EnemyBarrackMediator : public platform::ioc::MediatorOf<EnemyBarrackView> 
 
  private:
   void JoinAttack();
-  void SpawnEnemy(data::EnemyType type);
+  void SpawnEnemy(shared::EnemyType type);
   void ProcessStageStart();
   void ProcessWaveCleared();
   void ProcessStagesSpawned();
@@ -71,19 +71,19 @@ class EnemyBarrackMediator : public platform::ioc::MediatorOf<EnemyBarrackView> 
   bool IsFieldClear() const;
   IEnemyState* CurrentState() const;
 
-  app::PrefabsManager* prefabsManager = nullptr;
+  shared::PrefabsManager* prefabsManager = nullptr;
   data::EnemyOptions* enemyOptions = nullptr;
   StatesManager* statesManager = nullptr;
   data::IGameModel* gameModel = nullptr;
   EnemiesPool* enemiesPool = nullptr;
   data::DataManager* dataManager = nullptr;
-  app::StartAttackSignal* startAttackSignal = nullptr;
-  app::EnemyDeadSignal* enemyDeadSignal = nullptr;
-  app::WaveEnemySpawnedSignal* waveEnemySpawnedSignal = nullptr;
-  app::WaveFinishedSignal* waveFinishedSignal = nullptr;
-  app::ForceWinLevelSignal* forceWinLevelSignal = nullptr;
-  app::ShowFlagDirectionSignal* showFlagDirectionSignal = nullptr;
-  app::TryShowOfferPopupSignal* tryShowOfferPopupSignal = nullptr;
+  shared::StartAttackSignal* startAttackSignal = nullptr;
+  shared::EnemyDeadSignal* enemyDeadSignal = nullptr;
+  shared::WaveEnemySpawnedSignal* waveEnemySpawnedSignal = nullptr;
+  shared::WaveFinishedSignal* waveFinishedSignal = nullptr;
+  shared::ForceWinLevelSignal* forceWinLevelSignal = nullptr;
+  shared::ShowFlagDirectionSignal* showFlagDirectionSignal = nullptr;
+  shared::TryShowOfferPopupSignal* tryShowOfferPopupSignal = nullptr;
 
   glm::vec3 attackPoint{0.f};
   bool joined = false;

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "app/Debugger.h"
-#include "app/PrefabsManager.h"
-#include "app/Signals.h"
+#include "shared/Debugger.h"
+#include "shared/PrefabsManager.h"
+#include "shared/Signals.h"
 #include "data/RemoteConfigOptions.h"
 #include "platform/anim/Animator.h"
 #include "platform/content/ContentLoader.h"
@@ -35,7 +35,7 @@ void EnemyBarrackView::StartSpawning(bool allowInter) {
   spawnHash = platform::anim::Animator::StringToHash("OnSpawn");
   auto* runner = world().Facility<RoutineRunner>();
   if (!runner) {
-    app::Debugger::LogError("EnemyBarrackView -> No routine runner: the wave can't start on " + gameObject().name);
+    shared::Debugger::LogError("EnemyBarrackView -> No routine runner: the wave can't start on " + gameObject().name);
     return;
   }
   if (runner->IsRunning(spawningRoutine)) runner->Stop(spawningRoutine);
@@ -80,7 +80,7 @@ Routine EnemyBarrackView::SpawningRoutine(bool allowInter) {
 void EnemyBarrackView::ShowWaveInter() {
   // The one place the wave interstitial is asked for: AdsManager.ShowInter(WaveInterPlacement,
   // withDelay true) goes here once the ads service exists.
-  app::Debugger::Log(std::string("EnemyBarrackView -> Interstitial requested: ") + WaveInterPlacement);
+  shared::Debugger::Log(std::string("EnemyBarrackView -> Interstitial requested: ") + WaveInterPlacement);
 }
 
 void EnemyBarrackView::Hide() {
@@ -118,10 +118,10 @@ float EnemyBarrackView::SumOverTemplates(const char* member) const {
   if (!loader) return 0;
   float total = 0;
   for (const BarrackSpawnStage& stage : spawnStages) {
-    const std::string path = app::PrefabsManager::PathOf(stage.Type);
+    const std::string path = shared::PrefabsManager::PathOf(stage.Type);
     const auto document = path.empty() ? nullptr : loader->LoadJson(path);
     if (!document) {
-      app::Debugger::LogError("EnemyBarrackView -> Can't load enemy template: " + path);
+      shared::Debugger::LogError("EnemyBarrackView -> Can't load enemy template: " + path);
       continue;
     }
     // The enemy component is the root's component that carries the value.

@@ -15,16 +15,16 @@
 #include "platform/routines/RoutineHandle.h"
 #include "platform/tween/Tween.h"
 
+namespace shared {
+struct WaveFinishedSignal;
+struct WaveStartedSignal;
+}  // namespace shared
 namespace platform::anim {
 class Animator;
 }
 namespace platform::ioc {
 class Injector;
 }
-namespace app {
-struct WaveStartedSignal;
-struct WaveFinishedSignal;
-}  // namespace app
 namespace data {
 class RemoteConfigOptions;
 }
@@ -51,7 +51,7 @@ class EnemyBarrackView : public platform::ioc::View, public IEnemyBarrack, publi
   // The view's own signals.
   platform::ioc::Signal<> OnSpawningEnd;       // hidden and deactivated after its wave
   platform::ioc::Signal<> OnStageStartSignal;  // a stage begins (CurrentStage() is that stage)
-  platform::ioc::Signal<data::EnemyType> OnSpawnSignal;
+  platform::ioc::Signal<shared::EnemyType> OnSpawnSignal;
   // Every stage is spawned; from here on the barrack only scales away. The wave no longer
   // holds the attack back, so its mediator lets the next barrack (or the flag) follow.
   platform::ioc::Signal<> OnStagesSpawnedSignal;
@@ -104,8 +104,8 @@ class EnemyBarrackView : public platform::ioc::View, public IEnemyBarrack, publi
   float SumOverTemplates(const char* member) const;
 
   data::RemoteConfigOptions* remoteConfigOptions = nullptr;
-  app::WaveStartedSignal* waveStartedSignal = nullptr;
-  app::WaveFinishedSignal* waveFinishedSignal = nullptr;
+  shared::WaveStartedSignal* waveStartedSignal = nullptr;
+  shared::WaveFinishedSignal* waveFinishedSignal = nullptr;
 
   int currentSpawningStage = -1;
   bool isSpawning = false;

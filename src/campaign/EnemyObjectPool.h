@@ -3,7 +3,7 @@
 // pool's container.
 #pragma once
 
-#include "app/ObjectPool.h"
+#include "shared/ObjectPool.h"
 
 namespace campaign {
 
@@ -17,7 +17,7 @@ struct EnemyPoolTraits {
   static void OnRelease(IEnemy&) {}
 };
 
-class EnemyObjectPool : public app::ObjectPool<IEnemy, EnemyPoolTraits> {
+class EnemyObjectPool : public shared::ObjectPool<IEnemy, EnemyPoolTraits> {
  public:
   using ObjectPool::ObjectPool;
 };

@@ -6,7 +6,7 @@
 
 #include <glm/glm.hpp>
 
-#include "data/SharedEnums.h"
+#include "shared/SharedEnums.h"
 #include "platform/core/Component.h"
 
 namespace platform::anim {
@@ -17,7 +17,7 @@ namespace campaign {
 
 class FakeEnemy : public platform::core::Component {
  public:
-  data::EnemyType Type = data::EnemyType::Default;
+  shared::EnemyType Type = shared::EnemyType::Default;
   bool OverrideValues = false;
   platform::anim::Animator* Animator = nullptr;
 

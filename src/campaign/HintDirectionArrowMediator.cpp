@@ -1,6 +1,6 @@
 #include "campaign/HintDirectionArrowMediator.h"
 
-#include "app/Signals.h"
+#include "shared/Signals.h"
 #include "platform/core/GameObject.h"
 #include "platform/ioc/Injector.h"
 

@@ -5,11 +5,11 @@
 #include "campaign/HintDirectionArrowView.h"
 #include "platform/ioc/MediatorOf.h"
 
+namespace shared {
+struct SetHintDirectionSignal;
+}  // namespace shared
 namespace platform::ioc {
 class Injector;
-}
-namespace app {
-struct SetHintDirectionSignal;
 }
 
 namespace campaign {
@@ -21,7 +21,7 @@ class HintDirectionArrowMediator : public platform::ioc::MediatorOf<HintDirectio
   void OnRemove() override;
 
  private:
-  app::SetHintDirectionSignal* setHintDirectionSignal = nullptr;
+  shared::SetHintDirectionSignal* setHintDirectionSignal = nullptr;
 };
 
 }  // namespace campaign

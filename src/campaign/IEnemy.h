@@ -7,7 +7,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "data/SharedEnums.h"
+#include "shared/SharedEnums.h"
 
 namespace platform::core {
 class Transform;
@@ -42,8 +42,8 @@ class IEnemy {
   virtual void StartAttackCamp(const glm::vec3& attackPoint, float splineOffsetX, float delay, bool withInvis) = 0;
   virtual void StartProtectFlag(const glm::vec3& defencePoint) = 0;
   // position: what hit it (its forward gives the side the hit came from).
-  virtual void ApplyDamage(float amount, platform::core::Transform* position, data::DamageSourceType sourceType) = 0;
-  virtual void ApplyEffect(data::DamageEffectType type, float amount, float duration) = 0;
+  virtual void ApplyDamage(float amount, platform::core::Transform* position, shared::DamageSourceType sourceType) = 0;
+  virtual void ApplyEffect(shared::DamageEffectType type, float amount, float duration) = 0;
   // The camp's trigger caught it.
   virtual void ProcessPlayerBaseReached() = 0;
   virtual void InitFromFakeEnemy(FakeEnemy& fakeEnemy) = 0;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Prefabs.h"
+#include "shared/Prefabs.h"
 
 namespace platform::core {
 class GameObject;
@@ -21,7 +21,7 @@ class IState {
   virtual const std::string& Id() const = 0;
   virtual int Order() const = 0;
   // Template of the camp's tower points while the camp stands in this state.
-  virtual app::Prefabs CampTowerPointType() const = 0;
+  virtual shared::Prefabs CampTowerPointType() const = 0;
   virtual const std::vector<platform::core::GameObject*>& TowerPoints() const = 0;
   // Revealed when the state is won.
   virtual const std::vector<platform::core::GameObject*>& WinShowingObjects() const = 0;

@@ -19,11 +19,11 @@ class PlayerStateView : public platform::core::Component, public IState, public 
   int order = 0;
   std::vector<platform::core::GameObject*> towerPoints;
   std::vector<platform::core::GameObject*> winShowingObjects;
-  app::Prefabs campTowerPointType = app::Prefabs::CampTowerPoint_Default;
+  shared::Prefabs campTowerPointType = shared::Prefabs::CampTowerPoint_Default;
 
   const std::string& Id() const override { return id; }
   int Order() const override { return order; }
-  app::Prefabs CampTowerPointType() const override { return campTowerPointType; }
+  shared::Prefabs CampTowerPointType() const override { return campTowerPointType; }
   const std::vector<platform::core::GameObject*>& TowerPoints() const override { return towerPoints; }
   const std::vector<platform::core::GameObject*>& WinShowingObjects() const override { return winShowingObjects; }
   // The home state has no attack waves.

@@ -1,7 +1,7 @@
 #include "campaign/ShowFlagDirectionCommand.h"
 
-#include "app/CoroutineExecutor.h"
-#include "app/Signals.h"
+#include "shared/CoroutineExecutor.h"
+#include "shared/Signals.h"
 #include "campaign/IEnemyState.h"
 #include "campaign/StateFlag.h"
 #include "campaign/StatesManager.h"
@@ -9,7 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ioc/Injector.h"
 #include "platform/routines/Wait.h"
-#include "player/SpawnBulletModel.h"
+#include "shared/SpawnBulletModel.h"
 
 namespace campaign {
 
@@ -26,7 +26,7 @@ void ShowFlagDirectionCommand::Execute() {
   Retain();
   listeners.DisconnectAll();
   showDirectionArrowRoutine = {};
-  listeners.Listen(spawnBulletSignal, [this](player::SpawnBulletModel* model) { ProcessBulletSpawned(model); });
+  listeners.Listen(spawnBulletSignal, [this](shared::SpawnBulletModel* model) { ProcessBulletSpawned(model); });
   listeners.Listen(processStateWinSignal, [this] { Finish(); });
   ShowFlagDirection();
 }
@@ -37,8 +37,8 @@ void ShowFlagDirectionCommand::ShowFlagDirection() {
   if (setHintDirectionSignal) setHintDirectionSignal->Dispatch(flag ? &flag->gameObject() : nullptr);
 }
 
-void ShowFlagDirectionCommand::ProcessBulletSpawned(const player::SpawnBulletModel* model) {
-  if (!model || model->SourceType != data::DamageSourceType::Player) return;
+void ShowFlagDirectionCommand::ProcessBulletSpawned(const shared::SpawnBulletModel* model) {
+  if (!model || model->SourceType != shared::DamageSourceType::Player) return;
   if (setHintDirectionSignal) setHintDirectionSignal->Dispatch(nullptr);
   if (!coroutineExecutor) return;
   coroutineExecutor->StopCoroutine(showDirectionArrowRoutine);

@@ -8,20 +8,18 @@
 #include "platform/ioc/Connections.h"
 #include "platform/routines/RoutineRunner.h"
 
-namespace platform::ioc {
-class Injector;
-}
-namespace app {
+namespace shared {
 class CoroutineExecutor;
 struct ProcessStateWinSignal;
 struct SetHintDirectionSignal;
+struct SpawnBulletModel;
 struct SpawnBulletSignal;
-}  // namespace app
+}  // namespace shared
+namespace platform::ioc {
+class Injector;
+}
 namespace data {
 class PlayerOptions;
-}
-namespace player {
-struct SpawnBulletModel;
 }
 
 namespace campaign {
@@ -35,16 +33,16 @@ class ShowFlagDirectionCommand : public platform::ioc::Command {
 
  private:
   void ShowFlagDirection();
-  void ProcessBulletSpawned(const player::SpawnBulletModel* model);
+  void ProcessBulletSpawned(const shared::SpawnBulletModel* model);
   void Finish();
   platform::routines::Routine ShowDirectionArrowAfterPause();
 
   StatesManager* statesManager = nullptr;
   data::PlayerOptions* playerOptions = nullptr;
-  app::CoroutineExecutor* coroutineExecutor = nullptr;
-  app::SpawnBulletSignal* spawnBulletSignal = nullptr;
-  app::ProcessStateWinSignal* processStateWinSignal = nullptr;
-  app::SetHintDirectionSignal* setHintDirectionSignal = nullptr;
+  shared::CoroutineExecutor* coroutineExecutor = nullptr;
+  shared::SpawnBulletSignal* spawnBulletSignal = nullptr;
+  shared::ProcessStateWinSignal* processStateWinSignal = nullptr;
+  shared::SetHintDirectionSignal* setHintDirectionSignal = nullptr;
 
   platform::routines::RoutineHandle showDirectionArrowRoutine;
   platform::ioc::Connections listeners;

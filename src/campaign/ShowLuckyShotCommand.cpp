@@ -1,12 +1,12 @@
 #include "campaign/ShowLuckyShotCommand.h"
 
-#include "app/Debugger.h"
-#include "app/PrefabsManager.h"
+#include "shared/Debugger.h"
+#include "shared/PrefabsManager.h"
 #include "data/CommonOptions.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/ioc/Injector.h"
-#include "player/IFx.h"
+#include "shared/IFx.h"
 
 namespace campaign {
 
@@ -19,16 +19,16 @@ void ShowLuckyShotCommand::Execute() {
   if (!prefabsManager || !commonOptions) return;
   platform::core::GameObject* player = commonOptions->PlayerObject();
   if (!player) {
-    app::Debugger::LogError("ShowLuckyShotCommand -> No player to show the lucky shot on");
+    shared::Debugger::LogError("ShowLuckyShotCommand -> No player to show the lucky shot on");
     return;
   }
   platform::core::GameObject* fx =
-      prefabsManager->Instantiate(prefabsManager->LoadPrefab(app::Prefabs::LuckyShotFx), &player->transform());
+      prefabsManager->Instantiate(prefabsManager->LoadPrefab(shared::Prefabs::LuckyShotFx), &player->transform());
   if (!fx) return;
-  if (auto* effect = fx->GetComponentInChildren<player::IFx>(true)) {
+  if (auto* effect = fx->GetComponentInChildren<shared::IFx>(true)) {
     effect->PlayAndDestroyOnFinish();
   } else {
-    app::Debugger::LogError("ShowLuckyShotCommand -> LuckyShotFx has no effect component");
+    shared::Debugger::LogError("ShowLuckyShotCommand -> LuckyShotFx has no effect component");
     fx->world().Destroy(*fx);
   }
 }

@@ -5,11 +5,11 @@
 
 #include "platform/ioc/Command.h"
 
+namespace shared {
+class PrefabsManager;
+}  // namespace shared
 namespace platform::ioc {
 class Injector;
-}
-namespace app {
-class PrefabsManager;
 }
 namespace data {
 class CommonOptions;
@@ -23,7 +23,7 @@ class ShowLuckyShotCommand : public platform::ioc::Command {
   void Execute() override;
 
  private:
-  app::PrefabsManager* prefabsManager = nullptr;
+  shared::PrefabsManager* prefabsManager = nullptr;
   data::CommonOptions* commonOptions = nullptr;
 };
 

@@ -1,6 +1,6 @@
 #include "campaign/SpawnEnemyCommand.h"
 
-#include "app/CoroutineExecutor.h"
+#include "shared/CoroutineExecutor.h"
 #include "campaign/EnemiesPool.h"
 #include "campaign/IEnemy.h"
 #include "campaign/IEnemyState.h"

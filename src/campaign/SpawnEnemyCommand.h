@@ -5,14 +5,14 @@
 
 #include "platform/ioc/Command.h"
 
+namespace shared {
+class CoroutineExecutor;
+}  // namespace shared
 namespace platform::ioc {
 class Injector;
 }
 namespace platform::tween {
 class TweenManager;
-}
-namespace app {
-class CoroutineExecutor;
 }
 namespace data {
 class EnemyOptions;
@@ -35,7 +35,7 @@ class SpawnEnemyCommand : public platform::ioc::Command {
   EnemiesPool* enemiesPool = nullptr;
   StatesManager* statesManager = nullptr;
   data::EnemyOptions* enemyOptions = nullptr;
-  app::CoroutineExecutor* coroutineExecutor = nullptr;
+  shared::CoroutineExecutor* coroutineExecutor = nullptr;
   platform::tween::TweenManager* tweens = nullptr;
 };
 

@@ -6,20 +6,20 @@
 
 #include <glm/vec3.hpp>
 
-#include "data/SharedEnums.h"
+#include "shared/SharedEnums.h"
 
 namespace campaign {
 
 struct SpawnEnemyModel {
-  data::EnemyType Type = data::EnemyType::Default;
+  shared::EnemyType Type = shared::EnemyType::Default;
   glm::vec3 SpawnPosition{0.f};
   glm::vec3 AttackPoint{0.f};
   bool AttackCamp = true;
 
   SpawnEnemyModel() = default;
-  SpawnEnemyModel(data::EnemyType type, const glm::vec3& spawnPosition, const glm::vec3& attackPoint, bool attackCamp)
+  SpawnEnemyModel(shared::EnemyType type, const glm::vec3& spawnPosition, const glm::vec3& attackPoint, bool attackCamp)
       : Type(type), SpawnPosition(spawnPosition), AttackPoint(attackPoint), AttackCamp(attackCamp) {}
-  SpawnEnemyModel(data::EnemyType type, const glm::vec3& spawnPosition)
+  SpawnEnemyModel(shared::EnemyType type, const glm::vec3& spawnPosition)
       : Type(type), SpawnPosition(spawnPosition), AttackPoint(spawnPosition), AttackCamp(true) {}
 };
 

@@ -1,17 +1,17 @@
 #include "campaign/StateEndPopupsStandIn.h"
 
-#include "app/Debugger.h"
+#include "shared/Debugger.h"
 
-#include "app/Signals.h"
+#include "shared/Signals.h"
 #include "campaign/IEnemyState.h"
 #include "data/CommonOptions.h"
 #include "data/ICampaignProgress.h"
 #include "data/IGameModel.h"
 #include "data/RemoteConfigOptions.h"
-#include "economy/CurrencyManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/ioc/Injector.h"
-#include "player/IPlayerCamp.h"
+#include "shared/ICurrencyService.h"
+#include "shared/IPlayerCamp.h"
 
 namespace campaign {
 
@@ -30,8 +30,8 @@ void StateEndPopupsStandIn::Inject(platform::ioc::Injector& in) {
 void StateEndPopupsStandIn::ShowWinPopup(IEnemyState& state) {
   const int reward = state.WinRewardAmount();
   // Paid on showing, so a player who closes the game under the popup keeps it.
-  if (currencyManager) currencyManager->AddCurrency(data::CurrencyType::Soft, reward, true);
-  if (onFlyingCurrencyReceived) onFlyingCurrencyReceived->Dispatch(data::CurrencyType::Soft, reward, nullptr);
+  if (currencyManager) currencyManager->AddCurrency(shared::CurrencyType::Soft, reward, true);
+  if (onFlyingCurrencyReceived) onFlyingCurrencyReceived->Dispatch(shared::CurrencyType::Soft, reward, nullptr);
   HideWinPopup();
 }
 
@@ -44,7 +44,7 @@ void StateEndPopupsStandIn::HideWinPopup() {
     if (commonOptions->CampVirtualCamera) commonOptions->CampVirtualCamera->SetActive(false);
     if (commonOptions->PlayerVirtualCamera) commonOptions->PlayerVirtualCamera->SetActive(true);
   }
-  app::Debugger::Log("StateEndPopupsStandIn -> win popup closed: the next state's play begins");
+  shared::Debugger::Log("StateEndPopupsStandIn -> win popup closed: the next state's play begins");
   if (levelPlayStartSignal) levelPlayStartSignal->Dispatch();
 }
 
@@ -55,7 +55,7 @@ bool StateEndPopupsStandIn::DeclineLosesAttempt(bool campDestroyed, int currentE
 
 void StateEndPopupsStandIn::ShowLosePopup() {
   // The declined advertisement's interstitial (no_thanks_inter) goes here once ads exist.
-  const player::IPlayerCamp* camp = gameModel ? gameModel->PlayerCamp() : nullptr;
+  const shared::IPlayerCamp* camp = gameModel ? gameModel->PlayerCamp() : nullptr;
   const bool campDestroyed = camp && camp->IsDestroyed();
   const int stateNum = campaignProgress ? campaignProgress->CurrentEnemyStateNum() : 0;
   const int enablingNum = remoteConfigOptions ? remoteConfigOptions->PlayerDeathEnablingStateNum() : 0;

@@ -7,24 +7,22 @@
 
 #include "campaign/IStateEndPopups.h"
 
-namespace platform::ioc {
-class Injector;
-}
-namespace app {
+namespace shared {
+class ICurrencyService;
 struct LevelPlayStartSignal;
 struct ProcessStateLoseSignal;
 struct RespawnPlayerSignal;
 struct ShowFlyingCurrencyEffectSignal;
-}  // namespace app
+}  // namespace shared
+namespace platform::ioc {
+class Injector;
+}
 namespace data {
 class CommonOptions;
 class ICampaignProgress;
 class IGameModel;
 class RemoteConfigOptions;
 }  // namespace data
-namespace economy {
-class CurrencyManager;
-}
 
 namespace campaign {
 
@@ -48,11 +46,11 @@ class StateEndPopupsStandIn : public IStateEndPopups {
   data::CommonOptions* commonOptions = nullptr;
   data::RemoteConfigOptions* remoteConfigOptions = nullptr;
   data::ICampaignProgress* campaignProgress = nullptr;
-  economy::CurrencyManager* currencyManager = nullptr;
-  app::LevelPlayStartSignal* levelPlayStartSignal = nullptr;
-  app::ShowFlyingCurrencyEffectSignal* onFlyingCurrencyReceived = nullptr;
-  app::ProcessStateLoseSignal* processStateLoseSignal = nullptr;
-  app::RespawnPlayerSignal* respawnPlayerSignal = nullptr;
+  shared::ICurrencyService* currencyManager = nullptr;
+  shared::LevelPlayStartSignal* levelPlayStartSignal = nullptr;
+  shared::ShowFlyingCurrencyEffectSignal* onFlyingCurrencyReceived = nullptr;
+  shared::ProcessStateLoseSignal* processStateLoseSignal = nullptr;
+  shared::RespawnPlayerSignal* respawnPlayerSignal = nullptr;
 };
 
 }  // namespace campaign

@@ -1,6 +1,6 @@
 #include "campaign/StateLoseEffectMediator.h"
 
-#include "app/Signals.h"
+#include "shared/Signals.h"
 #include "data/IGameModel.h"
 #include "platform/ioc/Injector.h"
 

@@ -5,11 +5,11 @@
 #include "campaign/StateLoseEffectView.h"
 #include "platform/ioc/MediatorOf.h"
 
+namespace shared {
+struct StartStateLoseEffectSignal;
+}  // namespace shared
 namespace platform::ioc {
 class Injector;
-}
-namespace app {
-struct StartStateLoseEffectSignal;
 }
 namespace data {
 class IGameModel;
@@ -25,7 +25,7 @@ class StateLoseEffectMediator : public platform::ioc::MediatorOf<StateLoseEffect
 
  private:
   data::IGameModel* gameModel = nullptr;
-  app::StartStateLoseEffectSignal* startStateLoseEffectSignal = nullptr;
+  shared::StartStateLoseEffectSignal* startStateLoseEffectSignal = nullptr;
 };
 
 }  // namespace campaign

@@ -1,6 +1,6 @@
 #include "campaign/StateLoseEffectView.h"
 
-#include "app/Debugger.h"
+#include "shared/Debugger.h"
 #include "campaign/IStateEndPopups.h"
 #include "data/CommonOptions.h"
 #include "data/IGameModel.h"
@@ -29,7 +29,7 @@ void StateLoseEffectView::StartLoseEffect() {
   if (gameModel) gameModel->SetIsGameGoing(false);
   auto* tweens = world().Facility<platform::tween::TweenManager>();
   if (!tweens) {
-    app::Debugger::LogError("StateLoseEffectView -> No tween manager to play the lose effect");
+    shared::Debugger::LogError("StateLoseEffectView -> No tween manager to play the lose effect");
     return;
   }
   sequence.Kill();
@@ -48,7 +48,7 @@ void StateLoseEffectView::StartLoseEffect() {
         if (stateEndPopups)
           stateEndPopups->ShowLosePopup();
         else
-          app::Debugger::LogError("StateLoseEffectView -> No state-end popups to show the lose popup");
+          shared::Debugger::LogError("StateLoseEffectView -> No state-end popups to show the lose popup");
       });
 }
 

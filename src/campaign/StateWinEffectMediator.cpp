@@ -1,7 +1,7 @@
 #include "campaign/StateWinEffectMediator.h"
 
-#include "app/Debugger.h"
-#include "app/Signals.h"
+#include "shared/Debugger.h"
+#include "shared/Signals.h"
 #include "campaign/IEnemyState.h"
 #include "data/IGameModel.h"
 #include "platform/ioc/Injector.h"
@@ -27,7 +27,7 @@ void StateWinEffectMediator::OnRemove() { connections.DisconnectAll(); }
 void StateWinEffectMediator::ProcessStateWin(IEnemyState* state) {
   if (gameModel) gameModel->SetIsLevelWin(true);
   if (!state) {
-    app::Debugger::LogError("StateWinEffectMediator -> No state to show the win of");
+    shared::Debugger::LogError("StateWinEffectMediator -> No state to show the win of");
     return;
   }
   view->StartWinEffect(*state);

@@ -6,13 +6,13 @@
 #include "campaign/StateWinEffectView.h"
 #include "platform/ioc/MediatorOf.h"
 
+namespace shared {
+struct LevelPlayStartSignal;
+struct StartStateWinEffectSignal;
+}  // namespace shared
 namespace platform::ioc {
 class Injector;
 }
-namespace app {
-struct LevelPlayStartSignal;
-struct StartStateWinEffectSignal;
-}  // namespace app
 namespace data {
 class IGameModel;
 }
@@ -29,8 +29,8 @@ class StateWinEffectMediator : public platform::ioc::MediatorOf<StateWinEffectVi
   void ProcessStateWin(IEnemyState* state);
 
   data::IGameModel* gameModel = nullptr;
-  app::StartStateWinEffectSignal* startStateWinEffectSignal = nullptr;
-  app::LevelPlayStartSignal* levelPlayStartSignal = nullptr;
+  shared::StartStateWinEffectSignal* startStateWinEffectSignal = nullptr;
+  shared::LevelPlayStartSignal* levelPlayStartSignal = nullptr;
 };
 
 }  // namespace campaign

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/Debugger.h"
-#include "app/Signals.h"
+#include "shared/Debugger.h"
+#include "shared/Signals.h"
 #include "campaign/IEnemyState.h"
 #include "campaign/IStateEndPopups.h"
 #include "data/CommonOptions.h"
@@ -53,11 +53,11 @@ void StateWinEffectView::Inject(platform::ioc::Injector& in) {
 void StateWinEffectView::LoadFireworkPrefabs() {
   fireworkPrefabGOs.clear();
   if (!prefabsManager) return;
-  for (app::Prefabs id : fireworkPrefabs) {
-    const std::string path = app::PrefabsManager::PathOf(id);
+  for (shared::Prefabs id : fireworkPrefabs) {
+    const std::string path = shared::PrefabsManager::PathOf(id);
     // Fireworks are decoration: a missing template only means fewer colours.
     if (path.empty() || (contentLoader && !contentLoader->Exists(path))) continue;
-    if (app::PrefabTemplate prefab = prefabsManager->LoadPrefab(path)) fireworkPrefabGOs.push_back(prefab);
+    if (shared::PrefabTemplate prefab = prefabsManager->LoadPrefab(path)) fireworkPrefabGOs.push_back(prefab);
   }
 }
 
@@ -84,7 +84,7 @@ void StateWinEffectView::StartWinEffect(IEnemyState& state) {
 
   auto* tweens = world().Facility<platform::tween::TweenManager>();
   if (!tweens) {
-    app::Debugger::LogError("StateWinEffectView -> No tween manager to play the win effect");
+    shared::Debugger::LogError("StateWinEffectView -> No tween manager to play the win effect");
     return;
   }
   sequence.Kill();
@@ -118,7 +118,7 @@ void StateWinEffectView::StartWinEffect(IEnemyState& state) {
     if (stateEndPopups)
       stateEndPopups->ShowWinPopup(*won);
     else
-      app::Debugger::LogError("StateWinEffectView -> No state-end popups to show the win popup");
+      shared::Debugger::LogError("StateWinEffectView -> No state-end popups to show the win popup");
   });
 }
 
@@ -127,7 +127,7 @@ void StateWinEffectView::AppendCampMove(platform::tween::Sequence& s, IEnemyStat
   GameObject* campBody = commonOptions ? commonOptions->CampBody : nullptr;
   GameObject* truckBody = commonOptions ? commonOptions->TruckBody : nullptr;
   platform::spline::SplineFollower* follower = CampFollower();
-  if (!follower) app::Debugger::LogError("StateWinEffectView -> The camp has no spline follower to move it");
+  if (!follower) shared::Debugger::LogError("StateWinEffectView -> The camp has no spline follower to move it");
   const double target = state.CampSplinePosition();
   // Both the distance and the speed are taken now, as the drive is planned.
   const float drivingTime = follower ? CampDrivingTime(*follower, target) : 0.f;
@@ -217,7 +217,7 @@ void StateWinEffectView::StartFireworks(IEnemyState& state) {
 void StateWinEffectView::LaunchFirework(const glm::vec3& min, const glm::vec3& max) {
   if (fireworkPrefabGOs.empty() || !prefabsManager) return;
   platform::core::Random& rnd = random();
-  const app::PrefabTemplate& prefab =
+  const shared::PrefabTemplate& prefab =
       fireworkPrefabGOs[static_cast<size_t>(rnd.Range(0, static_cast<int>(fireworkPrefabGOs.size())))];
   GameObject* firework = prefabsManager->Instantiate(prefab, &transform());
   if (!firework) return;

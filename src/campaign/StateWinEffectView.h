@@ -9,12 +9,15 @@
 
 #include <vector>
 
-#include "app/Prefabs.h"
-#include "app/PrefabsManager.h"
+#include "shared/Prefabs.h"
+#include "shared/PrefabsManager.h"
 #include "platform/core/Object.h"
 #include "platform/ioc/View.h"
 #include "platform/tween/Sequence.h"
 
+namespace shared {
+struct SpawnCampTowerPointsSignal;
+}  // namespace shared
 namespace platform::core {
 class GameObject;
 }
@@ -23,9 +26,6 @@ class Injector;
 }
 namespace platform::spline {
 class SplineFollower;
-}
-namespace app {
-struct SpawnCampTowerPointsSignal;
 }
 namespace data {
 class CommonOptions;
@@ -39,7 +39,7 @@ class IStateEndPopups;
 
 class StateWinEffectView : public platform::ioc::View {
  public:
-  std::vector<app::Prefabs> fireworkPrefabs;
+  std::vector<shared::Prefabs> fireworkPrefabs;
   glm::ivec2 minMaxFireworksCountInEffect{8, 13};  // max exclusive
   glm::ivec2 minMaxFireworksCountInFinal{2, 4};     // max exclusive
   glm::vec2 fireworksMinMaxYPos{4, 8};
@@ -96,12 +96,12 @@ class StateWinEffectView : public platform::ioc::View {
 
   data::CommonOptions* commonOptions = nullptr;
   data::IGameModel* gameModel = nullptr;
-  app::PrefabsManager* prefabsManager = nullptr;
+  shared::PrefabsManager* prefabsManager = nullptr;
   platform::content::ContentLoader* contentLoader = nullptr;
   IStateEndPopups* stateEndPopups = nullptr;
-  app::SpawnCampTowerPointsSignal* spawnNewCampTowerPointsSignal = nullptr;
+  shared::SpawnCampTowerPointsSignal* spawnNewCampTowerPointsSignal = nullptr;
 
-  std::vector<app::PrefabTemplate> fireworkPrefabGOs;
+  std::vector<shared::PrefabTemplate> fireworkPrefabGOs;
   std::vector<platform::core::WeakRef<platform::core::GameObject>> winFireworks;
   // The won state, held weakly: the effect outlives nothing it does not own.
   platform::core::WeakRef<platform::core::Object> winStateObject;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "app/Debugger.h"
-#include "app/GlobalConfigHelper.h"
-#include "app/Signals.h"
+#include "shared/Debugger.h"
+#include "shared/GlobalConfigHelper.h"
+#include "shared/Signals.h"
 #include "campaign/EnemiesStateView.h"
 #include "campaign/PlayerStateView.h"
 #include "data/DataManager.h"
@@ -22,7 +22,7 @@ namespace {
 EnemiesStateView* EnemyStateOf(platform::core::GameObject* object) {
   if (!object) return nullptr;
   auto* view = object->GetComponent<EnemiesStateView>();
-  if (!view) app::Debugger::LogError("StatesManager -> No EnemiesStateView on:" + object->name);
+  if (!view) shared::Debugger::LogError("StatesManager -> No EnemiesStateView on:" + object->name);
   return view;
 }
 }  // namespace
@@ -72,7 +72,7 @@ void StatesManager::Init() {
 
 void StatesManager::SetCurrentEnemyState() {
   if (states.empty()) {
-    app::Debugger::LogError("StatesManager -> No enemy states to play");
+    shared::Debugger::LogError("StatesManager -> No enemy states to play");
     currentEnemyState = nullptr;
     return;
   }
@@ -85,7 +85,7 @@ void StatesManager::ProcessCurrentStateWin() {
   // A capture during a lose or win sequence changes nothing.
   if (gameModel && (gameModel->IsLevelLose() || gameModel->IsLevelWin())) return;
   if (!currentEnemyState) {
-    app::Debugger::LogError("StatesManager -> No current state to win");
+    shared::Debugger::LogError("StatesManager -> No current state to win");
     return;
   }
   // Everything up to the level-win signal still sees the won state as the current one.
@@ -102,11 +102,11 @@ void StatesManager::ProcessCurrentStateLose() {
   if (levelPlayEndSignal) levelPlayEndSignal->Dispatch();
   if (data::DataManager* facade = Data()) facade->SaveAll();
   if (!sceneManager) {
-    app::Debugger::LogError("StatesManager -> No scene manager to reload the game");
+    shared::Debugger::LogError("StatesManager -> No scene manager to reload the game");
     return;
   }
   if (platform::core::Scene* active = sceneManager->GetActiveScene())
-    app::GlobalConfigHelper::PreviousSceneName = active->name();
+    shared::GlobalConfigHelper::PreviousSceneName = active->name();
   // Loaded alone: the main scene and its context go, and the loading flow rebuilds both from
   // the save just written.
   sceneManager->LoadSceneAsync(std::string(LoadingSceneName), platform::scenes::LoadSceneMode::Single);

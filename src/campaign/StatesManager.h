@@ -10,6 +10,13 @@
 
 #include "data/ICampaignProgress.h"
 
+namespace shared {
+struct LevelPlayEndSignal;
+struct ProcessStateWinSignal;
+struct ResetPlayerProgressSignal;
+struct StartStateWinEffectSignal;
+struct TryShowRateUsSignal;
+}  // namespace shared
 namespace platform::core {
 class GameObject;
 class Transform;
@@ -20,13 +27,6 @@ class Injector;
 namespace platform::scenes {
 class SceneManager;
 }
-namespace app {
-struct LevelPlayEndSignal;
-struct ProcessStateWinSignal;
-struct ResetPlayerProgressSignal;
-struct StartStateWinEffectSignal;
-struct TryShowRateUsSignal;
-}  // namespace app
 namespace data {
 class DataManager;
 class IGameModel;
@@ -75,11 +75,11 @@ class StatesManager : public data::ICampaignProgress {
   data::StatesOptions* statesOptions = nullptr;
   data::IGameModel* gameModel = nullptr;
   platform::scenes::SceneManager* sceneManager = nullptr;
-  app::StartStateWinEffectSignal* startStateWinEffectSignal = nullptr;
-  app::LevelPlayEndSignal* levelPlayEndSignal = nullptr;
-  app::ProcessStateWinSignal* processLevelWinSignal = nullptr;
-  app::ResetPlayerProgressSignal* resetPlayerProgressSignal = nullptr;
-  app::TryShowRateUsSignal* tryShowRateUsSignal = nullptr;
+  shared::StartStateWinEffectSignal* startStateWinEffectSignal = nullptr;
+  shared::LevelPlayEndSignal* levelPlayEndSignal = nullptr;
+  shared::ProcessStateWinSignal* processLevelWinSignal = nullptr;
+  shared::ResetPlayerProgressSignal* resetPlayerProgressSignal = nullptr;
+  shared::TryShowRateUsSignal* tryShowRateUsSignal = nullptr;
   // Resolved on first use: the data facade reads this service as its campaign progress when it
   // is created, so creating it from here would build it before this service is published.
   platform::ioc::Injector* injector = nullptr;

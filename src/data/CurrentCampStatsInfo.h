@@ -3,12 +3,12 @@
 // so SavedPrice stays 0.
 #pragma once
 
-#include "data/SharedEnums.h"
+#include "shared/SharedEnums.h"
 
 namespace data {
 
 struct CurrentCampStatsInfo {
-  CampStatsType Type = CampStatsType::HitPoints;
+  shared::CampStatsType Type = shared::CampStatsType::HitPoints;
   int StageNum = 0;
   int SavedPrice = 0;
 

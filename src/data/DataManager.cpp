@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/Debugger.h"
-#include "app/Signals.h"
+#include "shared/Debugger.h"
+#include "shared/Signals.h"
 #include "data/AppVersion.h"
 #include "data/CommonOptions.h"
 #include "data/ICampaignProgress.h"
@@ -11,7 +11,7 @@
 #include "data/IGameModel.h"
 #include "data/IOfferLocks.h"
 #include "data/IPlayerLife.h"
-#include "data/ISoundsService.h"
+#include "shared/ISoundsService.h"
 #include "data/IStateSaveView.h"
 #include "data/ITowerPointSaveView.h"
 #include "data/IWeaponUnlockRule.h"
@@ -32,7 +32,7 @@ void InjectIfBound(platform::ioc::Injector& in, T*& field) {
 const IStateSaveView* StateView(platform::core::GameObject* object) {
   if (!object) return nullptr;
   const IStateSaveView* view = object->GetComponent<IStateSaveView>();
-  if (!view) app::Debugger::LogError("DataManager -> " + object->name + " carries no state view");
+  if (!view) shared::Debugger::LogError("DataManager -> " + object->name + " carries no state view");
   return view;
 }
 
@@ -71,7 +71,7 @@ std::string DataManager::BundleId() const { return appVersion ? appVersion->Bund
 void DataManager::Init() {
   if (!saveSystem_) {
     // Wiring fault, already reported by the injector: play on without a save file.
-    app::Debugger::LogError("DataManager -> No storage: progress will not be saved");
+    shared::Debugger::LogError("DataManager -> No storage: progress will not be saved");
     saveInfo_.emplace(BundleId());
   } else {
     saveSystem_->Init();
@@ -90,7 +90,7 @@ void DataManager::InitSaveInfo() {
   if (!saveInfo_->SavedWeaponInfos) {
     const auto& weapons = playerOptions->Weapons;
     if (weapons.empty() || !weapons.front()) {
-      app::Debugger::LogError("DataManager -> PlayerOptions has no first weapon to give");
+      shared::Debugger::LogError("DataManager -> PlayerOptions has no first weapon to give");
     } else {
       saveInfo_->SelectedWeaponId = weapons.front()->Id;
       saveInfo_->SavedWeaponInfos = std::vector<SavedWeaponInfo>{{weapons.front()->Id, 0, true}};
@@ -104,7 +104,7 @@ void DataManager::CheckSaveInfo() {
 }
 
 data::SaveInfo* DataManager::Record(const char* operation) {
-  if (!saveInfo_) app::Debugger::LogError(std::string("DataManager -> ") + operation + ": no save record");
+  if (!saveInfo_) shared::Debugger::LogError(std::string("DataManager -> ") + operation + ": no save record");
   return SaveInfo();
 }
 
@@ -112,10 +112,10 @@ data::SaveInfo* DataManager::Record(const char* operation) {
 
 void DataManager::SaveToFile() {
   if (!saveInfo_) {
-    app::Debugger::LogError("DataManager -> SaveToFile: no save record");
+    shared::Debugger::LogError("DataManager -> SaveToFile: no save record");
     return;
   }
-  app::Debugger::Log("Save to file");
+  shared::Debugger::Log("Save to file");
   if (saveSystem_) saveSystem_->SaveSaveInfo(*saveInfo_);
 }
 
@@ -126,8 +126,8 @@ void DataManager::CheckAndSaveToFile() {
 
 void DataManager::CopyCurrencies() {
   if (!currencies || !saveInfo_) return;
-  saveInfo_->SoftCount = currencies->GetCurrency(CurrencyType::Soft);
-  saveInfo_->HardCount = currencies->GetCurrency(CurrencyType::Hard);
+  saveInfo_->SoftCount = currencies->GetCurrency(shared::CurrencyType::Soft);
+  saveInfo_->HardCount = currencies->GetCurrency(shared::CurrencyType::Hard);
 }
 
 void DataManager::SaveAll() {
@@ -155,7 +155,7 @@ void DataManager::SaveStates(bool saveToFile) {
   if (!info || !statesOptions) return;
   if (!campaign) {
     // Without the campaign's position every state would look unreached: keep what is saved.
-    app::Debugger::LogError("DataManager -> SaveStates: no campaign progress to read");
+    shared::Debugger::LogError("DataManager -> SaveStates: no campaign progress to read");
   } else {
     const int current = campaign->CurrentEnemyStateNum();
     info->SavedStates.clear();
@@ -252,7 +252,7 @@ void DataManager::SaveShowingOffer(const SavedOfferData& offer) {
   }
 }
 
-void DataManager::AddDoneTutorial(TutorialType type, bool saveImmediately) {
+void DataManager::AddDoneTutorial(shared::TutorialType type, bool saveImmediately) {
   data::SaveInfo* info = Record("AddDoneTutorial");
   if (!info) return;
   info->DoneTutorials.push_back(type);
@@ -294,7 +294,7 @@ void DataManager::UpgradeOrUnlockWeapon(const std::string& weaponId) {
     info->SavedWeaponInfos->push_back({weaponId, unlocked ? 1 : 0, false});
   }
   if (weaponUpgradedSignal) weaponUpgradedSignal->Dispatch(weaponId);
-  if (sounds) sounds->PlayByType(SoundType::WeaponBuyUpgrade);
+  if (sounds) sounds->PlayByType(shared::SoundType::WeaponBuyUpgrade);
   SaveAll();
 }
 

@@ -10,8 +10,12 @@
 #include <string>
 
 #include "data/SaveInfo.h"
-#include "data/SharedEnums.h"
+#include "shared/SharedEnums.h"
 
+namespace shared {
+class ISoundsService;
+struct WeaponUpgradedSignal;
+}  // namespace shared
 namespace platform::ioc {
 class Injector;
 }
@@ -19,9 +23,6 @@ namespace platform::storage {
 class PreferenceStore;
 class Storage;
 }  // namespace platform::storage
-namespace app {
-struct WeaponUpgradedSignal;
-}
 
 namespace data {
 
@@ -30,7 +31,6 @@ class ICampaignProgress;
 class ICurrencyBalances;
 class IGameModel;
 class IOfferLocks;
-class ISoundsService;
 class IStateSaveView;
 class IWeaponUnlockRule;
 class PlayerOptions;
@@ -69,7 +69,7 @@ class DataManager {
   void SaveBaseHealed();
   void SaveShowingOffer(const SavedOfferData& data);
   // Duplicates are stored as given.
-  void AddDoneTutorial(TutorialType type, bool saveImmediately);
+  void AddDoneTutorial(shared::TutorialType type, bool saveImmediately);
   // Player level, XP, weapons, camp stats and price back to their start values; soft coins
   // in the record = PlayerOptions::DefaultGoldAmount. Campaign, hard coins, settings stay.
   void ResetProgress();
@@ -106,7 +106,7 @@ class DataManager {
   PlayerOptions* playerOptions = nullptr;
   CommonOptions* commonOptions = nullptr;
   StatesOptions* statesOptions = nullptr;
-  app::WeaponUpgradedSignal* weaponUpgradedSignal = nullptr;
+  shared::WeaponUpgradedSignal* weaponUpgradedSignal = nullptr;
   platform::storage::Storage* storage = nullptr;
   platform::storage::PreferenceStore* preferences = nullptr;
   AppVersion* appVersion = nullptr;
@@ -114,7 +114,7 @@ class DataManager {
   ICampaignProgress* campaign = nullptr;
   IWeaponUnlockRule* weaponUnlocks = nullptr;
   IOfferLocks* offerLocks = nullptr;
-  ISoundsService* sounds = nullptr;
+  shared::ISoundsService* sounds = nullptr;
 
   std::unique_ptr<data::SaveSystem> saveSystem_;
   std::optional<data::SaveInfo> saveInfo_;

@@ -17,8 +17,8 @@ class GameModel : public IGameModel {
   void SetIsLevelLose(bool value) override { isLevelLose = value; }
   bool IsLevelWin() const override { return isLevelWin; }
   void SetIsLevelWin(bool value) override { isLevelWin = value; }
-  player::IPlayerCamp* PlayerCamp() const override { return playerCamp; }
-  void SetPlayerCamp(player::IPlayerCamp* camp) override { playerCamp = camp; }
+  shared::IPlayerCamp* PlayerCamp() const override { return playerCamp; }
+  void SetPlayerCamp(shared::IPlayerCamp* camp) override { playerCamp = camp; }
   std::vector<campaign::IEnemy*>& AttackingEnemies() override { return attackingEnemies; }
   const std::vector<campaign::IEnemy*>& AttackingEnemies() const override { return attackingEnemies; }
   std::vector<campaign::IEnemyBarrack*>& EnemySpawningBarracks() override { return enemySpawningBarracks; }
@@ -30,7 +30,7 @@ class GameModel : public IGameModel {
   bool isGameGoing = false;
   bool isLevelLose = false;
   bool isLevelWin = false;
-  player::IPlayerCamp* playerCamp = nullptr;
+  shared::IPlayerCamp* playerCamp = nullptr;
   std::vector<campaign::IEnemy*> attackingEnemies;
   std::vector<campaign::IEnemyBarrack*> enemySpawningBarracks;
 };

@@ -2,14 +2,14 @@
 // reset puts the soft one back. The currency service implements it.
 #pragma once
 
-#include "data/SharedEnums.h"
+#include "shared/SharedEnums.h"
 
 namespace data {
 
 class ICurrencyBalances {
  public:
   virtual ~ICurrencyBalances() = default;
-  virtual int GetCurrency(CurrencyType type) const = 0;
+  virtual int GetCurrency(shared::CurrencyType type) const = 0;
   // Soft balance back to PlayerOptions::DefaultGoldAmount, announced; not saved.
   virtual void ResetCoinsProgress() = 0;
 };

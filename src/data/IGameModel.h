@@ -6,13 +6,13 @@
 
 #include <vector>
 
+namespace shared {
+class IPlayerCamp;
+}  // namespace shared
 namespace campaign {
 class IEnemy;
 class IEnemyBarrack;
 }  // namespace campaign
-namespace player {
-class IPlayerCamp;
-}
 
 namespace data {
 
@@ -27,8 +27,8 @@ class IGameModel {
   virtual bool IsLevelWin() const = 0;
   virtual void SetIsLevelWin(bool value) = 0;
   // Set by the camp's mediator when it registers.
-  virtual player::IPlayerCamp* PlayerCamp() const = 0;
-  virtual void SetPlayerCamp(player::IPlayerCamp* camp) = 0;
+  virtual shared::IPlayerCamp* PlayerCamp() const = 0;
+  virtual void SetPlayerCamp(shared::IPlayerCamp* camp) = 0;
   // Enemies currently attacking.
   virtual std::vector<campaign::IEnemy*>& AttackingEnemies() = 0;
   virtual const std::vector<campaign::IEnemy*>& AttackingEnemies() const = 0;

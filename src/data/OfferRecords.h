@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "data/SharedEnums.h"
+#include "shared/SharedEnums.h"
 #include "data/SimpleVectors.h"
 #include "platform/content/FieldVisitor.h"
 
@@ -33,7 +33,7 @@ struct ItemVisualInfo {
 
 class ItemData {
  public:
-  ItemType Type = ItemType::Weapon;
+  shared::ItemType Type = shared::ItemType::Weapon;
   std::string ItemInfo;
   ItemVisualInfo VisualInfo;
   virtual ~ItemData() = default;
@@ -80,7 +80,7 @@ struct OfferData {
 };
 
 struct InnerItemData {
-  CurrencyType Type = CurrencyType::Soft;
+  shared::CurrencyType Type = shared::CurrencyType::Soft;
   int CurrencyAmount = 0;
   int CurrencyPrice = 0;
   void Visit(platform::content::FieldVisitor& v) {
@@ -105,8 +105,8 @@ struct InnerOfferData {
 
 struct PopupOrderData {
   std::string OfferId;
-  SceneViewType OceneViewType = SceneViewType::StarterPackPopup;
-  std::vector<ShowingOrderPopupCase> ShowingCases;
+  shared::SceneViewType OceneViewType = shared::SceneViewType::StarterPackPopup;
+  std::vector<shared::ShowingOrderPopupCase> ShowingCases;
   void Visit(platform::content::FieldVisitor& v) {
     v.Field("OfferId", OfferId);
     v.Field("OceneViewType", OceneViewType);

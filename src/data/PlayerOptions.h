@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "data/BaseOptions.h"
-#include "data/SharedEnums.h"
+#include "shared/SharedEnums.h"
 #include "data/WeaponInfo.h"
 
 namespace data {
 
 struct PlayerStatInfo {
-  PlayerStatsType Type = PlayerStatsType::HP;
+  shared::PlayerStatsType Type = shared::PlayerStatsType::HP;
   float Value = 0;
   void Visit(platform::content::FieldVisitor& v) {
     v.Field("Type", Type);
@@ -34,7 +34,7 @@ struct PlayerLevelInfo {
 };
 
 struct CampStatsUpgradingStages {
-  CampStatsType Type = CampStatsType::HitPoints;
+  shared::CampStatsType Type = shared::CampStatsType::HitPoints;
   std::vector<float> Values;
   std::vector<int> Costs;
   void Visit(platform::content::FieldVisitor& v) {

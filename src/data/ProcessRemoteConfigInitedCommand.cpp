@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/Debugger.h"
+#include "shared/Debugger.h"
 #include "data/RemoteConfigOptions.h"
 #include "platform/ioc/Injector.h"
 
@@ -12,7 +12,7 @@ void ProcessRemoteConfigInitedCommand::Inject(platform::ioc::Injector& in) { in(
 
 void ProcessRemoteConfigInitedCommand::Execute() {
   if (!remoteConfigOptions || !remoteConfigOptions->IsRemoteReady()) return;
-  app::Debugger::Log(std::string("ProcessRemoteConfigInitedCommand -> remote configuration ready; banner ") +
+  shared::Debugger::Log(std::string("ProcessRemoteConfigInitedCommand -> remote configuration ready; banner ") +
                      (remoteConfigOptions->EnableBanner() ? "on" : "off"));
 }
 

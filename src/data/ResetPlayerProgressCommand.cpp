@@ -1,6 +1,6 @@
 #include "data/ResetPlayerProgressCommand.h"
 
-#include "app/Signals.h"
+#include "shared/Signals.h"
 #include "data/DataManager.h"
 #include "data/ICurrencyBalances.h"
 #include "data/PlayerData.h"

@@ -5,17 +5,17 @@
 
 #include "platform/ioc/Command.h"
 
+namespace shared {
+struct CampStatsUpdatedSignal;
+struct PlayerStatsUpdatedSignal;
+struct PlayerXpUpdatedSignal;
+}  // namespace shared
 namespace platform::ioc {
 class Injector;
 }
 namespace platform::storage {
 class PreferenceStore;
 }
-namespace app {
-struct CampStatsUpdatedSignal;
-struct PlayerStatsUpdatedSignal;
-struct PlayerXpUpdatedSignal;
-}  // namespace app
 
 namespace data {
 
@@ -31,9 +31,9 @@ class ResetPlayerProgressCommand : public platform::ioc::Command {
   DataManager* dataManager = nullptr;
   ICurrencyBalances* currencyManager = nullptr;  // optional until the currency service exists
   platform::storage::PreferenceStore* preferences = nullptr;
-  app::CampStatsUpdatedSignal* campStatsUpdatedSignal = nullptr;
-  app::PlayerStatsUpdatedSignal* playerStatsUpdatedSignal = nullptr;
-  app::PlayerXpUpdatedSignal* playerXpUpdatedSignal = nullptr;
+  shared::CampStatsUpdatedSignal* campStatsUpdatedSignal = nullptr;
+  shared::PlayerStatsUpdatedSignal* playerStatsUpdatedSignal = nullptr;
+  shared::PlayerXpUpdatedSignal* playerXpUpdatedSignal = nullptr;
 };
 
 }  // namespace data

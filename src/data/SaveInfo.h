@@ -16,7 +16,7 @@
 #include "data/SavedStateInfo.h"
 #include "data/SavedTowerInfo.h"
 #include "data/SavedWeaponInfo.h"
-#include "data/SharedEnums.h"
+#include "shared/SharedEnums.h"
 
 namespace data {
 
@@ -45,7 +45,7 @@ struct SaveInfo {
   bool Vibrations = true;
   bool Sounds = true;
   bool Music = true;
-  std::vector<TutorialType> DoneTutorials;
+  std::vector<shared::TutorialType> DoneTutorials;
   std::vector<std::string> UnlockedSkins;
   std::string SelectedSkinId;
   bool NoAdsPurchased = false;

@@ -68,7 +68,7 @@ ordered_json ToJson(const SavedDailyData& v) {
 }
 
 ordered_json ToJson(const std::string& v) { return v; }
-ordered_json ToJson(TutorialType v) { return static_cast<int>(v); }
+ordered_json ToJson(shared::TutorialType v) { return static_cast<int>(v); }
 
 template <class T>
 ordered_json ListJson(const std::vector<T>& list) {

@@ -3,12 +3,12 @@
 #pragma once
 
 #include "data/DateTime.h"
-#include "data/SharedEnums.h"
+#include "shared/SharedEnums.h"
 
 namespace data {
 
 struct SavedDailyData {
-  CurrencyType Type = CurrencyType::Soft;
+  shared::CurrencyType Type = shared::CurrencyType::Soft;
   int Amount = 0;
   DateTime CreatingDate;
   bool IsLocked = false;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "data/BaseOptions.h"
-#include "data/SharedEnums.h"
+#include "shared/SharedEnums.h"
 
 namespace data {
 
@@ -16,7 +16,7 @@ struct SoundParameters {
   // A smaller number is a more important source.
   enum class Prior { High = 100, Mid = 128, Low = 200 };
 
-  SoundType Type = SoundType::WeaponPistol;
+  shared::SoundType Type = shared::SoundType::WeaponPistol;
   std::vector<std::string> Paths;
   Prior Priority = Prior::Mid;
   glm::vec2 MinMaxPitch{1, 1};

@@ -7,8 +7,8 @@ void WeaponInfo::UpdateDPSes() {
   for (const auto& level : Levels) {
     float damage = 0, rate = 0;
     for (const auto& stat : level.WeaponStats) {
-      if (stat.Type == WeaponStatType::Damage) damage = stat.Value;
-      if (stat.Type == WeaponStatType::ShootingRate) rate = stat.Value;
+      if (stat.Type == shared::WeaponStatType::Damage) damage = stat.Value;
+      if (stat.Type == shared::WeaponStatType::ShootingRate) rate = stat.Value;
     }
     levelDPSes.push_back(damage * rate);
   }

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "data/SharedEnums.h"
+#include "shared/SharedEnums.h"
 #include "platform/content/FieldVisitor.h"
 
 namespace data {
 
 struct WeaponStatInfo {
-  WeaponStatType Type = WeaponStatType::Damage;
+  shared::WeaponStatType Type = shared::WeaponStatType::Damage;
   float Value = 0;
   void Visit(platform::content::FieldVisitor& v) {
     v.Field("Type", Type);
@@ -37,11 +37,11 @@ class WeaponInfo {
   std::vector<WeaponLevelInfo> Levels;
   std::string Icon;           // sprite name
   std::string NewWeaponIcon;  // sprite name
-  data::WeaponType WeaponType = data::WeaponType::Assault;
-  data::BulletType BulletType = data::BulletType::DefaultBullet;
-  data::ShootFxType ShootFxType = data::ShootFxType::PlayerShootFx;
+  shared::WeaponType WeaponType = shared::WeaponType::Assault;
+  shared::BulletType BulletType = shared::BulletType::DefaultBullet;
+  shared::ShootFxType ShootFxType = shared::ShootFxType::PlayerShootFx;
   int ParentTransformIndex = 0;
-  data::SoundType SoundType = data::SoundType::WeaponRifle;
+  shared::SoundType SoundType = shared::SoundType::WeaponRifle;
 
   // Authoring aid: one damage-per-second entry per level (Damage x ShootingRate).
   void UpdateDPSes();

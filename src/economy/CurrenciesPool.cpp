@@ -5,10 +5,10 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "app/Debugger.h"
-#include "app/EnumHelper.h"
-#include "app/Prefabs.h"
-#include "app/PrefabsManager.h"
+#include "shared/Debugger.h"
+#include "shared/EnumHelper.h"
+#include "shared/Prefabs.h"
+#include "shared/PrefabsManager.h"
 #include "data/CommonOptions.h"
 #include "data/OptimizationOptions.h"
 #include "platform/core/GameObject.h"
@@ -18,14 +18,14 @@
 
 namespace economy {
 
-using data::CurrencyType;
+using shared::CurrencyType;
 using platform::core::GameObject;
 
 namespace {
 constexpr CurrencyType kCurrencyTypes[] = {CurrencyType::Soft, CurrencyType::Hard};
 
-app::Prefabs TemplateOf(CurrencyType type) {
-  return type == CurrencyType::Hard ? app::Prefabs::CurrencyMoney : app::Prefabs::CurrencyGold;
+shared::Prefabs TemplateOf(CurrencyType type) {
+  return type == CurrencyType::Hard ? shared::Prefabs::CurrencyMoney : shared::Prefabs::CurrencyGold;
 }
 }  // namespace
 
@@ -42,11 +42,11 @@ void CurrenciesPool::Inject(platform::ioc::Injector& in) {
 
 void CurrenciesPool::Init() {
   GameObject* container = commonOptions ? commonOptions->CoinsPoolContainer : nullptr;
-  if (!container) app::Debugger::LogError("CurrenciesPool -> CoinsPoolContainer is not set: pooled coins become scene roots");
+  if (!container) shared::Debugger::LogError("CurrenciesPool -> CoinsPoolContainer is not set: pooled coins become scene roots");
   pools_.clear();
   for (CurrencyType type : kCurrencyTypes) {
     auto pool = std::make_unique<CurrencyObjectPool>(
-        std::string(app::EnumHelper::Name(type)), [this, type] { return CreateCoin(type); }, container,
+        std::string(shared::EnumHelper::Name(type)), [this, type] { return CreateCoin(type); }, container,
         defaultPoolSize, maxPoolSize, collectionChecks);
     pool->SetHooks([this, type](GameObject& coin) { SpinList(type).emplace_back(&coin); },
                    [this, type](GameObject& coin) {
@@ -59,7 +59,7 @@ void CurrenciesPool::Init() {
 
 GameObject* CurrenciesPool::CreateCoin(CurrencyType type) {
   if (!prefabsManager) return nullptr;
-  const app::PrefabTemplate prefab = prefabsManager->LoadPrefab(TemplateOf(type));
+  const shared::PrefabTemplate prefab = prefabsManager->LoadPrefab(TemplateOf(type));
   if (!prefab) return nullptr;
   GameObject* container = commonOptions ? commonOptions->CoinsPoolContainer : nullptr;
   return prefabsManager->Instantiate(prefab, container ? &container->transform() : nullptr);
@@ -72,7 +72,7 @@ std::vector<platform::core::WeakRef<GameObject>>& CurrenciesPool::SpinList(Curre
 CurrencyObjectPool* CurrenciesPool::Pool(CurrencyType type) {
   auto it = pools_.find(type);
   if (it != pools_.end()) return it->second.get();
-  app::Debugger::LogError("CurrenciesPool -> Can't find coins pool for type: " + std::to_string(static_cast<int>(type)));
+  shared::Debugger::LogError("CurrenciesPool -> Can't find coins pool for type: " + std::to_string(static_cast<int>(type)));
   return nullptr;
 }
 

@@ -5,23 +5,23 @@
 // spins them itself once per frame with the speeds of OptimizationOptions.
 #pragma once
 
-#include "player/IPayCoinSource.h"
+#include "shared/IPayCoinSource.h"
 #include <map>
 #include <memory>
 #include <vector>
 
-#include "data/SharedEnums.h"
+#include "shared/SharedEnums.h"
 #include "economy/CurrencyObjectPool.h"
 #include "platform/core/Object.h"
 
+namespace shared {
+class PrefabsManager;
+}  // namespace shared
 namespace platform::core {
 class World;
 }
 namespace platform::ioc {
 class Injector;
-}
-namespace app {
-class PrefabsManager;
 }
 namespace data {
 class CommonOptions;
@@ -30,7 +30,7 @@ class OptimizationOptions;
 
 namespace economy {
 
-class CurrenciesPool : public player::IPayCoinSource {
+class CurrenciesPool : public shared::IPayCoinSource {
  public:
   static constexpr bool collectionChecks = true;
   static constexpr int defaultPoolSize = 10;
@@ -46,15 +46,15 @@ class CurrenciesPool : public player::IPayCoinSource {
   void Init();
 
   // The pool of a currency, or null (error logged) before Init.
-  CurrencyObjectPool* Pool(data::CurrencyType type);
+  CurrencyObjectPool* Pool(shared::CurrencyType type);
   // Shorthands; Take gives null when no coin can be made.
-  platform::core::GameObject* Take(data::CurrencyType type);
-  void Return(data::CurrencyType type, platform::core::GameObject& coin);
+  platform::core::GameObject* Take(shared::CurrencyType type);
+  void Return(shared::CurrencyType type, platform::core::GameObject& coin);
   // The coins that fly off the soldier when he pays are soft coins of this pool.
-  platform::core::GameObject* TakePayCoin() override { return Take(data::CurrencyType::Soft); }
-  void ReturnPayCoin(platform::core::GameObject& coin) override { Return(data::CurrencyType::Soft, coin); }
+  platform::core::GameObject* TakePayCoin() override { return Take(shared::CurrencyType::Soft); }
+  void ReturnPayCoin(platform::core::GameObject& coin) override { Return(shared::CurrencyType::Soft, coin); }
 
-  const std::map<data::CurrencyType, std::unique_ptr<CurrencyObjectPool>>& Pools() const { return pools_; }
+  const std::map<shared::CurrencyType, std::unique_ptr<CurrencyObjectPool>>& Pools() const { return pools_; }
   // Coins and money in use, spun each frame.
   const std::vector<platform::core::WeakRef<platform::core::GameObject>>& RotatingCoins() const { return rotatingCoins_; }
   const std::vector<platform::core::WeakRef<platform::core::GameObject>>& RotatingMoneys() const {
@@ -62,17 +62,17 @@ class CurrenciesPool : public player::IPayCoinSource {
   }
 
  private:
-  platform::core::GameObject* CreateCoin(data::CurrencyType type);
-  std::vector<platform::core::WeakRef<platform::core::GameObject>>& SpinList(data::CurrencyType type);
+  platform::core::GameObject* CreateCoin(shared::CurrencyType type);
+  std::vector<platform::core::WeakRef<platform::core::GameObject>>& SpinList(shared::CurrencyType type);
   void Spin();
 
-  app::PrefabsManager* prefabsManager = nullptr;
+  shared::PrefabsManager* prefabsManager = nullptr;
   data::CommonOptions* commonOptions = nullptr;
   data::OptimizationOptions* optimizationOptions = nullptr;
   platform::core::World* world = nullptr;
   int spinHook_ = -1;
 
-  std::map<data::CurrencyType, std::unique_ptr<CurrencyObjectPool>> pools_;
+  std::map<shared::CurrencyType, std::unique_ptr<CurrencyObjectPool>> pools_;
   std::vector<platform::core::WeakRef<platform::core::GameObject>> rotatingCoins_;
   std::vector<platform::core::WeakRef<platform::core::GameObject>> rotatingMoneys_;
 };

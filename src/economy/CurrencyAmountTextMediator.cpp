@@ -1,6 +1,6 @@
 #include "economy/CurrencyAmountTextMediator.h"
 
-#include "app/Signals.h"
+#include "shared/Signals.h"
 #include "economy/CurrencyManager.h"
 #include "platform/ioc/Injector.h"
 
@@ -15,7 +15,7 @@ void CurrencyAmountTextMediator::Inject(platform::ioc::Injector& in) {
 
 void CurrencyAmountTextMediator::OnRegister() {
   if (!view) return;
-  connections.Listen(onCurrencyAmountUpdated, [this](data::CurrencyType type) {
+  connections.Listen(onCurrencyAmountUpdated, [this](shared::CurrencyType type) {
     if (type == view->type) Refresh();
   });
   connections.Listen(showShopPopup, [this] {

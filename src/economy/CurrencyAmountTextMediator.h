@@ -5,14 +5,14 @@
 #include "economy/CurrencyAmountTextView.h"
 #include "platform/ioc/MediatorOf.h"
 
+namespace shared {
+struct HideShopPopupSignal;
+struct OnCurrencyAmountUpdatedSignal;
+struct ShowShopPopupSignal;
+}  // namespace shared
 namespace platform::ioc {
 class Injector;
 }
-namespace app {
-struct OnCurrencyAmountUpdatedSignal;
-struct ShowShopPopupSignal;
-struct HideShopPopupSignal;
-}  // namespace app
 
 namespace economy {
 
@@ -27,9 +27,9 @@ class CurrencyAmountTextMediator : public platform::ioc::MediatorOf<CurrencyAmou
   void Refresh();
 
   CurrencyManager* currencyManager = nullptr;
-  app::OnCurrencyAmountUpdatedSignal* onCurrencyAmountUpdated = nullptr;
-  app::ShowShopPopupSignal* showShopPopup = nullptr;
-  app::HideShopPopupSignal* hideShopPopup = nullptr;
+  shared::OnCurrencyAmountUpdatedSignal* onCurrencyAmountUpdated = nullptr;
+  shared::ShowShopPopupSignal* showShopPopup = nullptr;
+  shared::HideShopPopupSignal* hideShopPopup = nullptr;
 };
 
 }  // namespace economy

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "data/SharedEnums.h"
+#include "shared/SharedEnums.h"
 #include "platform/ioc/View.h"
 
 namespace platform::ui {
@@ -17,7 +17,7 @@ class CurrencyAmountTextView : public platform::ioc::View {
  public:
   bool IsShopView = false;
   platform::ui::Text* currencyText = nullptr;
-  data::CurrencyType type = data::CurrencyType::Soft;
+  shared::CurrencyType type = shared::CurrencyType::Soft;
   std::string textFormat = "{0}";
 
   void SetAmount(int amount);

@@ -1,6 +1,6 @@
 #include "economy/CurrencyContainerMediator.h"
 
-#include "app/Debugger.h"
+#include "shared/Debugger.h"
 #include "data/DataManager.h"
 #include "data/PlayerOptions.h"
 #include "economy/CurrencyManager.h"
@@ -28,7 +28,7 @@ void CurrencyContainerMediator::OnRemove() {
   const int inFlight = view->TakeCoinsInFlight();
   if (inFlight <= 0 || !currencyManager) return;
   if (view->IsTutorial() && dataManager)
-    dataManager->AddDoneTutorial(data::TutorialType::Basic_CurrencyCollecting, false);
+    dataManager->AddDoneTutorial(shared::TutorialType::Basic_CurrencyCollecting, false);
   currencyManager->AddCurrency(view->Type(), inFlight, true);
 }
 
@@ -37,7 +37,7 @@ void CurrencyContainerMediator::OnTouched(platform::core::GameObject* other) {
   if (!other->CompareTag("Player") && !other->CompareTag("Truck")) return;
   platform::core::GameObject* target = playerOptions ? playerOptions->CoinsTargetPoint : nullptr;
   if (!target) {
-    app::Debugger::LogError("CurrencyContainerMediator -> PlayerOptions.CoinsTargetPoint is not set");
+    shared::Debugger::LogError("CurrencyContainerMediator -> PlayerOptions.CoinsTargetPoint is not set");
     return;
   }
   view->ProcessCurrencyCollected(target->transform());
@@ -45,7 +45,7 @@ void CurrencyContainerMediator::OnTouched(platform::core::GameObject* other) {
 
 void CurrencyContainerMediator::OnCurrencyCollected(bool isLast) {
   if (isLast && view->IsTutorial() && dataManager)
-    dataManager->AddDoneTutorial(data::TutorialType::Basic_CurrencyCollecting, false);
+    dataManager->AddDoneTutorial(shared::TutorialType::Basic_CurrencyCollecting, false);
   if (currencyManager) currencyManager->AddCurrencyWithFx(view->Type(), 1, isLast);
 }
 

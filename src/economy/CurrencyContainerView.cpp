@@ -5,7 +5,7 @@
 
 #include <glm/glm.hpp>
 
-#include "app/Debugger.h"
+#include "shared/Debugger.h"
 #include "economy/CurrenciesPool.h"
 #include "platform/content/FieldVisitor.h"
 #include "platform/core/GameObject.h"
@@ -92,7 +92,7 @@ void CurrencyContainerView::ProcessCurrencyCollected(platform::core::Transform& 
   for (size_t i = 0; i < currencyObjects.size(); ++i) {
     GameObject* coin = currencyObjects[i].object.Get();
     if (!coin) {
-      app::Debugger::LogError("CurrencyContainerView -> A coin of pile " + gameObject().name + " no longer exists");
+      shared::Debugger::LogError("CurrencyContainerView -> A coin of pile " + gameObject().name + " no longer exists");
       continue;
     }
     platform::core::Transform& t = coin->transform();

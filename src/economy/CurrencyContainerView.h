@@ -9,7 +9,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "data/SharedEnums.h"
+#include "shared/SharedEnums.h"
 #include "economy/ICurrencyContainer.h"
 #include "platform/core/Object.h"
 #include "platform/ioc/Signal.h"
@@ -35,7 +35,7 @@ class CurrenciesPool;
 class CurrencyContainerView : public platform::ioc::View, public ICurrencyContainer {
  public:
   // Set by the spawning command before the pile is activated.
-  data::CurrencyType type = data::CurrencyType::Soft;
+  shared::CurrencyType type = shared::CurrencyType::Soft;
   int currencyAmount = 0;
   bool isTutorial = false;
   bool IsCollectingLocked = false;
@@ -59,7 +59,7 @@ class CurrencyContainerView : public platform::ioc::View, public ICurrencyContai
   void Inject(platform::ioc::Injector& in);
 
   // ICurrencyContainer.
-  data::CurrencyType Type() const override { return type; }
+  shared::CurrencyType Type() const override { return type; }
   int CurrencyAmount() const override { return currencyAmount; }
   bool IsTutorial() const override { return isTutorial; }
 

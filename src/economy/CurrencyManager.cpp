@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "app/CoroutineExecutor.h"
-#include "app/Debugger.h"
-#include "app/Signals.h"
+#include "shared/CoroutineExecutor.h"
+#include "shared/Debugger.h"
+#include "shared/Signals.h"
 #include "data/DataManager.h"
-#include "data/ISoundsService.h"
+#include "shared/ISoundsService.h"
 #include "data/PlayerOptions.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
@@ -16,7 +16,7 @@
 
 namespace economy {
 
-using data::CurrencyType;
+using shared::CurrencyType;
 
 void CurrencyManager::Inject(platform::ioc::Injector& in) {
   // The data facade is looked up at Init: it reads this service as its balances when it is
@@ -27,7 +27,7 @@ void CurrencyManager::Inject(platform::ioc::Injector& in) {
   in(coroutineExecutor);
   in(OnCurrencyAmountUpdated);
   in(onCurrencyAdded);
-  if (in.Has<data::ISoundsService>()) in(soundsManager);
+  if (in.Has<shared::ISoundsService>()) in(soundsManager);
 }
 
 data::DataManager* CurrencyManager::Data() {
@@ -41,11 +41,11 @@ void CurrencyManager::Init() {
   if (save) {
     const auto& done = save->DoneTutorials;
     // Until the tutorial pile is picked up the soft balance starts empty: that pile brings it.
-    if (std::find(done.begin(), done.end(), data::TutorialType::Basic_CurrencyCollecting) != done.end())
+    if (std::find(done.begin(), done.end(), shared::TutorialType::Basic_CurrencyCollecting) != done.end())
       soft = save->SoftCount;
     hard = save->HardCount;
   } else {
-    app::Debugger::LogError("CurrencyManager -> Init without a loaded save");
+    shared::Debugger::LogError("CurrencyManager -> Init without a loaded save");
   }
   currencies_.emplace(CurrencyType::Soft, soft);
   currencies_.emplace(CurrencyType::Hard, hard);
@@ -84,7 +84,7 @@ void CurrencyManager::AddCurrencyWithFx(CurrencyType type, int amount, bool save
 void CurrencyManager::RemoveCurrency(CurrencyType type, int amount) {
   int& balance = currencies_[type];
   if (balance < amount) {
-    app::Debugger::LogError("Not enough currency!");
+    shared::Debugger::LogError("Not enough currency!");
   } else {
     balance -= amount;
     PlayCoinSound();
@@ -114,7 +114,7 @@ platform::routines::Routine CurrencyManager::CoinSoundsRoutine() {
 // The one place where a coin clink is played.
 void CurrencyManager::PlayCoinSound() {
   ++playedCoinSounds;
-  if (soundsManager) soundsManager->PlayByType(data::SoundType::PlayerPay);
+  if (soundsManager) soundsManager->PlayByType(shared::SoundType::PlayerPay);
 }
 
 }  // namespace economy

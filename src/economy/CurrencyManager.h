@@ -7,52 +7,53 @@
 #include <map>
 
 #include "data/ICurrencyBalances.h"
-#include "data/SharedEnums.h"
-#include "player/ICoinWallet.h"
+#include "shared/SharedEnums.h"
+#include "shared/ICoinWallet.h"
+#include "shared/ICurrencyService.h"
 #include "platform/routines/Routine.h"
 #include "platform/routines/RoutineHandle.h"
 
+namespace shared {
+class CoroutineExecutor;
+class ISoundsService;
+struct OnCurrencyAddedSignal;
+struct OnCurrencyAmountUpdatedSignal;
+}  // namespace shared
 namespace platform::core {
 class World;
 }
 namespace platform::ioc {
 class Injector;
 }
-namespace app {
-class CoroutineExecutor;
-struct OnCurrencyAmountUpdatedSignal;
-struct OnCurrencyAddedSignal;
-}  // namespace app
 namespace data {
 class DataManager;
-class ISoundsService;
 class PlayerOptions;
 }  // namespace data
 
 namespace economy {
 
-class CurrencyManager : public data::ICurrencyBalances, public player::ICoinWallet {
+class CurrencyManager : public data::ICurrencyBalances, public shared::ICoinWallet, public shared::ICurrencyService {
  public:
   void Inject(platform::ioc::Injector& in);
 
   // What the camp and tower points pay from.
-  int SoftBalance() const override { return GetCurrency(data::CurrencyType::Soft); }
-  void RemoveSoft(int amount) override { RemoveCurrency(data::CurrencyType::Soft, amount); }
+  int SoftBalance() const override { return GetCurrency(shared::CurrencyType::Soft); }
+  void RemoveSoft(int amount) override { RemoveCurrency(shared::CurrencyType::Soft, amount); }
 
   // Balances from the save (soft only once the tutorial pile was picked up), announced.
   void Init();
   // Credit; saves both balances at once when asked, then announces the balance.
-  void AddCurrency(data::CurrencyType type, int amount, bool saveImmediately);
+  void AddCurrency(shared::CurrencyType type, int amount, bool saveImmediately) override;
   // AddCurrency plus OnCurrencyAddedSignal, for the floating pickup counter.
-  void AddCurrencyWithFx(data::CurrencyType type, int amount, bool saveImmediately);
+  void AddCurrencyWithFx(shared::CurrencyType type, int amount, bool saveImmediately);
   // Debit; refused (error logged) when the balance is too small. Never saves.
-  void RemoveCurrency(data::CurrencyType type, int amount);
+  void RemoveCurrency(shared::CurrencyType type, int amount);
 
   // data::ICurrencyBalances.
-  int GetCurrency(data::CurrencyType type) const override;
+  int GetCurrency(shared::CurrencyType type) const override;
   void ResetCoinsProgress() override;
 
-  const std::map<data::CurrencyType, int>& Currencies() const { return currencies_; }
+  const std::map<shared::CurrencyType, int>& Currencies() const { return currencies_; }
   int PendingCoinSounds() const { return coinSounds; }
   bool IsCoinSoundRoutineRunning() const { return coinSoundsRoutineRunning; }
   // Clinks played so far (every pay sound goes through PlayCoinSound).
@@ -66,13 +67,13 @@ class CurrencyManager : public data::ICurrencyBalances, public player::ICoinWall
   platform::ioc::Injector* injector = nullptr;
   platform::core::World* world = nullptr;
   data::PlayerOptions* playerOptions = nullptr;
-  data::ISoundsService* soundsManager = nullptr;
-  app::CoroutineExecutor* coroutineExecutor = nullptr;
-  app::OnCurrencyAmountUpdatedSignal* OnCurrencyAmountUpdated = nullptr;
-  app::OnCurrencyAddedSignal* onCurrencyAdded = nullptr;
+  shared::ISoundsService* soundsManager = nullptr;
+  shared::CoroutineExecutor* coroutineExecutor = nullptr;
+  shared::OnCurrencyAmountUpdatedSignal* OnCurrencyAmountUpdated = nullptr;
+  shared::OnCurrencyAddedSignal* onCurrencyAdded = nullptr;
   data::DataManager* dataManager = nullptr;
 
-  std::map<data::CurrencyType, int> currencies_;
+  std::map<shared::CurrencyType, int> currencies_;
   int coinSounds = 0;
   bool coinSoundsRoutineRunning = false;
   int playedCoinSounds = 0;

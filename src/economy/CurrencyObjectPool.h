@@ -2,7 +2,7 @@
 // while they are out.
 #pragma once
 
-#include "app/ObjectPool.h"
+#include "shared/ObjectPool.h"
 
 namespace economy {
 
@@ -14,7 +14,7 @@ struct CurrencyPoolTraits {
   static void OnRelease(platform::core::GameObject&) {}
 };
 
-class CurrencyObjectPool : public app::ObjectPool<platform::core::GameObject, CurrencyPoolTraits> {
+class CurrencyObjectPool : public shared::ObjectPool<platform::core::GameObject, CurrencyPoolTraits> {
  public:
   using ObjectPool::ObjectPool;
 };

@@ -1,6 +1,6 @@
 #include "economy/EarnedCoinsFxMediator.h"
 
-#include "app/Signals.h"
+#include "shared/Signals.h"
 #include "platform/ioc/Injector.h"
 
 namespace economy {
@@ -12,7 +12,7 @@ void EarnedCoinsFxMediator::Inject(platform::ioc::Injector& in) {
 
 void EarnedCoinsFxMediator::OnRegister() {
   if (!view) return;
-  connections.Listen(onCurrencyAdded, [this](data::CurrencyType type, int amount) {
+  connections.Listen(onCurrencyAdded, [this](shared::CurrencyType type, int amount) {
     if (type == view->currencyType) view->ShowAddedCurrency(amount);
   });
   view->ResetFx();

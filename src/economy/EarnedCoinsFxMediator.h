@@ -4,11 +4,11 @@
 #include "economy/EarnedCoinsFxView.h"
 #include "platform/ioc/MediatorOf.h"
 
+namespace shared {
+struct OnCurrencyAddedSignal;
+}  // namespace shared
 namespace platform::ioc {
 class Injector;
-}
-namespace app {
-struct OnCurrencyAddedSignal;
 }
 
 namespace economy {
@@ -19,7 +19,7 @@ class EarnedCoinsFxMediator : public platform::ioc::MediatorOf<EarnedCoinsFxView
   void OnRegister() override;
 
  private:
-  app::OnCurrencyAddedSignal* onCurrencyAdded = nullptr;
+  shared::OnCurrencyAddedSignal* onCurrencyAdded = nullptr;
 };
 
 }  // namespace economy

@@ -5,7 +5,7 @@
 
 #include <glm/glm.hpp>
 
-#include "data/SharedEnums.h"
+#include "shared/SharedEnums.h"
 #include "platform/ioc/View.h"
 #include "platform/routines/Routine.h"
 #include "platform/routines/RoutineHandle.h"
@@ -30,7 +30,7 @@ class EarnedCoinsFxView : public platform::ioc::View {
   // Designer fields.
   platform::core::GameObject* fxContainer = nullptr;
   platform::ui::Text* amountText = nullptr;
-  data::CurrencyType currencyType = data::CurrencyType::Soft;
+  shared::CurrencyType currencyType = shared::CurrencyType::Soft;
   glm::vec2 minMaxPosY{0.f, 1.f};
   glm::vec2 minMaxScale{1.f, 1.5f};
   glm::ivec2 minMaxIncreasingStep{1, 5};

@@ -13,8 +13,8 @@ void FlyingCurrency::Visit(platform::content::FieldVisitor& v) {
 }
 
 void FlyingCurrency::Send(const FlyingCurrencyParams& params, platform::tween::TweenManager& tweens) {
-  if (SoftCurrencyGo) SoftCurrencyGo->SetActive(params.currencyType == data::CurrencyType::Soft);
-  if (HardCurrencyGo) HardCurrencyGo->SetActive(params.currencyType == data::CurrencyType::Hard);
+  if (SoftCurrencyGo) SoftCurrencyGo->SetActive(params.currencyType == shared::CurrencyType::Soft);
+  if (HardCurrencyGo) HardCurrencyGo->SetActive(params.currencyType == shared::CurrencyType::Hard);
   const glm::vec3 target = params.targetTrans ? params.targetTrans->position() : transform().position();
   tweens.MoveX(transform(), target.x, params.time).SetEase(params.movingEaseX).SetUnscaledTime();
   platform::core::WeakRef<FlyingCurrency> self(this);

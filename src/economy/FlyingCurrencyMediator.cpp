@@ -1,6 +1,6 @@
 #include "economy/FlyingCurrencyMediator.h"
 
-#include "app/Signals.h"
+#include "shared/Signals.h"
 #include "platform/ioc/Injector.h"
 
 namespace economy {
@@ -13,7 +13,7 @@ void FlyingCurrencyMediator::Inject(platform::ioc::Injector& in) {
 void FlyingCurrencyMediator::OnRegister() {
   if (!view) return;
   connections.Listen(showFlyingCurrencyEffect,
-                     [this](data::CurrencyType type, int amount, platform::core::GameObject* from) {
+                     [this](shared::CurrencyType type, int amount, platform::core::GameObject* from) {
                        view->SendCurrency(type, amount, from);
                      });
 }

@@ -4,11 +4,11 @@
 #include "economy/FlyingCurrencyView.h"
 #include "platform/ioc/MediatorOf.h"
 
+namespace shared {
+struct ShowFlyingCurrencyEffectSignal;
+}  // namespace shared
 namespace platform::ioc {
 class Injector;
-}
-namespace app {
-struct ShowFlyingCurrencyEffectSignal;
 }
 
 namespace economy {
@@ -20,7 +20,7 @@ class FlyingCurrencyMediator : public platform::ioc::MediatorOf<FlyingCurrencyVi
   void OnRemove() override;
 
  private:
-  app::ShowFlyingCurrencyEffectSignal* showFlyingCurrencyEffect = nullptr;
+  shared::ShowFlyingCurrencyEffectSignal* showFlyingCurrencyEffect = nullptr;
 };
 
 }  // namespace economy

@@ -2,7 +2,7 @@
 // of its two screen axes.
 #pragma once
 
-#include "data/SharedEnums.h"
+#include "shared/SharedEnums.h"
 #include "platform/tween/Ease.h"
 
 namespace platform::core {
@@ -12,7 +12,7 @@ class Transform;
 namespace economy {
 
 struct FlyingCurrencyParams {
-  data::CurrencyType currencyType = data::CurrencyType::Soft;
+  shared::CurrencyType currencyType = shared::CurrencyType::Soft;
   platform::core::Transform* targetTrans = nullptr;
   float time = 2.f;
   platform::tween::Ease movingEaseX = platform::tween::Ease::Linear;

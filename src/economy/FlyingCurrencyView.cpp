@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/Prefabs.h"
-#include "app/PrefabsManager.h"
+#include "shared/Prefabs.h"
+#include "shared/PrefabsManager.h"
 #include "economy/FlyingCurrency.h"
 #include "platform/content/FieldVisitor.h"
 #include "platform/core/GameObject.h"
@@ -52,7 +52,7 @@ glm::vec2 FlyingCurrencyView::ScreenSize() const {
   return {720.f, 1280.f};
 }
 
-void FlyingCurrencyView::SendCurrency(data::CurrencyType type, int amount, platform::core::GameObject* sendingPoint) {
+void FlyingCurrencyView::SendCurrency(shared::CurrencyType type, int amount, platform::core::GameObject* sendingPoint) {
   if (!routines) return;
   std::erase_if(flyingRoutines, [this](platform::routines::RoutineHandle h) { return !routines->IsRunning(h); });
   flyingRoutines.push_back(routines->Start(this, SendingRoutine(type, AmountToRange(amount), sendingPoint)));
@@ -65,10 +65,10 @@ void FlyingCurrencyView::StopSending() {
 }
 
 platform::routines::Routine FlyingCurrencyView::SendingRoutine(
-    data::CurrencyType type, int count, platform::core::WeakRef<platform::core::GameObject> sendingPoint) {
+    shared::CurrencyType type, int count, platform::core::WeakRef<platform::core::GameObject> sendingPoint) {
   platform::core::Random& rnd = random();
   for (int i = 0; i < count; ++i) {
-    platform::core::GameObject* target = type == data::CurrencyType::Hard ? hardCurrencyIcon : softCurrencyIcon;
+    platform::core::GameObject* target = type == shared::CurrencyType::Hard ? hardCurrencyIcon : softCurrencyIcon;
     FlyingCurrencyParams params;
     params.currencyType = type;
     params.targetTrans = target ? &target->transform() : nullptr;
@@ -83,7 +83,7 @@ platform::routines::Routine FlyingCurrencyView::SendingRoutine(
     const glm::vec3 offset(rnd.Range(xPositionOffsetsMinMax.x * screen.x, xPositionOffsetsMinMax.y * screen.x),
                            rnd.Range(yPositionOffsetsMinMax.x * screen.y, yPositionOffsetsMinMax.y * screen.y), 0.f);
     if (prefabsManager && tweens) {
-      const app::PrefabTemplate prefab = prefabsManager->LoadPrefab(app::Prefabs::FlyingCurrency);
+      const shared::PrefabTemplate prefab = prefabsManager->LoadPrefab(shared::Prefabs::FlyingCurrency);
       if (platform::core::GameObject* icon = prefab ? prefabsManager->Instantiate(prefab, &transform()) : nullptr) {
         icon->transform().SetPosition(start + offset);
         icon->transform().SetLocalScale(glm::vec3(1.f));

@@ -7,12 +7,15 @@
 
 #include <glm/vec2.hpp>
 
-#include "data/SharedEnums.h"
+#include "shared/SharedEnums.h"
 #include "platform/ioc/View.h"
 #include "platform/routines/Routine.h"
 #include "platform/routines/RoutineHandle.h"
 #include "platform/tween/Ease.h"
 
+namespace shared {
+class PrefabsManager;
+}  // namespace shared
 namespace platform::ioc {
 class Injector;
 }
@@ -21,9 +24,6 @@ class RoutineRunner;
 }
 namespace platform::tween {
 class TweenManager;
-}
-namespace app {
-class PrefabsManager;
 }
 
 namespace economy {
@@ -52,7 +52,7 @@ class FlyingCurrencyView : public platform::ioc::View {
   // Number of icons for an amount of money.
   int AmountToRange(int amount) const;
   // Starts sending icons for the amount from sendingPoint (the view itself when null).
-  void SendCurrency(data::CurrencyType type, int amount, platform::core::GameObject* sendingPoint);
+  void SendCurrency(shared::CurrencyType type, int amount, platform::core::GameObject* sendingPoint);
   // Stops every sending routine; icons already flying finish on their own.
   void StopSending();
   size_t SendingCount() const { return flyingRoutines.size(); }
@@ -60,13 +60,13 @@ class FlyingCurrencyView : public platform::ioc::View {
   void Visit(platform::content::FieldVisitor& v) override;
 
  private:
-  platform::routines::Routine SendingRoutine(data::CurrencyType type, int count,
+  platform::routines::Routine SendingRoutine(shared::CurrencyType type, int count,
                                              platform::core::WeakRef<platform::core::GameObject> sendingPoint);
   glm::vec2 ScreenSize() const;
 
   platform::routines::RoutineRunner* routines = nullptr;
   platform::tween::TweenManager* tweens = nullptr;
-  app::PrefabsManager* prefabsManager = nullptr;
+  shared::PrefabsManager* prefabsManager = nullptr;
   std::vector<platform::routines::RoutineHandle> flyingRoutines;
 };
 

@@ -2,14 +2,14 @@
 // whether it is the first-play tutorial's pile.
 #pragma once
 
-#include "data/SharedEnums.h"
+#include "shared/SharedEnums.h"
 
 namespace economy {
 
 class ICurrencyContainer {
  public:
   virtual ~ICurrencyContainer() = default;
-  virtual data::CurrencyType Type() const = 0;
+  virtual shared::CurrencyType Type() const = 0;
   virtual int CurrencyAmount() const = 0;
   virtual bool IsTutorial() const = 0;
 };

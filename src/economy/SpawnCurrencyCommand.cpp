@@ -2,13 +2,13 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "app/Debugger.h"
-#include "app/Prefabs.h"
-#include "app/PrefabsManager.h"
+#include "shared/Debugger.h"
+#include "shared/Prefabs.h"
+#include "shared/PrefabsManager.h"
 #include "data/CommonOptions.h"
 #include "data/EnemyOptions.h"
 #include "economy/CurrencyContainerView.h"
-#include "economy/SpawnCurrencyModel.h"
+#include "shared/SpawnCurrencyModel.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
@@ -25,7 +25,7 @@ void SpawnCurrencyCommand::Inject(platform::ioc::Injector& in) {
 
 void SpawnCurrencyCommand::Execute() {
   if (!Data || !prefabsManager) return;
-  const app::PrefabTemplate prefab = prefabsManager->LoadPrefab(app::Prefabs::CurrencyContainer);
+  const shared::PrefabTemplate prefab = prefabsManager->LoadPrefab(shared::Prefabs::CurrencyContainer);
   if (!prefab) return;
   platform::core::GameObject* parent = commonOptions ? commonOptions->CurrenciesContainer : nullptr;
   // The template is stored inactive: the copy wakes up only once its values are set.
@@ -33,12 +33,12 @@ void SpawnCurrencyCommand::Execute() {
   if (!pile) return;
   auto* view = pile->GetComponent<CurrencyContainerView>();
   if (!view) {
-    app::Debugger::LogError("SpawnCurrencyCommand -> The pile template has no CurrencyContainerView");
+    shared::Debugger::LogError("SpawnCurrencyCommand -> The pile template has no CurrencyContainerView");
     pile->world().Destroy(*pile);
     return;
   }
   if (view->awakened())
-    app::Debugger::LogError("SpawnCurrencyCommand -> The pile template is active: its coins were scattered too early");
+    shared::Debugger::LogError("SpawnCurrencyCommand -> The pile template is active: its coins were scattered too early");
 
   platform::core::Transform& t = pile->transform();
   const float angle = pile->world().random().Range(0.f, 360.f);

@@ -5,11 +5,12 @@
 
 #include "platform/ioc/Command.h"
 
+namespace shared {
+class PrefabsManager;
+struct SpawnCurrencyModel;
+}  // namespace shared
 namespace platform::ioc {
 class Injector;
-}
-namespace app {
-class PrefabsManager;
 }
 namespace data {
 class CommonOptions;
@@ -18,17 +19,16 @@ class EnemyOptions;
 
 namespace economy {
 
-struct SpawnCurrencyModel;
 
 class SpawnCurrencyCommand : public platform::ioc::Command {
  public:
-  SpawnCurrencyModel* Data = nullptr;
+  shared::SpawnCurrencyModel* Data = nullptr;
 
   void Inject(platform::ioc::Injector& in);
   void Execute() override;
 
  private:
-  app::PrefabsManager* prefabsManager = nullptr;
+  shared::PrefabsManager* prefabsManager = nullptr;
   data::CommonOptions* commonOptions = nullptr;
   data::EnemyOptions* enemyOptions = nullptr;
 };

@@ -4,6 +4,7 @@
 
 #include "app/GameApplication.h"
 #include "app/GameOptions.h"
+#include "autopilot/Autopilot.h"
 #include "platform/core/Log.h"
 
 int main(int argc, char** argv) {
@@ -16,7 +17,7 @@ int main(int argc, char** argv) {
   int code = 1;
   std::string summary;
   {
-    app::GameApplication game(options);
+    app::GameApplication game(options, &autopilot::Autopilot::Create);
     if (game.Boot()) code = game.Run();
     summary = game.SummaryJson();
   }

@@ -22,7 +22,7 @@ const data::PlayerLevelInfo* StageEntry(const StatsHelper::Levels& levels, int s
   return &levels[static_cast<size_t>(stage)];
 }
 
-float StatOf(const data::PlayerLevelInfo& entry, data::PlayerStatsType type) {
+float StatOf(const data::PlayerLevelInfo& entry, shared::PlayerStatsType type) {
   for (const auto& s : entry.StatInfos)
     if (s.Type == type) return s.Value;
   return 0;
@@ -64,12 +64,12 @@ float StatsHelper::NextUpgradingStageXp(const Levels& levels, int stage) {
   return LevelTargetXp(levels, std::min(stage, static_cast<int>(levels.size()) - 1));
 }
 
-float StatsHelper::PlayerStatValue(const Levels& levels, int stage, data::PlayerStatsType type) {
+float StatsHelper::PlayerStatValue(const Levels& levels, int stage, shared::PlayerStatsType type) {
   const auto* entry = StageEntry(levels, stage, "stat value");
   return entry ? StatOf(*entry, type) : 0.f;
 }
 
-float StatsHelper::PlayerUpgradedValue(const Levels& levels, int stage, data::PlayerStatsType type) {
+float StatsHelper::PlayerUpgradedValue(const Levels& levels, int stage, shared::PlayerStatsType type) {
   if (IsPlayerStageMax(levels, stage)) return 0;
   const auto* entry = StageEntry(levels, stage + 1, "upgraded stat value");
   return entry ? StatOf(*entry, type) : 0.f;
@@ -110,7 +110,7 @@ bool StatsHelper::IsWeaponUnlockedByLevel(const data::WeaponInfo& weapon, int xp
   return xpLevel >= weapon.UnlockLevel - 1;
 }
 
-float StatsHelper::WeaponStatValue(const data::WeaponInfo& weapon, int level, data::WeaponStatType type) {
+float StatsHelper::WeaponStatValue(const data::WeaponInfo& weapon, int level, shared::WeaponStatType type) {
   const auto* entry = WeaponLevelEntry(weapon, level);
   if (!entry) return 0;
   for (const auto& s : entry->WeaponStats)
@@ -118,7 +118,7 @@ float StatsHelper::WeaponStatValue(const data::WeaponInfo& weapon, int level, da
   return 0;
 }
 
-float StatsHelper::WeaponNextStatValue(const data::WeaponInfo& weapon, int level, data::WeaponStatType type) {
+float StatsHelper::WeaponNextStatValue(const data::WeaponInfo& weapon, int level, shared::WeaponStatType type) {
   if (IsWeaponLevelMax(weapon, level)) return 0;
   return WeaponStatValue(weapon, level + 1, type);
 }
@@ -139,14 +139,14 @@ const data::SavedWeaponInfo* StatsHelper::FindSavedWeapon(const Save& save, std:
   return nullptr;
 }
 
-const data::CurrentCampStatsInfo* StatsHelper::FindCampStat(const Save& save, data::CampStatsType type) {
+const data::CurrentCampStatsInfo* StatsHelper::FindCampStat(const Save& save, shared::CampStatsType type) {
   if (!save.CampStatsInfos) return nullptr;
   for (const auto& c : *save.CampStatsInfos)
     if (c.Type == type) return &c;
   return nullptr;
 }
 
-const data::CampStatsUpgradingStages* StatsHelper::FindCampTable(const Options& options, data::CampStatsType type) {
+const data::CampStatsUpgradingStages* StatsHelper::FindCampTable(const Options& options, shared::CampStatsType type) {
   for (const auto& t : options.CampStatsUpgradingStages)
     if (t.Type == type) return &t;
   return nullptr;
@@ -176,12 +176,12 @@ float StatsHelper::GetNextPlayerUpgradingStageXpValue(const Options& options, co
   return NextUpgradingStageXp(options.PlayerLevelInfos, save.PlayerUpgradingStage);
 }
 
-float StatsHelper::GetCurrentPlayerStatValue(const Options& options, const Save& save, data::PlayerStatsType type) {
+float StatsHelper::GetCurrentPlayerStatValue(const Options& options, const Save& save, shared::PlayerStatsType type) {
   return PlayerStatValue(options.PlayerLevelInfos, save.PlayerUpgradingStage, type);
 }
 
 float StatsHelper::GetCurrentPlayerUpgradedValue(const Options& options, const Save& save,
-                                                 data::PlayerStatsType type) {
+                                                 shared::PlayerStatsType type) {
   return PlayerUpgradedValue(options.PlayerLevelInfos, save.PlayerUpgradingStage, type);
 }
 
@@ -193,19 +193,19 @@ int StatsHelper::GetCurrentPlayerLevelUpgradeCost(const Options& options, const 
   return PlayerStageUpgradeCost(options.PlayerLevelInfos, save.PlayerUpgradingStage);
 }
 
-float StatsHelper::GetCurrentCampStatValue(const Options& options, const Save& save, data::CampStatsType type) {
+float StatsHelper::GetCurrentCampStatValue(const Options& options, const Save& save, shared::CampStatsType type) {
   const auto* cur = FindCampStat(save, type);
   const auto* tab = FindCampTable(options, type);
   return cur && tab ? CampStatValue(*tab, cur->StageNum) : 0.f;
 }
 
-int StatsHelper::GetCurrentCampStatUpgradeCost(const Options& options, const Save& save, data::CampStatsType type) {
+int StatsHelper::GetCurrentCampStatUpgradeCost(const Options& options, const Save& save, shared::CampStatsType type) {
   const auto* cur = FindCampStat(save, type);
   const auto* tab = FindCampTable(options, type);
   return cur && tab ? CampStatUpgradeCost(*tab, cur->StageNum) : 0;
 }
 
-bool StatsHelper::IsCampStatUpgradedToMax(const Options& options, const Save& save, data::CampStatsType type) {
+bool StatsHelper::IsCampStatUpgradedToMax(const Options& options, const Save& save, shared::CampStatsType type) {
   const auto* cur = FindCampStat(save, type);
   const auto* tab = FindCampTable(options, type);
   return cur && tab && IsCampStatMax(*tab, cur->StageNum);
@@ -260,12 +260,12 @@ float StatsHelper::GetNextPlayerUpgradingStageXpValue() const {
   return PlayerOptions && save ? GetNextPlayerUpgradingStageXpValue(*PlayerOptions, *save) : 0.f;
 }
 
-float StatsHelper::GetCurrentPlayerStatValue(data::PlayerStatsType type) const {
+float StatsHelper::GetCurrentPlayerStatValue(shared::PlayerStatsType type) const {
   const auto* save = SaveRecord();
   return PlayerOptions && save ? GetCurrentPlayerStatValue(*PlayerOptions, *save, type) : 0.f;
 }
 
-float StatsHelper::GetCurrentPlayerUpgradedValue(data::PlayerStatsType type) const {
+float StatsHelper::GetCurrentPlayerUpgradedValue(shared::PlayerStatsType type) const {
   const auto* save = SaveRecord();
   return PlayerOptions && save ? GetCurrentPlayerUpgradedValue(*PlayerOptions, *save, type) : 0.f;
 }
@@ -280,17 +280,17 @@ int StatsHelper::GetCurrentPlayerLevelUpgradeCost() const {
   return PlayerOptions && save ? GetCurrentPlayerLevelUpgradeCost(*PlayerOptions, *save) : 0;
 }
 
-float StatsHelper::GetCurrentCampStatValue(data::CampStatsType type) const {
+float StatsHelper::GetCurrentCampStatValue(shared::CampStatsType type) const {
   const auto* save = SaveRecord();
   return PlayerOptions && save ? GetCurrentCampStatValue(*PlayerOptions, *save, type) : 0.f;
 }
 
-int StatsHelper::GetCurrentCampStatUpgradeCost(data::CampStatsType type) const {
+int StatsHelper::GetCurrentCampStatUpgradeCost(shared::CampStatsType type) const {
   const auto* save = SaveRecord();
   return PlayerOptions && save ? GetCurrentCampStatUpgradeCost(*PlayerOptions, *save, type) : 0;
 }
 
-bool StatsHelper::IsCampStatUpgradedToMax(data::CampStatsType type) const {
+bool StatsHelper::IsCampStatUpgradedToMax(shared::CampStatsType type) const {
   const auto* save = SaveRecord();
   return PlayerOptions && save && IsCampStatUpgradedToMax(*PlayerOptions, *save, type);
 }

@@ -12,7 +12,7 @@
 #include "data/IWeaponUnlockRule.h"
 #include "data/PlayerOptions.h"
 #include "data/SaveInfo.h"
-#include "data/SharedEnums.h"
+#include "shared/SharedEnums.h"
 #include "data/WeaponInfo.h"
 
 namespace platform::ioc {
@@ -41,14 +41,14 @@ class StatsHelper : public data::IWeaponUnlockRule {
   float GetNextPlayerLevelXpValue() const;
   // Experience that must be exceeded before the next stage can be bought with coins.
   float GetNextPlayerUpgradingStageXpValue() const;
-  float GetCurrentPlayerStatValue(data::PlayerStatsType type) const;
+  float GetCurrentPlayerStatValue(shared::PlayerStatsType type) const;
   // The stat at the next stage; 0 when the stage is the last one.
-  float GetCurrentPlayerUpgradedValue(data::PlayerStatsType type) const;
+  float GetCurrentPlayerUpgradedValue(shared::PlayerStatsType type) const;
   bool IsPlayerLevelMax() const;
   int GetCurrentPlayerLevelUpgradeCost() const;
-  float GetCurrentCampStatValue(data::CampStatsType type) const;
-  int GetCurrentCampStatUpgradeCost(data::CampStatsType type) const;
-  bool IsCampStatUpgradedToMax(data::CampStatsType type) const;
+  float GetCurrentCampStatValue(shared::CampStatsType type) const;
+  int GetCurrentCampStatUpgradeCost(shared::CampStatsType type) const;
+  bool IsCampStatUpgradedToMax(shared::CampStatsType type) const;
   bool IsWeaponUnlocked(const std::string& id) const override;
   bool WasSelected(std::string_view id) const;
   int GetSavedWeaponLevel(std::string_view id) const;
@@ -60,14 +60,14 @@ class StatsHelper : public data::IWeaponUnlockRule {
   static float GetPreviousLevelXpValue(const Options& options, const Save& save);
   static float GetNextPlayerLevelXpValue(const Options& options, const Save& save);
   static float GetNextPlayerUpgradingStageXpValue(const Options& options, const Save& save);
-  static float GetCurrentPlayerStatValue(const Options& options, const Save& save, data::PlayerStatsType type);
-  static float GetCurrentPlayerUpgradedValue(const Options& options, const Save& save, data::PlayerStatsType type);
+  static float GetCurrentPlayerStatValue(const Options& options, const Save& save, shared::PlayerStatsType type);
+  static float GetCurrentPlayerUpgradedValue(const Options& options, const Save& save, shared::PlayerStatsType type);
   static bool IsPlayerLevelMax(const Options& options, const Save& save);
   static int GetCurrentPlayerLevelUpgradeCost(const Options& options, const Save& save);
   // No saved record or no table of that type: 0, 0 and not max.
-  static float GetCurrentCampStatValue(const Options& options, const Save& save, data::CampStatsType type);
-  static int GetCurrentCampStatUpgradeCost(const Options& options, const Save& save, data::CampStatsType type);
-  static bool IsCampStatUpgradedToMax(const Options& options, const Save& save, data::CampStatsType type);
+  static float GetCurrentCampStatValue(const Options& options, const Save& save, shared::CampStatsType type);
+  static int GetCurrentCampStatUpgradeCost(const Options& options, const Save& save, shared::CampStatsType type);
+  static bool IsCampStatUpgradedToMax(const Options& options, const Save& save, shared::CampStatsType type);
   // Owned (a saved record exists), else reached by level; an id the options lack is locked.
   static bool IsWeaponUnlocked(const Options& options, const Save& save, std::string_view id);
   static bool WasSelected(const Save& save, std::string_view id);
@@ -81,8 +81,8 @@ class StatsHelper : public data::IWeaponUnlockRule {
   static float NextUpgradingStageXp(const Levels& levels, int stage);
   // The stat at this stage; 0 when the stage lists no such stat. A stage outside the table is
   // a data fault: logged, 0.
-  static float PlayerStatValue(const Levels& levels, int stage, data::PlayerStatsType type);
-  static float PlayerUpgradedValue(const Levels& levels, int stage, data::PlayerStatsType type);
+  static float PlayerStatValue(const Levels& levels, int stage, shared::PlayerStatsType type);
+  static float PlayerUpgradedValue(const Levels& levels, int stage, shared::PlayerStatsType type);
   static bool IsPlayerStageMax(const Levels& levels, int stage);
   static int PlayerStageUpgradeCost(const Levels& levels, int stage);
   // The value index is bounded by the length of Costs, so after the last purchase the value
@@ -93,15 +93,15 @@ class StatsHelper : public data::IWeaponUnlockRule {
   // UnlockLevel counts displayed levels, which start at 1.
   static bool IsWeaponUnlockedByLevel(const data::WeaponInfo& weapon, int xpLevel);
   // Weapon levels: the stat and the next level's price at saved level k; "next" is k + 1.
-  static float WeaponStatValue(const data::WeaponInfo& weapon, int level, data::WeaponStatType type);
-  static float WeaponNextStatValue(const data::WeaponInfo& weapon, int level, data::WeaponStatType type);
+  static float WeaponStatValue(const data::WeaponInfo& weapon, int level, shared::WeaponStatType type);
+  static float WeaponNextStatValue(const data::WeaponInfo& weapon, int level, shared::WeaponStatType type);
   static int WeaponUpgradeCost(const data::WeaponInfo& weapon, int level);
   static bool IsWeaponLevelMax(const data::WeaponInfo& weapon, int level);
 
   // Lookups; null when absent.
   static const data::SavedWeaponInfo* FindSavedWeapon(const Save& save, std::string_view id);
-  static const data::CurrentCampStatsInfo* FindCampStat(const Save& save, data::CampStatsType type);
-  static const data::CampStatsUpgradingStages* FindCampTable(const Options& options, data::CampStatsType type);
+  static const data::CurrentCampStatsInfo* FindCampStat(const Save& save, shared::CampStatsType type);
+  static const data::CampStatsUpgradingStages* FindCampTable(const Options& options, shared::CampStatsType type);
   static const data::WeaponInfo* FindWeapon(const Options& options, std::string_view id);
 
  private:

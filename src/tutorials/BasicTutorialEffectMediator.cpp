@@ -4,8 +4,8 @@
 #include <functional>
 #include <utility>
 
-#include "app/Debugger.h"
-#include "app/Signals.h"
+#include "shared/Debugger.h"
+#include "shared/Signals.h"
 #include "data/DataManager.h"
 #include "data/PlayerOptions.h"
 #include "economy/CurrencyManager.h"
@@ -50,15 +50,15 @@ void BasicTutorialEffectMediator::Inject(platform::ioc::Injector& in) {
 void BasicTutorialEffectMediator::OnRegister() {
   if (!view) return;
   if (!dataManager || !dataManager->SaveInfo()) {
-    app::Debugger::LogError("BasicTutorialEffectMediator -> No save to read: the tutorial does not run");
+    shared::Debugger::LogError("BasicTutorialEffectMediator -> No save to read: the tutorial does not run");
     return;
   }
-  if (IsTutorialDone(data::TutorialType::Basic)) {
+  if (IsTutorialDone(shared::TutorialType::Basic)) {
     view->gameObject().SetActive(false);
     return;
   }
 
-  if (IsTutorialDone(data::TutorialType::Basic_CurrencyCollecting)) {
+  if (IsTutorialDone(shared::TutorialType::Basic_CurrencyCollecting)) {
     // The coins were picked up in an earlier game: skip them, and the tower point as well
     // once a tower stands.
     view->GetNextTarget();
@@ -69,16 +69,16 @@ void BasicTutorialEffectMediator::OnRegister() {
   } else {
     ReportStepStarted(0);
     if (!view->initCurrencyPoint)
-      app::Debugger::LogError("BasicTutorialEffectMediator -> initCurrencyPoint is not set: no coins dropped");
+      shared::Debugger::LogError("BasicTutorialEffectMediator -> initCurrencyPoint is not set: no coins dropped");
     else if (spawnCurrencySignal) {
       // The pile stores the collecting mark itself when its last coin lands.
-      spawnCurrencyModel = economy::SpawnCurrencyModel(data::CurrencyType::Soft,
+      spawnCurrencyModel = shared::SpawnCurrencyModel(shared::CurrencyType::Soft,
                                                        view->initCurrencyPoint->transform().position(),
                                                        playerOptions ? playerOptions->DefaultGoldAmount : 0, true);
       spawnCurrencySignal->Dispatch(&spawnCurrencyModel);
     }
     Listen(currencyListener, onCurrencyAmountUpdatedSignal,
-           [this](data::CurrencyType type) { ProcessCurrencyCollected(type); });
+           [this](shared::CurrencyType type) { ProcessCurrencyCollected(type); });
   }
   ListenToStartAttack();
 
@@ -103,8 +103,8 @@ bool BasicTutorialEffectMediator::IsAllTutorialCoinsSpent() const {
   return dataManager && dataManager->GetPlayerTowersCount() > 0;
 }
 
-void BasicTutorialEffectMediator::ProcessCurrencyCollected(data::CurrencyType) {
-  if (!currencyManager || currencyManager->GetCurrency(data::CurrencyType::Soft) <= 0) return;
+void BasicTutorialEffectMediator::ProcessCurrencyCollected(shared::CurrencyType) {
+  if (!currencyManager || currencyManager->GetCurrency(shared::CurrencyType::Soft) <= 0) return;
   ReportStepCompleted();
   SetNextTargetDirection();
   ReportStepStarted(view->currentTargetNum);
@@ -123,7 +123,7 @@ void BasicTutorialEffectMediator::ProcessTowerUpgraded(const std::string&) {
 
 void BasicTutorialEffectMediator::ProcessStartAttack() {
   // Counts as done from here on, even if this state is lost.
-  if (dataManager) dataManager->AddDoneTutorial(data::TutorialType::Basic, true);
+  if (dataManager) dataManager->AddDoneTutorial(shared::TutorialType::Basic, true);
   CancelPendingDirection();
   // The player may attack with the arrow still on the tower point, or even on the coins:
   // whatever was skipped, the flag is the next target.
@@ -175,7 +175,7 @@ void BasicTutorialEffectMediator::CancelPendingDirection() {
   pendingDirection = {};
 }
 
-bool BasicTutorialEffectMediator::IsTutorialDone(data::TutorialType type) const {
+bool BasicTutorialEffectMediator::IsTutorialDone(shared::TutorialType type) const {
   const auto& done = dataManager->SaveInfo()->DoneTutorials;
   return std::find(done.begin(), done.end(), type) != done.end();
 }

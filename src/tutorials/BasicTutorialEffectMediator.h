@@ -7,17 +7,14 @@
 
 #include <string>
 
-#include "data/SharedEnums.h"
-#include "economy/SpawnCurrencyModel.h"
+#include "shared/SharedEnums.h"
+#include "shared/SpawnCurrencyModel.h"
 #include "platform/ioc/Connection.h"
 #include "platform/ioc/MediatorOf.h"
 #include "platform/routines/RoutineHandle.h"
 #include "tutorials/BasicTutorialEffectView.h"
 
-namespace platform::ioc {
-class Injector;
-}
-namespace app {
+namespace shared {
 struct FlagCapturingAllowedSignal;
 struct OnCurrencyAmountUpdatedSignal;
 struct ProcessStateWinSignal;
@@ -25,7 +22,10 @@ struct SetHintDirectionSignal;
 struct SpawnCurrencySignal;
 struct StartAttackSignal;
 struct TowerUpgradedSignal;
-}  // namespace app
+}  // namespace shared
+namespace platform::ioc {
+class Injector;
+}
 namespace data {
 class DataManager;
 class PlayerOptions;
@@ -51,7 +51,7 @@ class BasicTutorialEffectMediator : public platform::ioc::MediatorOf<BasicTutori
   bool IsAllTutorialCoinsSpent() const;
 
  private:
-  void ProcessCurrencyCollected(data::CurrencyType type);
+  void ProcessCurrencyCollected(shared::CurrencyType type);
   void ProcessTowerUpgraded(const std::string& id);
   void ProcessStartAttack();
   void ProcessCapturingAllowed();
@@ -61,7 +61,7 @@ class BasicTutorialEffectMediator : public platform::ioc::MediatorOf<BasicTutori
   void ListenToStartAttack();
   void StopListening();
   void CancelPendingDirection();
-  bool IsTutorialDone(data::TutorialType type) const;
+  bool IsTutorialDone(shared::TutorialType type) const;
 
   void ReportStepStarted(int step);
   void ReportStepCompleted();
@@ -70,13 +70,13 @@ class BasicTutorialEffectMediator : public platform::ioc::MediatorOf<BasicTutori
   data::DataManager* dataManager = nullptr;
   economy::CurrencyManager* currencyManager = nullptr;
   data::PlayerOptions* playerOptions = nullptr;
-  app::OnCurrencyAmountUpdatedSignal* onCurrencyAmountUpdatedSignal = nullptr;
-  app::StartAttackSignal* startAttackSignal = nullptr;
-  app::ProcessStateWinSignal* processStateWinSignal = nullptr;
-  app::FlagCapturingAllowedSignal* flagCapturingAllowedSignal = nullptr;
-  app::SetHintDirectionSignal* setHintDirectionSignal = nullptr;
-  app::SpawnCurrencySignal* spawnCurrencySignal = nullptr;
-  app::TowerUpgradedSignal* towerUpgradedSignal = nullptr;
+  shared::OnCurrencyAmountUpdatedSignal* onCurrencyAmountUpdatedSignal = nullptr;
+  shared::StartAttackSignal* startAttackSignal = nullptr;
+  shared::ProcessStateWinSignal* processStateWinSignal = nullptr;
+  shared::FlagCapturingAllowedSignal* flagCapturingAllowedSignal = nullptr;
+  shared::SetHintDirectionSignal* setHintDirectionSignal = nullptr;
+  shared::SpawnCurrencySignal* spawnCurrencySignal = nullptr;
+  shared::TowerUpgradedSignal* towerUpgradedSignal = nullptr;
 
   // One connection per signal, so that listening again never doubles a listener.
   platform::ioc::Connection currencyListener;
@@ -86,7 +86,7 @@ class BasicTutorialEffectMediator : public platform::ioc::MediatorOf<BasicTutori
   platform::ioc::Connection winListener;
 
   platform::routines::RoutineHandle pendingDirection;
-  economy::SpawnCurrencyModel spawnCurrencyModel;
+  shared::SpawnCurrencyModel spawnCurrencyModel;
 };
 
 }  // namespace tutorials

@@ -9,7 +9,7 @@
 #include "app/GameApplication.h"
 #include "app/MainContext.h"
 #include "app/MainContextRoot.h"
-#include "app/Signals.h"
+#include "shared/Signals.h"
 #include "data/CommonOptions.h"
 #include "data/DataComponents.h"
 #include "data/PlayerOptions.h"
@@ -104,19 +104,19 @@ TEST_F(MainContextFixture, BindsInTheWiringOrder) {
   const auto names = Names(context->injector().Records());
   // Option records in the order of the scene's list, before every service and signal.
   ExpectInOrder(names, {"data::PlayerOptions", "data::CommonOptions", "data::IGameModel", "player::TouchManager",
-                        "app::CoroutineExecutor", "app::PrefabsManager", "campaign::StatesManager",
+                        "shared::CoroutineExecutor", "shared::PrefabsManager", "campaign::StatesManager",
                         "progression::StatsHelper", "data::DataManager", "data::DateManager", "app::ContainerBridge",
-                        "player::FxPool", "app::OnTouchBeganSignal", "app::OnTouchMovedSignal",
-                        "app::OnTouchEndSignal", "app::EnemyDeadSignal", "app::OnCurrencyAmountUpdatedSignal",
-                        "app::StartAttackSignal", "app::OnSceneViewLoadedSignal", "app::OnSceneViewUnloadingStartedSignal",
-                        "app::OnSceneViewUnloadedSignal", "app::StartSignal", "app::ProcessLevelStartSignal",
-                        "app::SetPauseGameSignal", "app::ApplyOfferSignal"});
+                        "player::FxPool", "shared::OnTouchBeganSignal", "shared::OnTouchMovedSignal",
+                        "shared::OnTouchEndSignal", "shared::EnemyDeadSignal", "shared::OnCurrencyAmountUpdatedSignal",
+                        "shared::StartAttackSignal", "shared::OnSceneViewLoadedSignal", "shared::OnSceneViewUnloadingStartedSignal",
+                        "shared::OnSceneViewUnloadedSignal", "shared::StartSignal", "shared::ProcessLevelStartSignal",
+                        "shared::SetPauseGameSignal", "shared::ApplyOfferSignal"});
   // Commands: the four once-bindings of the level flow first, then the pooled ones.
   const auto commands = context->commandBinder().Records();
-  ExpectInOrder(Names(commands), {"app::StartSignal", "app::ProcessLevelStartSignal", "app::ProcessStateWinSignal",
-                                  "app::ProcessStateLoseSignal", "app::SpawnDamageFxSignal",
-                                  "app::SpawnExplosionFxSignal", "app::SetPauseGameSignal",
-                                  "app::ResetPlayerProgressSignal", "app::ProcessRemoteConfigInitedSignal"});
+  ExpectInOrder(Names(commands), {"shared::StartSignal", "shared::ProcessLevelStartSignal", "shared::ProcessStateWinSignal",
+                                  "shared::ProcessStateLoseSignal", "shared::SpawnDamageFxSignal",
+                                  "shared::SpawnExplosionFxSignal", "shared::SetPauseGameSignal",
+                                  "shared::ResetPlayerProgressSignal", "shared::ProcessRemoteConfigInitedSignal"});
   for (size_t i = 0; i < 4; ++i) EXPECT_EQ(commands[i].kind, ioc::BindingKind::Once) << commands[i].type;
   EXPECT_EQ(commands[4].kind, ioc::BindingKind::Pooled);
   // The option record came from the scene, with its values.
@@ -137,7 +137,7 @@ TEST_F(MainContextFixture, StartRunsOncePerContextAndAReloadStartsAFreshOne) {
   EXPECT_EQ(firstBridge, first->injector().Get<app::ContainerBridge>());
   // A second dispatch of the start signal reaches no command.
   app::ContainerBridge::Instance = nullptr;
-  first->injector().Get<app::StartSignal>()->Dispatch();
+  first->injector().Get<shared::StartSignal>()->Dispatch();
   EXPECT_EQ(app::ContainerBridge::Instance, nullptr);
 
   app::MainContext* second = Reload();
@@ -154,10 +154,10 @@ TEST_F(MainContextFixture, OnlyThePausePopupPausesTheGame) {
   world_.SendApplicationFocus(false);
   world_.SendApplicationFocus(true);
   EXPECT_FLOAT_EQ(world_.time().timeScale, 1.f);
-  context->injector().Get<app::SetPauseGameSignal>()->Dispatch(true);
+  context->injector().Get<shared::SetPauseGameSignal>()->Dispatch(true);
   EXPECT_FLOAT_EQ(world_.time().timeScale, 0.f);
   world_.SendApplicationPause(false);
   EXPECT_FLOAT_EQ(world_.time().timeScale, 0.f);
-  context->injector().Get<app::SetPauseGameSignal>()->Dispatch(false);
+  context->injector().Get<shared::SetPauseGameSignal>()->Dispatch(false);
   EXPECT_FLOAT_EQ(world_.time().timeScale, 1.f);
 }

@@ -9,7 +9,7 @@
 #include "autopilot/DragSteering.h"
 #include "autopilot/PressPoint.h"
 #include "autopilot/Walker.h"
-#include "player/TouchTestScene.h"
+#include "player/soldier/TouchTestScene.h"
 
 namespace autopilot {
 namespace {

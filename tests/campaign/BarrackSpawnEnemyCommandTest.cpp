@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "BarrackTestScene.h"
-#include "app/CoroutineExecutor.h"
-#include "app/MainContextRoot.h"
+#include "shared/CoroutineExecutor.h"
+#include "support/ContextOwner.h"
 #include "campaign/SpawnEnemyCommand.h"
 #include "campaign/SpawnEnemyModel.h"
 
@@ -19,11 +19,12 @@ struct CommandScene : BarrackScene {
     // The executor's routines belong to the context's root object (inactive here: no context).
     GameObject& root = world.CreateGameObject("MainContextRoot");
     root.SetActive(false);
-    in.BindValue<app::MainContextRoot>(root.AddComponent<app::MainContextRoot>());
+    auto* contextRoot = root.AddComponent<test_support::ContextOwner>();
+    in.BindValue<shared::IContextObject>(contextRoot);
     in.BindValue<platform::routines::RoutineRunner>(&routines);
     in.BindValue<platform::tween::TweenManager>(&tweens);
-    in.Bind<app::CoroutineExecutor>();
-    commands.Bind<app::SpawnEnemySignal, campaign::SpawnEnemyCommand>(platform::ioc::CommandKind::Pooled);
+    in.Bind<shared::CoroutineExecutor>();
+    commands.Bind<shared::SpawnEnemySignal, campaign::SpawnEnemyCommand>(platform::ioc::CommandKind::Pooled);
     enemyOptions->SpawnScalingTime = 0.2f;
   }
 };
@@ -31,8 +32,8 @@ struct CommandScene : BarrackScene {
 TEST(SpawnEnemyCommand, SpawnsAmongTheAttackersAndMarchesFromTheEndOfTheFrame) {
   CommandScene f;
   f.Begin(0);
-  campaign::SpawnEnemyModel request(data::EnemyType::Default, {3, 0, -4});
-  f.signal<app::SpawnEnemySignal>().Dispatch(&request);
+  campaign::SpawnEnemyModel request(shared::EnemyType::Default, {3, 0, -4});
+  f.signal<shared::SpawnEnemySignal>().Dispatch(&request);
   ASSERT_EQ(f.Alive().size(), 1u);
   TestEnemy& enemy = *f.Alive()[0];
   EXPECT_LT(glm::distance(enemy.transform().position(), glm::vec3(3, 0, -4)), 1e-4f);
@@ -47,8 +48,8 @@ TEST(SpawnEnemyCommand, SpawnsAmongTheAttackersAndMarchesFromTheEndOfTheFrame) {
   EXPECT_NEAR(enemy.transform().localScale().x, 1.f, 1e-4f);
 
   // The same record refilled: no march this time, and a second enemy.
-  request = campaign::SpawnEnemyModel(data::EnemyType::Default, {0, 0, 0}, {1, 0, 1}, false);
-  f.signal<app::SpawnEnemySignal>().Dispatch(&request);
+  request = campaign::SpawnEnemyModel(shared::EnemyType::Default, {0, 0, 0}, {1, 0, 1}, false);
+  f.signal<shared::SpawnEnemySignal>().Dispatch(&request);
   f.world.Frame(BarrackScene::kFrame);
   ASSERT_EQ(f.Alive().size(), 2u);
   for (TestEnemy* e : f.Alive()) {
@@ -61,8 +62,8 @@ TEST(SpawnEnemyCommand, SpawnsAmongTheAttackersAndMarchesFromTheEndOfTheFrame) {
 TEST(SpawnEnemyCommand, AnEnemyThatDiesBeforeTheFrameEndsGetsNoOrder) {
   CommandScene f;
   f.Begin(0);
-  campaign::SpawnEnemyModel request(data::EnemyType::Default, {3, 0, -4}, {0, 0, -4}, true);
-  f.signal<app::SpawnEnemySignal>().Dispatch(&request);
+  campaign::SpawnEnemyModel request(shared::EnemyType::Default, {3, 0, -4}, {0, 0, -4}, true);
+  f.signal<shared::SpawnEnemySignal>().Dispatch(&request);
   TestEnemy& enemy = *f.Alive()[0];
   f.Kill(enemy);
   f.world.Frame(BarrackScene::kFrame);

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "CampaignFixture.h"
-#include "app/PrefabsManager.h"
-#include "app/Signals.h"
+#include "shared/PrefabsManager.h"
+#include "shared/Signals.h"
 #include "campaign/BarrackComponents.h"
 #include "campaign/EnemiesPool.h"
 #include "campaign/EnemyBarrackMediator.h"
@@ -77,8 +77,8 @@ class TestEnemy : public platform::core::Component, public campaign::IEnemy {
     ++orders;
     if (auto* model = world().Facility<data::IGameModel>()) model->AttackingEnemies().push_back(this);
   }
-  void ApplyDamage(float, platform::core::Transform*, data::DamageSourceType) override {}
-  void ApplyEffect(data::DamageEffectType, float, float) override {}
+  void ApplyDamage(float, platform::core::Transform*, shared::DamageSourceType) override {}
+  void ApplyEffect(shared::DamageEffectType, float, float) override {}
   void ProcessPlayerBaseReached() override {}
   void InitFromFakeEnemy(campaign::FakeEnemy&) override {}
   void Reset() override {
@@ -104,7 +104,7 @@ inline void KillAsTheGameDoes(CampaignFixture& f, TestEnemy& enemy, GameObject& 
   enemy.dead = true;
   enemy.transform().SetParent(&poolContainer.transform());
   std::erase(f.gameModel().AttackingEnemies(), static_cast<campaign::IEnemy*>(&enemy));
-  f.signal<app::EnemyDeadSignal>().Dispatch(&enemy);
+  f.signal<shared::EnemyDeadSignal>().Dispatch(&enemy);
   f.in.Get<campaign::EnemiesPool>()->Return(enemy);
 }
 
@@ -157,16 +157,16 @@ class BarrackScene : public CampaignFixture {
     in.BindValue<data::EnemyOptions>(enemyOptions);
     in.BindValue<data::RemoteConfigOptions>(remote);
     in.BindValue<platform::content::ContentLoader>(&loader);
-    in.Bind<app::PrefabsManager>();
+    in.Bind<shared::PrefabsManager>();
     in.Bind<campaign::EnemiesPool>();
-    in.BindSignal<app::StartAttackSignal>();
-    in.BindSignal<app::EnemyDeadSignal>();
-    in.BindSignal<app::WaveStartedSignal>();
-    in.BindSignal<app::WaveEnemySpawnedSignal>();
-    in.BindSignal<app::WaveFinishedSignal>();
-    in.BindSignal<app::ForceWinLevelSignal>();
-    in.BindSignal<app::ShowFlagDirectionSignal>();
-    in.BindSignal<app::TryShowOfferPopupSignal>();
+    in.BindSignal<shared::StartAttackSignal>();
+    in.BindSignal<shared::EnemyDeadSignal>();
+    in.BindSignal<shared::WaveStartedSignal>();
+    in.BindSignal<shared::WaveEnemySpawnedSignal>();
+    in.BindSignal<shared::WaveFinishedSignal>();
+    in.BindSignal<shared::ForceWinLevelSignal>();
+    in.BindSignal<shared::ShowFlagDirectionSignal>();
+    in.BindSignal<shared::TryShowOfferPopupSignal>();
     mediation.Bind<campaign::EnemyBarrackView, campaign::EnemyBarrackMediator>();
     views.Attach(mediation);
 
@@ -176,18 +176,18 @@ class BarrackScene : public CampaignFixture {
     state->attackingEnemiesContainer = attackers;
 
     // The state hears the attack and the deaths before its barracks do (it registers first).
-    signal<app::StartAttackSignal>().AddListener([this] { StartFirstWave(); });
-    signal<app::EnemyDeadSignal>().AddListener([this](campaign::IEnemy*) {
+    signal<shared::StartAttackSignal>().AddListener([this] { StartFirstWave(); });
+    signal<shared::EnemyDeadSignal>().AddListener([this](campaign::IEnemy*) {
       if (attackers->transform().childCount() == 0 && gameModel().EnemySpawningBarracks().empty()) {
         ++flagOpenings;
         events.push_back("flag");
       }
     });
-    signal<app::WaveStartedSignal>().AddListener(
+    signal<shared::WaveStartedSignal>().AddListener(
         [this](float, int count) { events.push_back("started:" + std::to_string(count)); });
-    signal<app::WaveFinishedSignal>().AddListener([this] { events.push_back("finished"); });
-    signal<app::TryShowOfferPopupSignal>().AddListener(
-        [this](data::ShowingOrderPopupCase) { events.push_back("offer"); });
+    signal<shared::WaveFinishedSignal>().AddListener([this] { events.push_back("finished"); });
+    signal<shared::TryShowOfferPopupSignal>().AddListener(
+        [this](shared::ShowingOrderPopupCase) { events.push_back("offer"); });
   }
 
   ~BarrackScene() {
@@ -240,9 +240,9 @@ class BarrackScene : public CampaignFixture {
   // The state's first wave: its marchers join the attackers, then the container is hidden.
   void StartFirstWave() {
     if (!firstWave->activeSelf()) return;
-    signal<app::WaveStartedSignal>().Dispatch(0.f, firstWaveCount);
+    signal<shared::WaveStartedSignal>().Dispatch(0.f, firstWaveCount);
     for (int i = 0; i < firstWaveCount; ++i) {
-      campaign::IEnemy* enemy = pool().Take(data::EnemyType::Default);
+      campaign::IEnemy* enemy = pool().Take(shared::EnemyType::Default);
       enemy->EnemyTransform().SetParent(&attackers->transform());
       enemy->StartAttackCamp({0, 0, 0}, 0, 0, false);
     }
@@ -263,7 +263,7 @@ class BarrackScene : public CampaignFixture {
 };
 
 inline campaign::BarrackSpawnStage Stage(int count, float rate, bool firstWithoutDelay = false, bool defenders = false,
-                                         data::EnemyType type = data::EnemyType::Default) {
+                                         shared::EnemyType type = shared::EnemyType::Default) {
   campaign::BarrackSpawnStage stage;
   stage.Type = type;
   stage.Count = count;

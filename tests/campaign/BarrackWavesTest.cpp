@@ -33,11 +33,11 @@ TEST_P(BarrackStageTiming, SpawnsFollowTheRateFromTheStageStart) {
   f.Begin(0);
   float waveStart = -1, stageStart = -1;
   std::vector<float> spawns;
-  f.signal<app::WaveStartedSignal>().AddListener([&](float, int) { waveStart = f.world.time().time; });
+  f.signal<shared::WaveStartedSignal>().AddListener([&](float, int) { waveStart = f.world.time().time; });
   barrack.OnStageStartSignal.AddListener([&] { stageStart = f.world.time().time; });
-  barrack.OnSpawnSignal.AddListener([&](data::EnemyType) { spawns.push_back(f.world.time().time - stageStart); });
+  barrack.OnSpawnSignal.AddListener([&](shared::EnemyType) { spawns.push_back(f.world.time().time - stageStart); });
 
-  f.signal<app::StartAttackSignal>().Dispatch();
+  f.signal<shared::StartAttackSignal>().Dispatch();
   f.Frames(3);
 
   // Waits are counted in whole frames: a spawn may land up to one frame late, never early.
@@ -64,10 +64,10 @@ TEST(BarrackWave, StagesRunOneAfterAnotherAndTheWaveCountsEveryStage) {
   std::vector<int> stageOfSpawn;
   int stageStarts = 0, flagDirections = 0;
   barrack.OnStageStartSignal.AddListener([&] { ++stageStarts; });
-  barrack.OnSpawnSignal.AddListener([&](data::EnemyType) { stageOfSpawn.push_back(barrack.CurrentStageIndex()); });
-  f.signal<app::ShowFlagDirectionSignal>().AddListener([&] { ++flagDirections; });
+  barrack.OnSpawnSignal.AddListener([&](shared::EnemyType) { stageOfSpawn.push_back(barrack.CurrentStageIndex()); });
+  f.signal<shared::ShowFlagDirectionSignal>().AddListener([&] { ++flagDirections; });
 
-  f.signal<app::StartAttackSignal>().Dispatch();
+  f.signal<shared::StartAttackSignal>().Dispatch();
   f.Frames(2);
 
   EXPECT_EQ(f.events.front(), "offer");  // the only barrack is the last wave
@@ -101,7 +101,7 @@ TEST(BarrackWave, SpawnPointAsAttackPointAndEnemiesAppearAtTheSpawnPoint) {
   auto& barrack = f.AddBarrack("Barrack", {Stage(1, 10, true)}, 0, 0, {6, 0, -3});
   barrack.setSpawnPointAsAttack = true;
   f.Begin(0);
-  f.signal<app::StartAttackSignal>().Dispatch();
+  f.signal<shared::StartAttackSignal>().Dispatch();
   f.Frames(0.2f);
   ASSERT_EQ(f.Alive().size(), 1u);
   TestEnemy& enemy = *f.Alive()[0];
@@ -114,16 +114,16 @@ TEST(BarrackWave, SpawnPointAsAttackPointAndEnemiesAppearAtTheSpawnPoint) {
 // unless it died before that.
 TEST(BarrackWave, AFreshEnemyGetsItsOrderAtTheEndOfTheFrameUnlessItDied) {
   BarrackScene f;
-  auto& barrack = f.AddBarrack("Barrack", {Stage(2, 10, true, false, data::EnemyType::Lvl_2)});
+  auto& barrack = f.AddBarrack("Barrack", {Stage(2, 10, true, false, shared::EnemyType::Lvl_2)});
   f.Begin(0);
   std::vector<TestEnemy*> spawned;
   // Heard after the mediator has placed the enemy; the second one dies on the spot.
-  barrack.OnSpawnSignal.AddListener([&](data::EnemyType) {
+  barrack.OnSpawnSignal.AddListener([&](shared::EnemyType) {
     spawned.push_back(f.Alive().back());
     EXPECT_EQ(spawned.back()->orders, 0) << "not initialised yet";
     if (spawned.size() == 2) f.Kill(*spawned.back());
   });
-  f.signal<app::StartAttackSignal>().Dispatch();
+  f.signal<shared::StartAttackSignal>().Dispatch();
   ASSERT_EQ(spawned.size(), 1u);
   f.world.Frame(BarrackScene::kFrame);
   EXPECT_EQ(spawned[0]->orders, 1);
@@ -142,7 +142,7 @@ TEST(BarrackOrder, OneBarrackAtATime) {
   auto& a = f.AddBarrack("A", {Stage(2, 10, true)}, 0, 0.5f);
   auto& b = f.AddBarrack("B", {Stage(1, 10, true)});
   f.Begin(2);
-  f.signal<app::StartAttackSignal>().Dispatch();
+  f.signal<shared::StartAttackSignal>().Dispatch();
   ASSERT_EQ(f.gameModel().EnemySpawningBarracks().size(), 2u);
   EXPECT_EQ(f.gameModel().EnemySpawningBarracks()[0], &a);
   f.Frames(1);
@@ -179,7 +179,7 @@ TEST(BarrackOrder, AClearingDeathWhileHidingStartsTheNextBarrack) {
   auto& a = f.AddBarrack("A", {Stage(1, 10, true)}, 0, 2.f);
   auto& b = f.AddBarrack("B", {Stage(1, 10, true)}, 0, 2.f);
   f.Begin(0);
-  f.signal<app::StartAttackSignal>().Dispatch();
+  f.signal<shared::StartAttackSignal>().Dispatch();
   // With the first wave played earlier A starts at once; its one enemy comes without delay.
   ASSERT_EQ(f.Alive().size(), 1u);
   EXPECT_FALSE(a.IsSpawning());
@@ -210,7 +210,7 @@ TEST_P(BarrackFlag, OpensOnceTheLastBarrackHasLeftAndNoAttackerLives) {
   f.AddBarrack("A", {Stage(2, 10, true)}, 0, c.hidingTime);
   f.AddBarrack("B", {Stage(2, 5, true), Stage(1, 5, false, true)}, 0, c.hidingTime);
   f.Begin(1);
-  f.signal<app::StartAttackSignal>().Dispatch();
+  f.signal<shared::StartAttackSignal>().Dispatch();
   f.KillAll();  // the first wave: A starts
   f.Frames(0.3f);
   f.KillAll();  // A's wave: B starts
@@ -252,7 +252,7 @@ TEST(BarrackSave, TheFileShowsTheDoneWavesAfterEachBarrack) {
   auto& a = f.AddBarrack("A", {Stage(1, 10, true)}, 0, 0.2f);
   f.AddBarrack("B", {Stage(1, 10, true)}, 0, 0.2f);
   f.Begin(1);
-  f.signal<app::StartAttackSignal>().Dispatch();
+  f.signal<shared::StartAttackSignal>().Dispatch();
   f.KillAll();
   // A's start saved the first wave as done.
   EXPECT_EQ(f.saves.size(), 1u);
@@ -277,7 +277,7 @@ TEST(BarrackInter, OnlyABarrackStartedByTheWaveClearedRuleAsksForTheInterstitial
     a.showInterOnStart = true;
     f.Begin(0);
     platform::core::LogCapture log;
-    f.signal<app::StartAttackSignal>().Dispatch();
+    f.signal<shared::StartAttackSignal>().Dispatch();
     EXPECT_EQ(f.Alive().size(), 1u) << "started directly";
     EXPECT_FALSE(log.Contains(campaign::EnemyBarrackView::WaveInterPlacement));
   }
@@ -287,7 +287,7 @@ TEST(BarrackInter, OnlyABarrackStartedByTheWaveClearedRuleAsksForTheInterstitial
     a.showInterOnStart = true;
     f.Begin(1);
     platform::core::LogCapture log;
-    f.signal<app::StartAttackSignal>().Dispatch();
+    f.signal<shared::StartAttackSignal>().Dispatch();
     f.KillAll();
     EXPECT_TRUE(log.Contains(campaign::EnemyBarrackView::WaveInterPlacement));
   }
@@ -298,10 +298,10 @@ TEST(BarrackForceWin, HidesLeavesTheListAndSaves) {
   auto& a = f.AddBarrack("A", {Stage(5, 1)}, 0, 0.2f);
   auto& b = f.AddBarrack("B", {Stage(5, 1)}, 0, 0.2f);
   f.Begin(0);
-  f.signal<app::StartAttackSignal>().Dispatch();
+  f.signal<shared::StartAttackSignal>().Dispatch();
   f.Frames(1.5f);
   ASSERT_TRUE(a.IsSpawning());
-  f.signal<app::ForceWinLevelSignal>().Dispatch();
+  f.signal<shared::ForceWinLevelSignal>().Dispatch();
   EXPECT_TRUE(f.gameModel().EnemySpawningBarracks().empty());
   EXPECT_FALSE(a.IsSpawning());
   const size_t spawned = f.Alive().size();
@@ -325,7 +325,7 @@ TEST(BarrackJoin, OnlyActiveBarracksOfTheCurrentStateJoin) {
   f.world.FinishConstruction(outside);
   f.Begin(0);
   a.gameObject().SetActive(false);  // played in an earlier attempt
-  f.signal<app::StartAttackSignal>().Dispatch();
+  f.signal<shared::StartAttackSignal>().Dispatch();
   EXPECT_EQ(f.gameModel().EnemySpawningBarracks(), (std::vector<campaign::IEnemyBarrack*>{&b}));
   EXPECT_TRUE(b.IsSpawning()) << "the first unplayed barrack starts at once";
 }
@@ -347,7 +347,7 @@ TEST(BarrackComponents, ABarrackLoadsFromContent) {
   EXPECT_FLOAT_EQ(view->StartDelay(), 1.5f);
   EXPECT_TRUE(view->showInterOnStart);
   ASSERT_EQ(view->Stages().size(), 1u);
-  EXPECT_EQ(view->Stages()[0].Type, data::EnemyType::EnemiesCar_Lvl_1);
+  EXPECT_EQ(view->Stages()[0].Type, shared::EnemyType::EnemiesCar_Lvl_1);
   EXPECT_EQ(view->Stages()[0].Count, 4);
   EXPECT_TRUE(view->Stages()[0].IsFlagDefenders);
   EXPECT_TRUE(view->Stages()[0].SpawnFirstWithoutDelay);

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Signals.h"
+#include "shared/Signals.h"
 #include "campaign/EnemiesStateView.h"
 #include "campaign/PlayerStateView.h"
 #include "campaign/StatesManager.h"
@@ -94,12 +94,12 @@ class CampaignFixture {
     in.BindValue<platform::storage::PreferenceStore>(&preferences);
     in.BindValue<data::AppVersion>(&version);
     in.BindValue<platform::scenes::SceneManager>(&sceneManager);
-    in.BindSignal<app::LevelPlayEndSignal>();
-    in.BindSignal<app::ResetPlayerProgressSignal>();
-    in.BindSignal<app::TryShowRateUsSignal>();
-    in.BindSignal<app::StartStateWinEffectSignal>();
-    in.BindSignal<app::ProcessStateWinSignal>();
-    in.BindSignal<app::WeaponUpgradedSignal>();
+    in.BindSignal<shared::LevelPlayEndSignal>();
+    in.BindSignal<shared::ResetPlayerProgressSignal>();
+    in.BindSignal<shared::TryShowRateUsSignal>();
+    in.BindSignal<shared::StartStateWinEffectSignal>();
+    in.BindSignal<shared::ProcessStateWinSignal>();
+    in.BindSignal<shared::WeaponUpgradedSignal>();
     in.Bind<data::DataManager>();
     in.Bind<campaign::StatesManager>();
     // Published before anything creates the data facade, which reads it when created.

@@ -10,7 +10,7 @@
 using campaign_test::BarrackScene;
 using campaign_test::TestEnemy;
 using platform::core::GameObject;
-using data::EnemyType;
+using shared::EnemyType;
 
 namespace {
 

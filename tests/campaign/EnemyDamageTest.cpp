@@ -8,13 +8,13 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/spline/SplineFollower.h"
 #include "platform/storage/TempFolder.h"
-#include "player/HitpointsBar.h"
+#include "shared/HitpointsBar.h"
 
 namespace campaign::testing {
 namespace {
 
-using data::DamageEffectType;
-using data::DamageSourceType;
+using shared::DamageEffectType;
+using shared::DamageSourceType;
 
 struct BurnCase {
   float duration, delay;
@@ -58,7 +58,7 @@ TEST(EnemyDamage, BurnKillsCountAsTowerKillsAndPay) {
 
 TEST(EnemyDamage, SlowingScalesThePathSpeedForItsDurationAndBlocksASecondEffect) {
   EnemyTestScene s;
-  BaseEnemyView& e = s.Take(data::EnemyType::Default, {0, 0, 2});
+  BaseEnemyView& e = s.Take(shared::EnemyType::Default, {0, 0, 2});
   e.StartAttackCamp({0, 0, 2}, 0, 0, false);
   s.Run(0.5f);
   ASSERT_TRUE(e.splineFollower->enabled());
@@ -99,7 +99,7 @@ TEST(EnemyDamage, DamageToDeathAnnouncesAndPaysExactlyOnce) {
   EXPECT_FALSE(e.hitpointsBar->gameObject().activeSelf());
   // Dead enemies ignore every further hit and the kill-all order.
   e.ApplyDamage(25, &s.player->transform(), DamageSourceType::Player);
-  s.Dispatch<app::KillAllEnemiesSignal>();
+  s.Dispatch<shared::KillAllEnemiesSignal>();
   s.Run(3);
 
   ASSERT_EQ(s.deaths.size(), 1u);
@@ -107,7 +107,7 @@ TEST(EnemyDamage, DamageToDeathAnnouncesAndPaysExactlyOnce) {
   ASSERT_EQ(s.xpPaid.size(), 1u);
   EXPECT_FLOAT_EQ(s.xpPaid[0], e.xpPoints);
   ASSERT_EQ(s.coins.size(), 1u);
-  EXPECT_EQ(s.coins[0].Type, data::CurrencyType::Soft);
+  EXPECT_EQ(s.coins[0].Type, shared::CurrencyType::Soft);
   EXPECT_EQ(s.coins[0].Amount, 2 * e.rewardAmount);
   EXPECT_FALSE(s.coins[0].IsTutorial);
   EXPECT_NEAR(s.coins[0].SpawnPosition.z, 10, 1e-4f);
@@ -153,7 +153,7 @@ TEST(EnemyDamage, HardCurrencyDropsByChanceWithinItsRange) {
       e.SetAsAttacker();
     }
     for (const auto& coin : s.coins)
-      if (coin.Type == data::CurrencyType::Hard) seen.insert(coin.Amount);
+      if (coin.Type == shared::CurrencyType::Hard) seen.insert(coin.Amount);
     EXPECT_EQ(seen, c.amounts);
     EXPECT_EQ(s.deaths.size(), 60u);
   }
@@ -162,8 +162,8 @@ TEST(EnemyDamage, HardCurrencyDropsByChanceWithinItsRange) {
 TEST(EnemyDamage, KillAllKillsAttackersAsTowerKillsAndSparesIdleOnes) {
   EnemyTestScene s;
   BaseEnemyView& guard = s.Guard({0, 0, 10});
-  BaseEnemyView& idle = s.Take(data::EnemyType::Default, {5, 0, 10});
-  s.Dispatch<app::KillAllEnemiesSignal>();
+  BaseEnemyView& idle = s.Take(shared::EnemyType::Default, {5, 0, 10});
+  s.Dispatch<shared::KillAllEnemiesSignal>();
   EXPECT_TRUE(guard.IsDead());
   EXPECT_FALSE(idle.IsDead());
   EXPECT_EQ(s.deaths.size(), 1u);
@@ -191,7 +191,7 @@ TEST(EnemyDamage, ShotGuardsCallTheirNeighboursEvenWhenTheHitKills) {
   BaseEnemyView& shot = s.Guard({0, 0, 10}, 5);
   BaseEnemyView& near = s.Guard({3, 0, 10});
   BaseEnemyView& far = s.Guard({20, 0, 10});
-  BaseEnemyView& marcher = s.Take(data::EnemyType::Default, {-2, 0, 11});
+  BaseEnemyView& marcher = s.Take(shared::EnemyType::Default, {-2, 0, 11});
   marcher.StartAttackCamp({-30, 0, 11}, 0, 0, false);
   s.Frames(2);
   s.damageFx.clear();
@@ -205,7 +205,7 @@ TEST(EnemyDamage, ShotGuardsCallTheirNeighboursEvenWhenTheHitKills) {
   EXPECT_FALSE(marcher.IsFollowingPlayer());
   // The hit effect still lands on the empty container.
   ASSERT_FALSE(s.damageFx.empty());
-  EXPECT_EQ(s.damageFx.back().FxType, data::PooledFxType::EnemyDamageFx);
+  EXPECT_EQ(s.damageFx.back().FxType, shared::PooledFxType::EnemyDamageFx);
   EXPECT_EQ(s.damageFx.back().DamagedObject, &shot.damageEffectContainer->transform());
   EXPECT_FLOAT_EQ(s.damageFx.back().HitRadius, shot.damageHitRadius);
 

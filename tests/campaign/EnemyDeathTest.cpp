@@ -8,12 +8,12 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/spline/SplineFollower.h"
-#include "player/HitpointsBar.h"
+#include "shared/HitpointsBar.h"
 
 namespace campaign::testing {
 namespace {
 
-using data::DamageSourceType;
+using shared::DamageSourceType;
 using platform::physics::Rigidbody;
 
 Rigidbody* Part(BaseEnemyView& e, const std::string& name) {
@@ -69,7 +69,7 @@ TEST(EnemyDeath, TheBodySettlesSinksAndGoesBackToItsPool) {
   BaseEnemyView& e = s.Guard({0, 0, 10});
   const float y0 = e.transform().position().y;
   e.ApplyDamage(100, nullptr, DamageSourceType::Player);
-  EXPECT_EQ(s.PoolOf(data::EnemyType::Default).CountActive(), 1);
+  EXPECT_EQ(s.PoolOf(shared::EnemyType::Default).CountActive(), 1);
 
   // After reacting, the parts leave the enemy layer: bullets no longer push them.
   s.Run(s.tuning.deathPhysicsReactingTime + 2 * kStep);
@@ -88,8 +88,8 @@ TEST(EnemyDeath, TheBodySettlesSinksAndGoesBackToItsPool) {
   s.Run(s.tuning.deathHidingTime / 2 + 0.1f);
   EXPECT_FALSE(e.gameObject().activeSelf());
   EXPECT_EQ(e.transform().parent(), &s.enemiesPoolContainer->transform());
-  EXPECT_EQ(s.PoolOf(data::EnemyType::Default).CountActive(), 0);
-  EXPECT_EQ(s.PoolOf(data::EnemyType::Default).CountInactive(), 1);
+  EXPECT_EQ(s.PoolOf(shared::EnemyType::Default).CountActive(), 0);
+  EXPECT_EQ(s.PoolOf(shared::EnemyType::Default).CountInactive(), 1);
   EXPECT_EQ(s.deaths.size(), 1u);
   EXPECT_FALSE(e.IsDeathSequenceActive());
 }
@@ -99,7 +99,7 @@ TEST(EnemyDeath, ABodyStaysInSightWhenThePoolContainerIsHidden) {
   s.enemiesPoolContainer->SetActive(false);
   auto& state = s.world.CreateGameObject("Attackers");
   // Taken from a hidden container, an enemy wakes (and initialises) once placed in the state.
-  BaseEnemyView& e = s.Take(data::EnemyType::Default, {0, 0, 10});
+  BaseEnemyView& e = s.Take(shared::EnemyType::Default, {0, 0, 10});
   EXPECT_FALSE(e.IsInited());
   e.transform().SetParent(&state.transform(), true);
   ASSERT_TRUE(e.IsInited());
@@ -114,7 +114,7 @@ TEST(EnemyDeath, ABodyStaysInSightWhenThePoolContainerIsHidden) {
   s.Run(t.deathHidingTime + 0.1f);
   EXPECT_FALSE(e.gameObject().activeSelf());
   EXPECT_EQ(e.transform().parent(), &s.enemiesPoolContainer->transform());
-  EXPECT_EQ(s.PoolOf(data::EnemyType::Default).CountInactive(), 1);
+  EXPECT_EQ(s.PoolOf(shared::EnemyType::Default).CountInactive(), 1);
 }
 
 TEST(EnemyDeath, AnEnemyWithAFakesOwnNumbersIsDestroyedInsteadOfPooled) {
@@ -150,10 +150,10 @@ TEST(EnemyDeath, AnEnemyWithAFakesOwnNumbersIsDestroyedInsteadOfPooled) {
   s.Run(t.deathPhysicsReactingTime + t.deathDelay + t.deathHidingTime + 0.1f);
   ASSERT_TRUE(object.Get());
   EXPECT_FALSE(object->activeSelf());
-  EXPECT_EQ(s.PoolOf(data::EnemyType::Default).CountInactive(), 0);
+  EXPECT_EQ(s.PoolOf(shared::EnemyType::Default).CountInactive(), 0);
   s.Run(1.1f);
   EXPECT_EQ(object.Get(), nullptr);
-  EXPECT_EQ(s.PoolOf(data::EnemyType::Default).CountAll(), 0);
+  EXPECT_EQ(s.PoolOf(shared::EnemyType::Default).CountAll(), 0);
 }
 
 TEST(EnemyDeath, AFakeWithoutItsOwnNumbersHandsOverOnlyItsPlaceAndPose) {
@@ -191,7 +191,7 @@ TEST(EnemyDeath, ASecondDeathDuringTheFirstIsLoggedAndReleasesOnce) {
   EXPECT_TRUE(log.Contains("DOUBLE DEATH!!"));
   const auto& t = s.tuning;
   s.Run(t.deathPhysicsReactingTime + t.deathDelay + t.deathHidingTime + 0.2f);
-  EXPECT_EQ(s.PoolOf(data::EnemyType::Default).CountInactive(), 1);
+  EXPECT_EQ(s.PoolOf(shared::EnemyType::Default).CountInactive(), 1);
   EXPECT_EQ(log.Errors(), 1) << log.Text();
 }
 

@@ -12,7 +12,7 @@ bool IsMoving(BaseEnemyView& e) { return e.animator->GetBool("IsMoving"); }
 TEST(EnemyMarch, AMarcherWalksTheRoadToTheCampDamagesItAndDiesUnpaid) {
   EnemyTestScene s;
   s.AddCamp(20);
-  BaseEnemyView& e = s.Take(data::EnemyType::Default, {3, 0, 4});
+  BaseEnemyView& e = s.Take(shared::EnemyType::Default, {3, 0, 4});
   e.StartAttackCamp({0, 0, 4}, 0, 0.3f, true);
   EXPECT_TRUE(e.IsAttacking());
   EXPECT_TRUE(e.IsAttackingCamp());
@@ -48,12 +48,12 @@ TEST(EnemyMarch, AMarcherWalksTheRoadToTheCampDamagesItAndDiesUnpaid) {
   const auto& t = s.tuning;
   s.Run(t.deathPhysicsReactingTime + t.deathDelay + t.deathHidingTime + 0.2f);
   EXPECT_EQ(s.campHits.size(), 1u);
-  EXPECT_EQ(s.PoolOf(data::EnemyType::Default).CountInactive(), 1);
+  EXPECT_EQ(s.PoolOf(shared::EnemyType::Default).CountInactive(), 1);
 }
 
 TEST(EnemyMarch, ASideOffsetKeepsTheMarcherBesideTheRoad) {
   EnemyTestScene s;
-  BaseEnemyView& e = s.Take(data::EnemyType::Default, {-3, 0, 6});
+  BaseEnemyView& e = s.Take(shared::EnemyType::Default, {-3, 0, 6});
   // The gate lies 1.5 to the road's left (the road runs along +z, its right is +x).
   e.StartAttackCamp({0, 0, 6}, 1.5f, 0, false);
   s.Run(3.f / e.FollowingSpeed() + s.tuning.lookAtTime + 1.f);
@@ -64,7 +64,7 @@ TEST(EnemyMarch, ASideOffsetKeepsTheMarcherBesideTheRoad) {
 
 TEST(EnemyMarch, AGuardWalksToItsPointFacesTheSoldierAndStands) {
   EnemyTestScene s;
-  BaseEnemyView& e = s.Take(data::EnemyType::Default, {0, 0, 0});
+  BaseEnemyView& e = s.Take(shared::EnemyType::Default, {0, 0, 0});
   e.StartProtectFlag({4, 0, 3});
   EXPECT_TRUE(e.IsAttacking());
   EXPECT_FALSE(e.IsAttackingCamp());

@@ -10,7 +10,7 @@
 namespace campaign::testing {
 namespace {
 
-using data::DamageSourceType;
+using shared::DamageSourceType;
 
 BaseEnemyView& Chaser(EnemyTestScene& s, glm::vec3 at) {
   BaseEnemyView& e = s.Guard(at);
@@ -69,7 +69,7 @@ TEST(EnemyPlayerOrders, MarchersIdlersAndTheDeadDoNotChase) {
   for (const IgnoredCase& c : cases) {
     SCOPED_TRACE(c.name);
     EnemyTestScene s;
-    BaseEnemyView& e = s.Take(data::EnemyType::Default, {2, 0, 10});
+    BaseEnemyView& e = s.Take(shared::EnemyType::Default, {2, 0, 10});
     c.prepare(s, e);
     const glm::vec3 before = e.transform().position();
     e.StartFollowPlayer(s.player->transform());
@@ -104,7 +104,7 @@ TEST(EnemyPlayerOrders, AnAttackerHitsTheSoldierOnceAndBlowsUpUnpaid) {
   EXPECT_TRUE(s.xpPaid.empty());
   EXPECT_TRUE(s.coins.empty());
   ASSERT_FALSE(s.damageFx.empty());
-  EXPECT_EQ(s.damageFx.front().FxType, data::PooledFxType::EnemyHitExplosionFx);
+  EXPECT_EQ(s.damageFx.front().FxType, shared::PooledFxType::EnemyHitExplosionFx);
 }
 
 TEST(EnemyPlayerOrders, AnEnemyThatDealsNoDamageKeepsChasingInstead) {

@@ -10,17 +10,17 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/spline/SplineFollower.h"
-#include "player/HitpointsBar.h"
+#include "shared/HitpointsBar.h"
 
 namespace campaign::testing {
 namespace {
 
-using data::DamageEffectType;
-using data::DamageSourceType;
+using shared::DamageEffectType;
+using shared::DamageSourceType;
 
 TEST(EnemyReuse, APooledEnemyComesBackWithEveryFieldReset) {
   EnemyTestScene s;
-  BaseEnemyView& e = s.Take(data::EnemyType::Default, {0, 0, 2});
+  BaseEnemyView& e = s.Take(shared::EnemyType::Default, {0, 0, 2});
   const glm::vec4 authoredColor = e.meshRenderer->GetColor();
   platform::core::Transform& torso = e.ragdollBodies.front()->transform();
   const glm::vec3 torsoRest = torso.localPosition();
@@ -39,7 +39,7 @@ TEST(EnemyReuse, APooledEnemyComesBackWithEveryFieldReset) {
   ASSERT_FALSE(e.gameObject().activeSelf());
   const int pooledEffects = s.fxPoolContainer->transform().childCount();
 
-  BaseEnemyView& again = s.Take(data::EnemyType::Default, {5, 0, 5});
+  BaseEnemyView& again = s.Take(shared::EnemyType::Default, {5, 0, 5});
   ASSERT_EQ(&again, &e);
   s.Frame();
 
@@ -101,7 +101,7 @@ TEST(EnemyReuse, APooledEnemyComesBackWithEveryFieldReset) {
 TEST(EnemyReuse, ResettingDuringAnAttackIsReportedAndGoesOn) {
   platform::core::LogCapture log;
   EnemyTestScene s;
-  BaseEnemyView& e = s.Take(data::EnemyType::Default, {3, 0, 2});
+  BaseEnemyView& e = s.Take(shared::EnemyType::Default, {3, 0, 2});
   e.StartAttackCamp({0, 0, 2}, 0, 0, false);
   s.Frame();
   e.Reset();

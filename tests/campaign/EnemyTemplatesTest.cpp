@@ -11,12 +11,12 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/spline/SplineFollower.h"
-#include "player/HitpointsBar.h"
+#include "shared/HitpointsBar.h"
 
 namespace campaign::testing {
 namespace {
 
-using data::EnemyType;
+using shared::EnemyType;
 
 const EnemyType kAllTypes[] = {EnemyType::Default,      EnemyType::Lvl_2,        EnemyType::Lvl_3,
                                EnemyType::Lvl_4,        EnemyType::Lvl_5,        EnemyType::Spider_Lvl_1,
@@ -29,7 +29,7 @@ TEST(EnemyTemplates, EveryTypeLoadsCleanAndIsReadyToFight) {
   EnemyTestScene s;
   std::set<std::pair<std::string, std::string>> looks;
   for (EnemyType type : kAllTypes) {
-    SCOPED_TRACE(std::string(app::EnumHelper::Name(type)));
+    SCOPED_TRACE(std::string(shared::EnumHelper::Name(type)));
     BaseEnemyView& enemy = s.Take(type);
     platform::core::GameObject& o = enemy.gameObject();
     EXPECT_EQ(enemy.Type(), type);

@@ -17,8 +17,8 @@
 
 #include "support/TestContext.h"
 #include "app/GameComponents.h"
-#include "app/PrefabsManager.h"
-#include "app/Signals.h"
+#include "shared/PrefabsManager.h"
+#include "shared/Signals.h"
 #include "campaign/BaseEnemyView.h"
 #include "campaign/DefenceEnemyAttackedCommand.h"
 #include "campaign/EnemiesPool.h"
@@ -28,7 +28,7 @@
 #include "data/CommonOptions.h"
 #include "data/EnemyOptions.h"
 #include "data/GameModel.h"
-#include "economy/SpawnCurrencyModel.h"
+#include "shared/SpawnCurrencyModel.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -41,9 +41,9 @@
 #include "platform/routines/RoutineRunner.h"
 #include "platform/spline/SplinePath.h"
 #include "platform/tween/TweenManager.h"
-#include "player/FxPool.h"
-#include "player/SpawnDamageFxCommand.h"
-#include "player/SpawnDamageFxModel.h"
+#include "player/fx/FxPool.h"
+#include "player/fx/SpawnDamageFxCommand.h"
+#include "shared/SpawnDamageFxModel.h"
 
 namespace campaign::testing {
 
@@ -89,9 +89,9 @@ struct EnemyTestScene {
           Bind(in);
           mediation.Bind<EnemyView, EnemyMediator>();
           using platform::ioc::CommandKind;
-          commands.Bind<app::SpawnDamageFxSignal, player::SpawnDamageFxCommand>(CommandKind::Pooled);
-          commands.Bind<app::DefenceEnemyAttackedSignal, DefenceEnemyAttackedCommand>(CommandKind::Pooled);
-          commands.Bind<app::ShowLuckyShotSignal, ShowLuckyShotCommand>(CommandKind::Pooled);
+          commands.Bind<shared::SpawnDamageFxSignal, player::SpawnDamageFxCommand>(CommandKind::Pooled);
+          commands.Bind<shared::DefenceEnemyAttackedSignal, DefenceEnemyAttackedCommand>(CommandKind::Pooled);
+          commands.Bind<shared::ShowLuckyShotSignal, ShowLuckyShotCommand>(CommandKind::Pooled);
         });
     context->Start();
     auto& in = context->injector();
@@ -158,35 +158,35 @@ struct EnemyTestScene {
     in.BindValue(enemyOptions);
     in.BindValue(commonOptions);
     in.Bind<data::IGameModel, data::GameModel>();
-    in.Bind<app::PrefabsManager>();
+    in.Bind<shared::PrefabsManager>();
     in.Bind<player::FxPool>();
     in.Bind<EnemiesPool>();
-    in.BindSignal<app::EnemyDeadSignal>();
-    in.BindSignal<app::OnPlayerCampAttackedSignal>();
-    in.BindSignal<app::OnPlayerAttackedSignal>();
-    in.BindSignal<app::OnEnemyUnfollowPlayerSignal>();
-    in.BindSignal<app::KillAllEnemiesSignal>();
-    in.BindSignal<app::AddPlayerXpSignal>();
-    in.BindSignal<app::SpawnCurrencySignal>();
+    in.BindSignal<shared::EnemyDeadSignal>();
+    in.BindSignal<shared::OnPlayerCampAttackedSignal>();
+    in.BindSignal<shared::OnPlayerAttackedSignal>();
+    in.BindSignal<shared::OnEnemyUnfollowPlayerSignal>();
+    in.BindSignal<shared::KillAllEnemiesSignal>();
+    in.BindSignal<shared::AddPlayerXpSignal>();
+    in.BindSignal<shared::SpawnCurrencySignal>();
   }
 
   void Record() {
     auto& in = context->injector();
-    in.Get<app::EnemyDeadSignal>()->AddListener([this](IEnemy* e) { deaths.push_back(e); });
-    in.Get<app::AddPlayerXpSignal>()->AddListener([this](float xp) { xpPaid.push_back(xp); });
-    in.Get<app::SpawnCurrencySignal>()->AddListener([this](economy::SpawnCurrencyModel* m) { coins.push_back(*m); });
-    in.Get<app::OnPlayerCampAttackedSignal>()->AddListener([this](float d) { campHits.push_back(d); });
-    in.Get<app::OnPlayerAttackedSignal>()->AddListener([this](float d, IEnemy* e) {
+    in.Get<shared::EnemyDeadSignal>()->AddListener([this](IEnemy* e) { deaths.push_back(e); });
+    in.Get<shared::AddPlayerXpSignal>()->AddListener([this](float xp) { xpPaid.push_back(xp); });
+    in.Get<shared::SpawnCurrencySignal>()->AddListener([this](shared::SpawnCurrencyModel* m) { coins.push_back(*m); });
+    in.Get<shared::OnPlayerCampAttackedSignal>()->AddListener([this](float d) { campHits.push_back(d); });
+    in.Get<shared::OnPlayerAttackedSignal>()->AddListener([this](float d, IEnemy* e) {
       playerHits.push_back(d);
       playerAttackers.push_back(e);
     });
-    in.Get<app::ShowLuckyShotSignal>()->AddListener([this] { ++luckyShots; });
-    in.Get<app::DefenceEnemyAttackedSignal>()->AddListener([this](IEnemy* e) { defenceCalls.push_back(e); });
-    in.Get<app::SpawnDamageFxSignal>()->AddListener([this](player::SpawnDamageFxModel* m) { damageFx.push_back(*m); });
+    in.Get<shared::ShowLuckyShotSignal>()->AddListener([this] { ++luckyShots; });
+    in.Get<shared::DefenceEnemyAttackedSignal>()->AddListener([this](IEnemy* e) { defenceCalls.push_back(e); });
+    in.Get<shared::SpawnDamageFxSignal>()->AddListener([this](shared::SpawnDamageFxModel* m) { damageFx.push_back(*m); });
   }
 
   // An enemy of the type from the pool, placed (not attacking yet).
-  BaseEnemyView& Take(data::EnemyType type = data::EnemyType::Default, glm::vec3 position = {0, 0, 0}) {
+  BaseEnemyView& Take(shared::EnemyType type = shared::EnemyType::Default, glm::vec3 position = {0, 0, 0}) {
     IEnemy* enemy = pool->Take(type);
     EXPECT_NE(enemy, nullptr);
     auto* view = dynamic_cast<BaseEnemyView*>(enemy);
@@ -197,7 +197,7 @@ struct EnemyTestScene {
 
   // A guard standing where it was placed (attacking, not marching), paying no hard currency.
   BaseEnemyView& Guard(glm::vec3 at = {0, 0, 10}, float hp = 30) {
-    BaseEnemyView& e = Take(data::EnemyType::Default, at);
+    BaseEnemyView& e = Take(shared::EnemyType::Default, at);
     e.hitPoints = hp;
     e.hardDropChances = 0;
     e.Reset();
@@ -221,7 +221,7 @@ struct EnemyTestScene {
   void Dispatch(A&&... args) {
     context->injector().Get<S>()->Dispatch(std::forward<A>(args)...);
   }
-  EnemyObjectPool& PoolOf(data::EnemyType type) { return *pool->Pool(type); }
+  EnemyObjectPool& PoolOf(shared::EnemyType type) { return *pool->Pool(type); }
 
   void Frame() { world.Frame(kStep); }
   void Frames(int n) {
@@ -251,13 +251,13 @@ struct EnemyTestScene {
 
   std::vector<IEnemy*> deaths;
   std::vector<float> xpPaid;
-  std::vector<economy::SpawnCurrencyModel> coins;
+  std::vector<shared::SpawnCurrencyModel> coins;
   std::vector<float> campHits;
   std::vector<float> playerHits;
   std::vector<IEnemy*> playerAttackers;
   int luckyShots = 0;
   std::vector<IEnemy*> defenceCalls;
-  std::vector<player::SpawnDamageFxModel> damageFx;
+  std::vector<shared::SpawnDamageFxModel> damageFx;
 };
 
 }  // namespace campaign::testing

@@ -6,7 +6,7 @@
 #include <glm/geometric.hpp>
 
 #include "StateTestScene.h"
-#include "player/SpawnBulletModel.h"
+#include "shared/SpawnBulletModel.h"
 
 using campaign_test::StateScene;
 using platform::core::GameObject;
@@ -15,10 +15,10 @@ namespace {
 
 struct ArrowScene : StateScene {
   campaign::HintDirectionArrowView* arrow = nullptr;
-  player::SpawnBulletModel playerShot, towerShot;
+  shared::SpawnBulletModel playerShot, towerShot;
 
   ArrowScene() {
-    commands.Bind<app::ShowFlagDirectionSignal, campaign::ShowFlagDirectionCommand>(
+    commands.Bind<shared::ShowFlagDirectionSignal, campaign::ShowFlagDirectionCommand>(
         platform::ioc::CommandKind::Pooled);
     in.Get<data::PlayerOptions>()->FlagArrowShootHidingTime = 1;
     Build();
@@ -28,10 +28,10 @@ struct ArrowScene : StateScene {
     arrow->scalingTime = 0.2f;
     arrow->hidingDistance = 4;
     world.FinishConstruction(object);
-    playerShot.SourceType = data::DamageSourceType::Player;
-    towerShot.SourceType = data::DamageSourceType::Tower;
+    playerShot.SourceType = shared::DamageSourceType::Player;
+    towerShot.SourceType = shared::DamageSourceType::Tower;
   }
-  void Shoot(player::SpawnBulletModel& shot) { signal<app::SpawnBulletSignal>().Dispatch(&shot); }
+  void Shoot(shared::SpawnBulletModel& shot) { signal<shared::SpawnBulletSignal>().Dispatch(&shot); }
   bool Shown() const { return arrow->Target() != nullptr; }
 };
 
@@ -40,7 +40,7 @@ TEST(FlagDirectionArrow, PointsAtItsTargetAndShrinksAsTheSoldierArrives) {
   EXPECT_EQ(f.arrow->transform().localScale().x, 0.f) << "registered hidden";
   GameObject& target = f.world.CreateGameObject("Target");
   target.transform().SetPosition({10, 5, 0});
-  f.signal<app::SetHintDirectionSignal>().Dispatch(&target);
+  f.signal<shared::SetHintDirectionSignal>().Dispatch(&target);
   f.Frames(0.3f);
   const glm::vec3 forward = f.arrow->transform().forward();
   EXPECT_NEAR(forward.x, 1.f, 1e-3f) << "height difference ignored";
@@ -54,7 +54,7 @@ TEST(FlagDirectionArrow, PointsAtItsTargetAndShrinksAsTheSoldierArrives) {
   f.Frames(0.04f);
   EXPECT_NEAR(f.arrow->transform().localScale().x, 1.f, 1e-3f);
 
-  f.signal<app::SetHintDirectionSignal>().Dispatch(nullptr);
+  f.signal<shared::SetHintDirectionSignal>().Dispatch(nullptr);
   f.Frames(0.3f);
   EXPECT_FALSE(f.arrow->gameObject().activeSelf());
   EXPECT_FALSE(f.Shown());
@@ -62,7 +62,7 @@ TEST(FlagDirectionArrow, PointsAtItsTargetAndShrinksAsTheSoldierArrives) {
 
 TEST(FlagDirectionArrow, PlayerShotsHideItUntilAPauseInShooting) {
   ArrowScene f;
-  f.signal<app::ShowFlagDirectionSignal>().Dispatch();
+  f.signal<shared::ShowFlagDirectionSignal>().Dispatch();
   EXPECT_EQ(f.arrow->Target(), &f.flag.flag->gameObject());
 
   for (int i = 0; i < 4; ++i) {
@@ -79,7 +79,7 @@ TEST(FlagDirectionArrow, PlayerShotsHideItUntilAPauseInShooting) {
   f.Shoot(f.towerShot);
   EXPECT_TRUE(f.Shown()) << "tower bullets leave it alone";
 
-  f.signal<app::ProcessStateWinSignal>().Dispatch();
+  f.signal<shared::ProcessStateWinSignal>().Dispatch();
   EXPECT_FALSE(f.Shown());
   f.Shoot(f.playerShot);
   f.Frames(1.5f);

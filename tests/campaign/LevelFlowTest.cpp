@@ -11,10 +11,10 @@ using campaign_test::CampaignFixture;
 
 TEST(ProcessLevelStartCommand, SetsPlayGoingThroughTheModelInterface) {
   CampaignFixture f;
-  f.commands.Bind<app::ProcessLevelStartSignal, campaign::ProcessLevelStartCommand>(
+  f.commands.Bind<shared::ProcessLevelStartSignal, campaign::ProcessLevelStartCommand>(
       platform::ioc::CommandKind::Once);
   ASSERT_FALSE(f.gameModel().IsGameGoing());
-  f.signal<app::ProcessLevelStartSignal>().Dispatch();
+  f.signal<shared::ProcessLevelStartSignal>().Dispatch();
   EXPECT_TRUE(f.gameModel().IsGameGoing());
 }
 

@@ -15,7 +15,7 @@ TEST(StateAttack, TurnsTheFirstWaveIntoPooledMarchersNearestFirst) {
   StateScene f;
   f.Build();
   f.state->minMaxSplineOffset = {-1, 1};
-  f.signal<app::StartAttackSignal>().Dispatch();
+  f.signal<shared::StartAttackSignal>().Dispatch();
 
   EXPECT_EQ(f.waveStarted, 3);
   EXPECT_FALSE(f.firstWave->activeSelf());
@@ -49,7 +49,7 @@ TEST(StateAttack, TurnsTheFirstWaveIntoPooledMarchersNearestFirst) {
 TEST(StateAttack, TowerPointsPopUpInTurnAndTheGatesSink) {
   StateScene f;
   f.Build();
-  f.signal<app::StartAttackSignal>().Dispatch();
+  f.signal<shared::StartAttackSignal>().Dispatch();
   GameObject& first = *f.state->towerPoints[0];
   GameObject& second = *f.state->towerPoints[1];
   EXPECT_TRUE(first.activeSelf());
@@ -67,14 +67,14 @@ TEST(StateAttack, TowerPointsPopUpInTurnAndTheGatesSink) {
 TEST(StateAttack, OtherStatesAndPlayedFirstWavesStayPut) {
   StateScene f;
   f.Build({{"North", 1}});
-  f.signal<app::StartAttackSignal>().Dispatch();
+  f.signal<shared::StartAttackSignal>().Dispatch();
   EXPECT_TRUE(f.Alive().empty()) << "a played first wave does not march again";
   EXPECT_EQ(f.waveStarted, -1);
   EXPECT_TRUE(f.state->towerPoints[0]->activeSelf());
 
   StateScene g;
   g.Build({{"North", 2}});  // North won: South is current and has no first wave
-  g.signal<app::StartAttackSignal>().Dispatch();
+  g.signal<shared::StartAttackSignal>().Dispatch();
   EXPECT_NEAR(g.gates->transform().position().y, -3.f, 1e-4f) << "the won state's gates move only once";
   EXPECT_EQ(g.waveStarted, -1);
 }
@@ -82,7 +82,7 @@ TEST(StateAttack, OtherStatesAndPlayedFirstWavesStayPut) {
 TEST(StateAttack, OpensTheFlagOnlyWhenNoAttackerAndNoBarrackIsLeft) {
   StateScene f;
   f.Build();
-  f.signal<app::StartAttackSignal>().Dispatch();
+  f.signal<shared::StartAttackSignal>().Dispatch();
   std::vector<RecordingEnemy*> alive = f.Alive();
   f.Kill(*alive[0]);
   f.Kill(*alive[1]);
@@ -97,19 +97,19 @@ TEST(StateAttack, OpensTheFlagOnlyWhenNoAttackerAndNoBarrackIsLeft) {
   EXPECT_EQ(f.flagAllowed, 0);
 
   f.gameModel().EnemySpawningBarracks().clear();
-  f.signal<app::EnemyDeadSignal>().Dispatch(nullptr);
+  f.signal<shared::EnemyDeadSignal>().Dispatch(nullptr);
   EXPECT_TRUE(f.flag.flag->IsCapturingAllowed());
   EXPECT_TRUE(f.flag.ring->activeSelf());
   EXPECT_EQ(f.flagAllowed, 1);
   EXPECT_EQ(f.flagDirection, 1);
-  f.signal<app::EnemyDeadSignal>().Dispatch(nullptr);
+  f.signal<shared::EnemyDeadSignal>().Dispatch(nullptr);
   EXPECT_EQ(f.flagAllowed, 1) << "opened once";
 }
 
 TEST(StateAttack, TheCapturedFlagReportsTheWinOnce) {
   StateScene f;
   f.Build();
-  f.signal<app::StartAttackSignal>().Dispatch();
+  f.signal<shared::StartAttackSignal>().Dispatch();
   for (RecordingEnemy* enemy : f.Alive()) f.Kill(*enemy);
   ASSERT_TRUE(f.flag.flag->IsCapturingAllowed());
 
@@ -132,7 +132,7 @@ TEST(StateAttack, TheCapturedFlagReportsTheWinOnce) {
 TEST(StateAttack, NonCurrentStateIgnoresDeaths) {
   StateScene f;
   f.Build({{"North", 2}});
-  f.signal<app::EnemyDeadSignal>().Dispatch(nullptr);
+  f.signal<shared::EnemyDeadSignal>().Dispatch(nullptr);
   EXPECT_FALSE(f.flag.flag->IsCapturingAllowed());
   EXPECT_EQ(f.flagAllowed, 0) << "South has no flag to open, North is not current";
 }
@@ -149,7 +149,7 @@ TEST(StateAttackWithBarrack, TheFlagFollowsTheLastBarracksLastDeath) {
   StateScene f;
   const std::vector<campaign::BarrackSpawnStage> stages = {Stage(2, 1, true)};
   f.Build({{"North", 1}}, {6, 2, 4}, false, &stages);
-  f.signal<app::StartAttackSignal>().Dispatch();
+  f.signal<shared::StartAttackSignal>().Dispatch();
   f.Frames(0.5f);
   ASSERT_EQ(f.Alive().size(), 1u);
   f.Kill(*f.Alive()[0]);
@@ -166,7 +166,7 @@ TEST(StateAttackWithBarrack, AnEmptyLastWaveStillOpensTheFlag) {
   StateScene f;
   const std::vector<campaign::BarrackSpawnStage> stages = {Stage(0, 1, true)};
   f.Build({{"North", 1}}, {6, 2, 4}, false, &stages);
-  f.signal<app::StartAttackSignal>().Dispatch();
+  f.signal<shared::StartAttackSignal>().Dispatch();
   f.Frames(0.5f);
   EXPECT_TRUE(f.Alive().empty());
   EXPECT_TRUE(f.flag.flag->IsCapturingAllowed());

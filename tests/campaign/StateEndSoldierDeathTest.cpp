@@ -5,10 +5,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "../player/PlayerCharacterTestScene.h"
+#include "player/soldier/PlayerCharacterTestScene.h"
 #include "campaign/StateEndPopupsStandIn.h"
 #include "data/ICampaignProgress.h"
 #include "economy/CurrencyManager.h"
+#include "shared/ICurrencyService.h"
 
 namespace campaign {
 namespace {
@@ -30,20 +31,21 @@ TEST(StateEndSoldierDeath, LosePopupAfterTheDeathDelayRespawnsEarlyAndLosesLater
     progress.num = c.currentEnemyStateNum;
     platform::ioc::Injector& in = s.context->injector();
     in.BindValue<data::ICampaignProgress>(&progress);
-    in.BindSignal<app::OnCurrencyAmountUpdatedSignal>();
-    in.BindSignal<app::OnCurrencyAddedSignal>();
-    in.BindSignal<app::ShowFlyingCurrencyEffectSignal>();
-    in.BindSignal<app::ProcessStateLoseSignal>();
+    in.BindSignal<shared::OnCurrencyAmountUpdatedSignal>();
+    in.BindSignal<shared::OnCurrencyAddedSignal>();
+    in.BindSignal<shared::ShowFlyingCurrencyEffectSignal>();
+    in.BindSignal<shared::ProcessStateLoseSignal>();
     in.Bind<economy::CurrencyManager>();
+    in.BindValue<shared::ICurrencyService>(in.Get<economy::CurrencyManager>());
     in.Bind<IStateEndPopups, StateEndPopupsStandIn>();
     s.loader->ReadRecord(*s.remoteConfigOptions,
                          nlohmann::json{{"playerDeathEnablingStateNum", c.playerDeathEnablingStateNum}}, "test");
     int losses = 0, respawns = 0;
-    in.Get<app::ProcessStateLoseSignal>()->AddListener([&] { ++losses; });
-    in.Get<app::RespawnPlayerSignal>()->AddListener([&] { ++respawns; });
+    in.Get<shared::ProcessStateLoseSignal>()->AddListener([&] { ++losses; });
+    in.Get<shared::RespawnPlayerSignal>()->AddListener([&] { ++respawns; });
     player::PlayerCharacterView& soldier = s.SpawnSoldier();
 
-    s.Dispatch<app::OnPlayerAttackedSignal>(500.f, static_cast<IEnemy*>(nullptr));
+    s.Dispatch<shared::OnPlayerAttackedSignal>(500.f, static_cast<IEnemy*>(nullptr));
     ASSERT_TRUE(soldier.IsDead());
     const int delaySteps = static_cast<int>(s.tuning.deathDelay / player::testing::kStep + 0.5f);
     s.Frames(delaySteps - 2);
@@ -54,7 +56,7 @@ TEST(StateEndSoldierDeath, LosePopupAfterTheDeathDelayRespawnsEarlyAndLosesLater
     EXPECT_EQ(respawns, c.loses ? 0 : 1) << row;
     EXPECT_EQ(soldier.IsDead(), c.loses) << row;
     // Hits on a dead soldier open nothing more.
-    s.Dispatch<app::OnPlayerAttackedSignal>(500.f, static_cast<IEnemy*>(nullptr));
+    s.Dispatch<shared::OnPlayerAttackedSignal>(500.f, static_cast<IEnemy*>(nullptr));
     s.Frames(delaySteps + 4);
     if (c.loses) {
       EXPECT_EQ(losses, 1) << row;

@@ -13,10 +13,11 @@
 #include "data/ICurrencyBalances.h"
 #include "data/SaveInfo.h"
 #include "economy/CurrencyManager.h"
+#include "shared/ICurrencyService.h"
 #include "platform/core/Log.h"
 #include "platform/spline/SplineFollower.h"
 #include "platform/spline/SplinePath.h"
-#include "player/IPlayerCamp.h"
+#include "shared/IPlayerCamp.h"
 
 namespace campaign {
 namespace {
@@ -24,7 +25,7 @@ namespace {
 using campaign_test::GameObject;
 namespace fs = std::filesystem;
 
-struct FakeCamp : player::IPlayerCamp {
+struct FakeCamp : shared::IPlayerCamp {
   bool destroyed = false;
   bool IsDestroyed() const override { return destroyed; }
 };
@@ -49,30 +50,31 @@ struct StateEndScene : campaign_test::StateScene {
 
   explicit StateEndScene(const std::vector<data::SavedStateInfo>& saved = {}, int playerDeathEnablingStateNum = 1) {
     in.BindValue<platform::core::World>(&world);
-    in.BindSignal<app::OnCurrencyAmountUpdatedSignal>();
-    in.BindSignal<app::OnCurrencyAddedSignal>();
-    in.BindSignal<app::SpawnCampTowerPointsSignal>();
-    in.BindSignal<app::LevelPlayStartSignal>();
-    in.BindSignal<app::ShowFlyingCurrencyEffectSignal>();
-    in.BindSignal<app::ProcessStateLoseSignal>();
-    in.BindSignal<app::RespawnPlayerSignal>();
-    in.BindSignal<app::StartStateLoseEffectSignal>();
+    in.BindSignal<shared::OnCurrencyAmountUpdatedSignal>();
+    in.BindSignal<shared::OnCurrencyAddedSignal>();
+    in.BindSignal<shared::SpawnCampTowerPointsSignal>();
+    in.BindSignal<shared::LevelPlayStartSignal>();
+    in.BindSignal<shared::ShowFlyingCurrencyEffectSignal>();
+    in.BindSignal<shared::ProcessStateLoseSignal>();
+    in.BindSignal<shared::RespawnPlayerSignal>();
+    in.BindSignal<shared::StartStateLoseEffectSignal>();
     in.Bind<economy::CurrencyManager>();
     // The save reads the balances; bound before the data facade is made.
     in.BindValue<data::ICurrencyBalances>(in.Get<economy::CurrencyManager>());
+    in.BindValue<shared::ICurrencyService>(in.Get<economy::CurrencyManager>());
     in.Bind<IStateEndPopups, StateEndPopupsStandIn>();
     mediation.Bind<StateWinEffectView, StateWinEffectMediator>();
     mediation.Bind<StateLoseEffectView, StateLoseEffectMediator>();
     loader.ReadRecord(*in.Get<data::RemoteConfigOptions>(),
                       nlohmann::json{{"playerDeathEnablingStateNum", playerDeathEnablingStateNum}}, "test");
 
-    signal<app::SpawnCampTowerPointsSignal>().AddListener([this] { ++towerPointSpawns, order.push_back("towerPoints"); });
-    signal<app::LevelPlayStartSignal>().AddListener([this] { ++playStarts, order.push_back("playStart"); });
-    signal<app::ShowFlyingCurrencyEffectSignal>().AddListener([this](data::CurrencyType type, int amount, GameObject*) {
-      if (type == data::CurrencyType::Soft && amount == Reward) ++flyingCoins;
+    signal<shared::SpawnCampTowerPointsSignal>().AddListener([this] { ++towerPointSpawns, order.push_back("towerPoints"); });
+    signal<shared::LevelPlayStartSignal>().AddListener([this] { ++playStarts, order.push_back("playStart"); });
+    signal<shared::ShowFlyingCurrencyEffectSignal>().AddListener([this](shared::CurrencyType type, int amount, GameObject*) {
+      if (type == shared::CurrencyType::Soft && amount == Reward) ++flyingCoins;
     });
-    signal<app::ProcessStateLoseSignal>().AddListener([this] { ++losses; });
-    signal<app::RespawnPlayerSignal>().AddListener([this] { ++respawns; });
+    signal<shared::ProcessStateLoseSignal>().AddListener([this] { ++losses; });
+    signal<shared::RespawnPlayerSignal>().AddListener([this] { ++respawns; });
 
     Build(saved);
     in.Get<economy::CurrencyManager>()->Init();
@@ -118,7 +120,7 @@ struct StateEndScene : campaign_test::StateScene {
 
   // Win: 0.5 salute + 0.5 dance + 0.3 hiding, then with the drive 0.3 camera + 2 x 0.2
   // folding + 2.5 driving (20 units at 8) + 2 x 0.2 unfolding: 4.9 s in all.
-  void AddWinEffect(std::vector<app::Prefabs> fireworks = {}) {
+  void AddWinEffect(std::vector<shared::Prefabs> fireworks = {}) {
     GameObject& object = world.CreateGameObject("StateWinEffect", nullptr, nullptr, true);
     winEffect = object.AddComponent<StateWinEffectView>();
     winEffect->fireworkPrefabs = std::move(fireworks);
@@ -150,14 +152,14 @@ struct StateEndScene : campaign_test::StateScene {
     std::ofstream(file) << R"({"name": "Firework", "components": []})";
   }
 
-  int Soft() { return in.Get<economy::CurrencyManager>()->GetCurrency(data::CurrencyType::Soft); }
+  int Soft() { return in.Get<economy::CurrencyManager>()->GetCurrency(shared::CurrencyType::Soft); }
 };
 
 TEST(StateEnd, WinThatMovesTheCampDrivesItToTheStateAndResumesPlayOnce) {
   StateEndScene f;
   f.WriteFirework("Prefabs/Fx/Firework/FireworkRed");
   platform::core::LogCapture log;
-  f.AddWinEffect({app::Prefabs::FireworkRed, app::Prefabs::FireworkBlue});
+  f.AddWinEffect({shared::Prefabs::FireworkRed, shared::Prefabs::FireworkBlue});
   EXPECT_EQ(f.winEffect->FireworkPrefabCount(), 1) << "the missing template is left out";
   const glm::vec3 campStart = f.camp->transform().position();
 
@@ -213,7 +215,7 @@ TEST(StateEnd, WinThatMovesTheCampDrivesItToTheStateAndResumesPlayOnce) {
 TEST(StateEnd, WinThatKeepsTheCampSkipsTheDriveAndGoesStraightToThePopup) {
   StateEndScene f;
   platform::core::LogCapture log;
-  f.AddWinEffect({app::Prefabs::FireworkRed});  // no template on disk: no fireworks, no fuss
+  f.AddWinEffect({shared::Prefabs::FireworkRed});  // no template on disk: no fireworks, no fuss
   f.state->changeCampPosition = false;
   const glm::vec3 campStart = f.camp->transform().position();
 
@@ -246,7 +248,7 @@ TEST(StateEnd, LoseEffectAfterTheCampFallsEndsTheAttemptOnce) {
   StateEndScene f;
   f.AddLoseEffect();
   f.fakeCamp.destroyed = true;
-  f.signal<app::StartStateLoseEffectSignal>().Dispatch();
+  f.signal<shared::StartStateLoseEffectSignal>().Dispatch();
   EXPECT_TRUE(f.gameModel().IsLevelLose());
   EXPECT_FALSE(f.gameModel().IsGameGoing());
 

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "BarrackTestScene.h"
-#include "app/CoroutineExecutor.h"
-#include "app/MainContextRoot.h"
+#include "shared/CoroutineExecutor.h"
+#include "support/ContextOwner.h"
 #include "campaign/EnemiesStateMediator.h"
 #include "campaign/FakeEnemy.h"
 #include "campaign/HintDirectionArrowMediator.h"
@@ -131,37 +131,38 @@ class StateScene : public CampaignFixture {
 
     GameObject& root = world.CreateGameObject("MainContextRoot");
     root.SetActive(false);
-    in.BindValue<app::MainContextRoot>(root.AddComponent<app::MainContextRoot>());
+    auto* contextRoot = root.AddComponent<test_support::ContextOwner>();
+    in.BindValue<shared::IContextObject>(contextRoot);
     in.BindValue<platform::routines::RoutineRunner>(&routines);
-    in.Bind<app::CoroutineExecutor>();
+    in.Bind<shared::CoroutineExecutor>();
     in.BindValue<data::EnemyOptions>(enemyOptions);
     in.BindValue<platform::content::ContentLoader>(&loader);
-    in.Bind<app::PrefabsManager>();
+    in.Bind<shared::PrefabsManager>();
     in.Bind<campaign::EnemiesPool>();
-    in.BindSignal<app::StartAttackSignal>();
-    in.BindSignal<app::EnemyDeadSignal>();
-    in.BindSignal<app::WaveStartedSignal>();
-    in.BindSignal<app::OnEnemyUnfollowPlayerSignal>();
-    in.BindSignal<app::AttackFinishedSignal>();
-    in.BindSignal<app::FlagCapturingAllowedSignal>();
-    in.BindSignal<app::ShowFlagDirectionSignal>();
-    in.BindSignal<app::SetHintDirectionSignal>();
-    in.BindSignal<app::SpawnBulletSignal>();
-    in.BindSignal<app::WaveEnemySpawnedSignal>();
-    in.BindSignal<app::WaveFinishedSignal>();
-    in.BindSignal<app::ForceWinLevelSignal>();
-    in.BindSignal<app::TryShowOfferPopupSignal>();
+    in.BindSignal<shared::StartAttackSignal>();
+    in.BindSignal<shared::EnemyDeadSignal>();
+    in.BindSignal<shared::WaveStartedSignal>();
+    in.BindSignal<shared::OnEnemyUnfollowPlayerSignal>();
+    in.BindSignal<shared::AttackFinishedSignal>();
+    in.BindSignal<shared::FlagCapturingAllowedSignal>();
+    in.BindSignal<shared::ShowFlagDirectionSignal>();
+    in.BindSignal<shared::SetHintDirectionSignal>();
+    in.BindSignal<shared::SpawnBulletSignal>();
+    in.BindSignal<shared::WaveEnemySpawnedSignal>();
+    in.BindSignal<shared::WaveFinishedSignal>();
+    in.BindSignal<shared::ForceWinLevelSignal>();
+    in.BindSignal<shared::TryShowOfferPopupSignal>();
     in.BindValue<data::RemoteConfigOptions>(options.AddComponent<data::RemoteConfigOptions>());
     mediation.Bind<campaign::EnemyBarrackView, campaign::EnemyBarrackMediator>();
     mediation.Bind<campaign::EnemiesStateView, campaign::EnemiesStateMediator>();
     mediation.Bind<campaign::HintDirectionArrowView, campaign::HintDirectionArrowMediator>();
     views.Attach(mediation);
 
-    signal<app::WaveStartedSignal>().AddListener([this](float, int count) { waveStarted = count; });
-    signal<app::FlagCapturingAllowedSignal>().AddListener([this] { ++flagAllowed; });
-    signal<app::ShowFlagDirectionSignal>().AddListener([this] { ++flagDirection; });
-    signal<app::AttackFinishedSignal>().AddListener([this] { ++attackFinished; });
-    signal<app::LevelPlayEndSignal>().AddListener([this] { ++wins; });
+    signal<shared::WaveStartedSignal>().AddListener([this](float, int count) { waveStarted = count; });
+    signal<shared::FlagCapturingAllowedSignal>().AddListener([this] { ++flagAllowed; });
+    signal<shared::ShowFlagDirectionSignal>().AddListener([this] { ++flagDirection; });
+    signal<shared::AttackFinishedSignal>().AddListener([this] { ++attackFinished; });
+    signal<shared::LevelPlayEndSignal>().AddListener([this] { ++wins; });
   }
 
   ~StateScene() {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "CampaignFixture.h"
-#include "app/GlobalConfigHelper.h"
+#include "shared/GlobalConfigHelper.h"
 #include "campaign/IEnemyState.h"
 #include "campaign/ProcessStateLoseCommand.h"
 #include "platform/core/Log.h"
@@ -97,18 +97,18 @@ TEST(StatesManager, ProcessesAWinInOrder) {
 
     int numAtRateUs = -1;
     std::string effectPayload, targetAtEffect, targetAtLevelWin;
-    f.signal<app::LevelPlayEndSignal>().AddListener([&] { f.order.push_back("LevelPlayEnd"); });
-    f.signal<app::ResetPlayerProgressSignal>().AddListener([&] { f.order.push_back("ResetPlayerProgress"); });
-    f.signal<app::TryShowRateUsSignal>().AddListener([&] {
+    f.signal<shared::LevelPlayEndSignal>().AddListener([&] { f.order.push_back("LevelPlayEnd"); });
+    f.signal<shared::ResetPlayerProgressSignal>().AddListener([&] { f.order.push_back("ResetPlayerProgress"); });
+    f.signal<shared::TryShowRateUsSignal>().AddListener([&] {
       f.order.push_back("TryShowRateUs");
       numAtRateUs = f.states().CurrentEnemyStateNum();
     });
-    f.signal<app::StartStateWinEffectSignal>().AddListener([&](campaign::IEnemyState* state) {
+    f.signal<shared::StartStateWinEffectSignal>().AddListener([&](campaign::IEnemyState* state) {
       f.order.push_back("StartStateWinEffect");
       effectPayload = IdOf(state);
       targetAtEffect = IdOf(f.states().CurrentEnemyState());
     });
-    f.signal<app::ProcessStateWinSignal>().AddListener([&] {
+    f.signal<shared::ProcessStateWinSignal>().AddListener([&] {
       f.order.push_back("ProcessStateWin");
       targetAtLevelWin = IdOf(f.states().CurrentEnemyState());
     });
@@ -204,22 +204,22 @@ TEST(StatesManager, LosingSavesAndReloadsTheLoadingSceneAlone) {
   CampaignFixture f;
   campaign::EnemiesStateView& a = f.AddEnemyState("A", 0, 2);
   f.AddEnemyState("B", 1, 1);
-  f.commands.Bind<app::ProcessStateLoseSignal, campaign::ProcessStateLoseCommand>(
+  f.commands.Bind<shared::ProcessStateLoseSignal, campaign::ProcessStateLoseCommand>(
       platform::ioc::CommandKind::Once);
   f.Start();
   CampaignFixture::FinishWaves(a, 1);
-  app::GlobalConfigHelper::PreviousSceneName = "LoadingScene";
+  shared::GlobalConfigHelper::PreviousSceneName = "LoadingScene";
   std::string previousAtEnd;
-  f.signal<app::LevelPlayEndSignal>().AddListener([&] {
+  f.signal<shared::LevelPlayEndSignal>().AddListener([&] {
     f.order.push_back("LevelPlayEnd");
-    previousAtEnd = app::GlobalConfigHelper::PreviousSceneName;
+    previousAtEnd = shared::GlobalConfigHelper::PreviousSceneName;
   });
 
-  f.signal<app::ProcessStateLoseSignal>().Dispatch();
+  f.signal<shared::ProcessStateLoseSignal>().Dispatch();
 
   EXPECT_EQ(f.order, (std::vector<std::string>{"LevelPlayEnd", "save"}));
   EXPECT_EQ(previousAtEnd, "LoadingScene");
-  EXPECT_EQ(app::GlobalConfigHelper::PreviousSceneName, "MainScene");
+  EXPECT_EQ(shared::GlobalConfigHelper::PreviousSceneName, "MainScene");
   const std::vector<data::SavedStateInfo> partly = {{"A", 1}};
   EXPECT_EQ(f.dataManager().SaveInfo()->SavedStates, partly);
   // Nothing is torn down inside the dispatch.
@@ -230,5 +230,5 @@ TEST(StatesManager, LosingSavesAndReloadsTheLoadingSceneAlone) {
   ASSERT_EQ(f.world.scenes().size(), 1u);
   EXPECT_EQ(f.world.scenes().front()->name(), "LoadingScene");
   EXPECT_EQ(f.world.activeScene(), f.world.scenes().front());
-  app::GlobalConfigHelper::PreviousSceneName.clear();
+  shared::GlobalConfigHelper::PreviousSceneName.clear();
 }

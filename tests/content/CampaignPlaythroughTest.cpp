@@ -18,7 +18,7 @@
 #include "app/MainContext.h"
 #include "app/MainContextRoot.h"
 #include "support/WholeGameTest.h"
-#include "app/Signals.h"
+#include "shared/Signals.h"
 #include "campaign/EnemiesStateView.h"
 #include "campaign/EnemyBarrackView.h"
 #include "campaign/IEnemy.h"
@@ -109,14 +109,14 @@ TEST_F(CampaignPlaythrough, EveryStateCanBeWonInTurnAndIsRememberedAcrossRestart
     FastForward(*target);
     int attackStarts = 0, deaths = 0, flagOpenings = 0;
     platform::ioc::Connections listen;
-    listen.Listen(in.Get<app::StartAttackSignal>(), [&] { ++attackStarts; });
-    listen.Listen(in.Get<app::EnemyDeadSignal>(), [&](campaign::IEnemy*) { ++deaths; });
-    listen.Listen(in.Get<app::FlagCapturingAllowedSignal>(), [&] { ++flagOpenings; });
+    listen.Listen(in.Get<shared::StartAttackSignal>(), [&] { ++attackStarts; });
+    listen.Listen(in.Get<shared::EnemyDeadSignal>(), [&](campaign::IEnemy*) { ++deaths; });
+    listen.Listen(in.Get<shared::FlagCapturingAllowedSignal>(), [&] { ++flagOpenings; });
     ASSERT_TRUE(WalkTo(attackPoint->position(), 0.4f, 120)) << "never reached the attack point";
     for (int i = 0; i < 10 && attackStarts == 0; ++i) Frames(0.5f);
     ASSERT_EQ(attackStarts, 1);
 
-    auto* killAll = in.Get<app::KillAllEnemiesSignal>();
+    auto* killAll = in.Get<shared::KillAllEnemiesSignal>();
     for (int step = 0; step < 2400 && flagOpenings == 0; ++step) {
       Frames(0.25f);
       killAll->Dispatch();

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "BootedMainScene.h"
-#include "app/EnumHelper.h"
-#include "app/PrefabsManager.h"
+#include "shared/EnumHelper.h"
+#include "shared/PrefabsManager.h"
 #include "platform/core/World.h"
 
 namespace content_tests {
@@ -22,29 +22,29 @@ struct TemplateKey {
   std::string enumeration;
   std::string name;
   std::string path;
-  std::function<app::PrefabTemplate(app::PrefabsManager&)> load;
+  std::function<shared::PrefabTemplate(shared::PrefabsManager&)> load;
 };
 
 template <class E>
 void AddValues(std::vector<TemplateKey>& keys, const char* enumeration, int maxValue) {
   for (int v = 0; v <= maxValue; ++v) {
     const E value = static_cast<E>(v);
-    const std::string_view name = app::EnumHelper::Name(value);
+    const std::string_view name = shared::EnumHelper::Name(value);
     if (name.empty()) continue;
-    keys.push_back({enumeration, std::string(name), app::PrefabsManager::PathOf(value),
-                    [value](app::PrefabsManager& p) { return p.LoadPrefab(value); }});
+    keys.push_back({enumeration, std::string(name), shared::PrefabsManager::PathOf(value),
+                    [value](shared::PrefabsManager& p) { return p.LoadPrefab(value); }});
   }
 }
 
 std::vector<TemplateKey> AllTemplateKeys() {
   std::vector<TemplateKey> keys;
-  AddValues<app::Prefabs>(keys, "Prefabs", 1100);
-  AddValues<data::EnemyType>(keys, "EnemyType", 40);
-  AddValues<data::TowerType>(keys, "TowerType", 40);
-  AddValues<data::BulletType>(keys, "BulletType", 120);
-  AddValues<data::ShootFxType>(keys, "ShootFxType", 40);
-  AddValues<data::WeaponType>(keys, "WeaponType", 20);
-  AddValues<data::PooledFxType>(keys, "PooledFxType", 20);
+  AddValues<shared::Prefabs>(keys, "Prefabs", 1100);
+  AddValues<shared::EnemyType>(keys, "EnemyType", 40);
+  AddValues<shared::TowerType>(keys, "TowerType", 40);
+  AddValues<shared::BulletType>(keys, "BulletType", 120);
+  AddValues<shared::ShootFxType>(keys, "ShootFxType", 40);
+  AddValues<shared::WeaponType>(keys, "WeaponType", 20);
+  AddValues<shared::PooledFxType>(keys, "PooledFxType", 20);
   return keys;
 }
 
@@ -60,7 +60,7 @@ const std::set<std::string> kNotShippedYet = {
 TEST(EnumTemplates, EveryTemplateKeyedByAnEnumerationLoadsIntoTheRunningGame) {
   BootedMainScene game("content_templates");
   ASSERT_TRUE(game.booted());
-  auto* prefabs = game.Get<app::PrefabsManager>();
+  auto* prefabs = game.Get<shared::PrefabsManager>();
   ASSERT_NE(prefabs, nullptr);
   platform::core::World& world = game.game().world();
   const auto keys = AllTemplateKeys();
@@ -75,7 +75,7 @@ TEST(EnumTemplates, EveryTemplateKeyedByAnEnumerationLoadsIntoTheRunningGame) {
     if (!exists && kNotShippedYet.count(key.name)) continue;
     ASSERT_TRUE(exists) << "missing template file";
     platform::core::LogCapture log;
-    const app::PrefabTemplate prefab = key.load(*prefabs);
+    const shared::PrefabTemplate prefab = key.load(*prefabs);
     ASSERT_TRUE(static_cast<bool>(prefab)) << log.Text();
     auto& holder = world.CreateGameObject("TemplateCheck");
     holder.transform().SetPosition({0.f, -500.f, -500.f});

@@ -19,7 +19,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/spline/SplineFollower.h"
 #include "platform/spline/SplinePath.h"
-#include "player/TowerPointView.h"
+#include "player/towers/TowerPointView.h"
 
 namespace content_tests {
 namespace {

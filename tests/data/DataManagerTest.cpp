@@ -8,12 +8,12 @@
 #include "platform/core/Log.h"
 #include "platform/ioc/Connections.h"
 
-using data::CampStatsType;
+using shared::CampStatsType;
 using data::CurrentCampStatsInfo;
 using data::SavedStateInfo;
 using data::SavedTowerInfo;
 using data::SavedWeaponInfo;
-using data::TutorialType;
+using shared::TutorialType;
 using datatest::DataManagerFixture;
 using platform::core::LogCapture;
 
@@ -176,7 +176,7 @@ TEST_F(DataManagerTest, SoundsAndMusicNotifyOnlyWhenTheValueChanges) {
 TEST_F(DataManagerTest, WeaponOperations) {
   std::vector<std::string> upgraded;
   platform::ioc::Connections connections;
-  connections.Listen(injector->Get<app::WeaponUpgradedSignal>(), [&](const std::string& id) { upgraded.push_back(id); });
+  connections.Listen(injector->Get<shared::WeaponUpgradedSignal>(), [&](const std::string& id) { upgraded.push_back(id); });
   weaponUnlocks.unlocked = {"Shotgun"};
 
   manager->UpgradeOrUnlockWeapon("Assault");  // owned: one level up
@@ -185,7 +185,7 @@ TEST_F(DataManagerTest, WeaponOperations) {
   EXPECT_EQ(Info().SavedWeaponInfos,
             (std::vector<SavedWeaponInfo>{{"Assault", 1, true}, {"Shotgun", 1, false}, {"Minigun", 0, false}}));
   EXPECT_EQ(upgraded, (std::vector<std::string>{"Assault", "Shotgun", "Minigun"}));
-  EXPECT_EQ(sounds.played, std::vector<data::SoundType>(3, data::SoundType::WeaponBuyUpgrade));
+  EXPECT_EQ(sounds.played, std::vector<shared::SoundType>(3, shared::SoundType::WeaponBuyUpgrade));
   EXPECT_EQ(FileRecord().SavedWeaponInfos, Info().SavedWeaponInfos);
 
   // UnlockWeapon saves even when the weapon is owned; AddSavedWeapon then does nothing at all.

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Signals.h"
+#include "shared/Signals.h"
 #include "data/AppVersion.h"
 #include "data/CommonOptions.h"
 #include "data/DataManager.h"
@@ -20,7 +20,7 @@
 #include "data/ICurrencyBalances.h"
 #include "data/IOfferLocks.h"
 #include "data/IPlayerLife.h"
-#include "data/ISoundsService.h"
+#include "shared/ISoundsService.h"
 #include "data/IStateSaveView.h"
 #include "data/ITowerPointSaveView.h"
 #include "data/IWeaponUnlockRule.h"
@@ -74,7 +74,7 @@ class FakePlayer : public platform::core::Component, public data::IPlayerLife {
 struct FakeCurrencies : data::ICurrencyBalances {
   int soft = 0, hard = 0, defaultGold = 0, resets = 0;
   std::function<void()> onReset;
-  int GetCurrency(data::CurrencyType type) const override { return type == data::CurrencyType::Soft ? soft : hard; }
+  int GetCurrency(shared::CurrencyType type) const override { return type == shared::CurrencyType::Soft ? soft : hard; }
   void ResetCoinsProgress() override {
     ++resets;
     soft = defaultGold;
@@ -97,10 +97,10 @@ struct FakeOfferLocks : data::IOfferLocks {
   void UpdateLockedOffers() override { ++updates; }
 };
 
-struct FakeSounds : data::ISoundsService {
-  std::vector<data::SoundType> played;
+struct FakeSounds : shared::ISoundsService {
+  std::vector<shared::SoundType> played;
   int soundsChanges = 0, musicChanges = 0;
-  void PlayByType(data::SoundType type) override { played.push_back(type); }
+  void PlayByType(shared::SoundType type) override { played.push_back(type); }
   void OnSoundsStateChange() override { ++soundsChanges; }
   void OnMusicStateChange() override { ++musicChanges; }
 };
@@ -150,7 +150,7 @@ class DataManagerFixture : public ::testing::Test {
     commonOptions = options.AddComponent<data::CommonOptions>();
     statesOptions = options.AddComponent<data::StatesOptions>();
     playerOptions->DefaultGoldAmount = DefaultGold;
-    playerOptions->CampStatsUpgradingStages.push_back({data::CampStatsType::HitPoints, {100, 150}, {0, 40}});
+    playerOptions->CampStatsUpgradingStages.push_back({shared::CampStatsType::HitPoints, {100, 150}, {0, 40}});
     for (const char* id : {"Assault", "Shotgun"}) {
       auto weapon = std::make_shared<data::WeaponInfo>();
       weapon->Id = id;
@@ -214,12 +214,12 @@ class DataManagerFixture : public ::testing::Test {
     in.BindValue<data::ICampaignProgress>(&campaign);
     in.BindValue<data::IWeaponUnlockRule>(&weaponUnlocks);
     in.BindValue<data::IOfferLocks>(&offerLocks);
-    in.BindValue<data::ISoundsService>(&sounds);
+    in.BindValue<shared::ISoundsService>(&sounds);
     in.Bind<data::IGameModel, data::GameModel>();
-    in.BindSignal<app::WeaponUpgradedSignal>();
-    in.BindSignal<app::CampStatsUpdatedSignal>();
-    in.BindSignal<app::PlayerStatsUpdatedSignal>();
-    in.BindSignal<app::PlayerXpUpdatedSignal>();
+    in.BindSignal<shared::WeaponUpgradedSignal>();
+    in.BindSignal<shared::CampStatsUpdatedSignal>();
+    in.BindSignal<shared::PlayerStatsUpdatedSignal>();
+    in.BindSignal<shared::PlayerXpUpdatedSignal>();
     in.Bind<data::DataManager>();
     manager = in.Get<data::DataManager>();
     manager->Init();

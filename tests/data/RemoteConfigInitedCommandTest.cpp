@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeRemoteConfig.h"
-#include "app/Signals.h"
+#include "shared/Signals.h"
 #include "data/ProcessRemoteConfigInitedCommand.h"
 #include "data/RemoteConfigOptions.h"
 #include "platform/core/Log.h"
@@ -19,9 +19,9 @@ TEST(RemoteConfigInitedCommand, ActsOnlyOnceTheConfigurationIsReady) {
   auto* options = world.CreateGameObject("Options").AddComponent<data::RemoteConfigOptions>();
   options->OnBinding(in);
   platform::ioc::CommandBinder commands(in);
-  commands.Bind<app::ProcessRemoteConfigInitedSignal, data::ProcessRemoteConfigInitedCommand>(
+  commands.Bind<shared::ProcessRemoteConfigInitedSignal, data::ProcessRemoteConfigInitedCommand>(
       platform::ioc::CommandKind::Pooled);
-  auto* signal = in.Get<app::ProcessRemoteConfigInitedSignal>();
+  auto* signal = in.Get<shared::ProcessRemoteConfigInitedSignal>();
 
   {
     LogCapture log;

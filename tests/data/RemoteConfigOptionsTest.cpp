@@ -138,7 +138,7 @@ TEST_F(RemoteConfigOptionsTest, ListsAreLocalUntilARemoteListIsThereAndKeepTheFi
     ASSERT_EQ(OfferIds(parsed), "RemotePack;NoAds;");
     EXPECT_FLOAT_EQ(parsed[0].ShowingSeconds, 3600);
     ASSERT_EQ(parsed[0].BuyerItems.size(), 1u);
-    EXPECT_EQ(parsed[0].BuyerItems[0].Type, data::ItemType::Currency_Soft);
+    EXPECT_EQ(parsed[0].BuyerItems[0].Type, shared::ItemType::Currency_Soft);
     EXPECT_EQ(parsed[0].BuyerItems[0].ValueAmount(), 500);
     EXPECT_FALSE(parsed[1].PurchaseOnce);
     EXPECT_TRUE(parsed[1].WithSale) << "missing fields keep their defaults";
@@ -175,7 +175,7 @@ TEST_F(RemoteConfigOptionsTest, RemoteListsParseEachRecordKind) {
       R"([{"StateId": "State_3", "CoinsMinMaxRange": {"X": 30, "Y": 60}, "StateIncrement": 5}])";
   const auto& inner = options->InnerOffers();
   ASSERT_EQ(inner.size(), 1u);
-  EXPECT_EQ(inner[0].NonBuyerItem.Type, data::CurrencyType::Hard);
+  EXPECT_EQ(inner[0].NonBuyerItem.Type, shared::CurrencyType::Hard);
   EXPECT_EQ(inner[0].NonBuyerItem.CurrencyPrice, 50);
   EXPECT_FLOAT_EQ(inner[0].CooldownIfBoughtSeconds, 60);
   const auto& coins = options->CoinsButtonStateInfos();

@@ -6,7 +6,7 @@
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/Connections.h"
 
-using data::CampStatsType;
+using shared::CampStatsType;
 using data::CurrentCampStatsInfo;
 using data::SavedWeaponInfo;
 
@@ -27,7 +27,7 @@ class ResetProgressTest : public datatest::DataManagerFixture {
     info.SavedStates = {{"State_0", 3}};
     info.SavedTowerInfos = {{"s0_1", 2, 10}};
     info.Music = false;
-    info.DoneTutorials = {data::TutorialType::Basic};
+    info.DoneTutorials = {shared::TutorialType::Basic};
     info.UnlockedSkins = {"Desert"};
     info.SelectedSkinId = "Desert";
     info.LockedOffers = {{"NoAds", false, data::DateTime::MinValue(), data::DateTime::MinValue()}};
@@ -57,12 +57,12 @@ TEST_F(ResetProgressTest, ResetProgressPutsThePlayerBackAndKeepsTheCampaign) {
 
 TEST_F(ResetProgressTest, TheCommandResetsRecordCoinsAndLevelThenAnnouncesInOrder) {
   platform::ioc::CommandBinder commands(*injector);
-  commands.Bind<app::ResetPlayerProgressSignal, data::ResetPlayerProgressCommand>(platform::ioc::CommandKind::Pooled);
+  commands.Bind<shared::ResetPlayerProgressSignal, data::ResetPlayerProgressCommand>(platform::ioc::CommandKind::Pooled);
   std::vector<std::string> heard;
   platform::ioc::Connections connections;
-  connections.Listen(injector->Get<app::CampStatsUpdatedSignal>(), [&] { heard.push_back("camp"); });
-  connections.Listen(injector->Get<app::PlayerStatsUpdatedSignal>(), [&] { heard.push_back("player"); });
-  connections.Listen(injector->Get<app::PlayerXpUpdatedSignal>(), [&] {
+  connections.Listen(injector->Get<shared::CampStatsUpdatedSignal>(), [&] { heard.push_back("camp"); });
+  connections.Listen(injector->Get<shared::PlayerStatsUpdatedSignal>(), [&] { heard.push_back("player"); });
+  connections.Listen(injector->Get<shared::PlayerXpUpdatedSignal>(), [&] {
     heard.push_back("xp");
     // The displays read a record that is already reset and written.
     EXPECT_EQ(FileRecord().PlayerXp, 0.0f);
@@ -73,7 +73,7 @@ TEST_F(ResetProgressTest, TheCommandResetsRecordCoinsAndLevelThenAnnouncesInOrde
 
   Progress();
   currencies.soft = 999;
-  injector->Get<app::ResetPlayerProgressSignal>()->Dispatch();
+  injector->Get<shared::ResetPlayerProgressSignal>()->Dispatch();
   EXPECT_EQ(heard, (std::vector<std::string>{"camp", "player", "xp"}));
   EXPECT_TRUE(recordResetBeforeCoins);
   EXPECT_EQ(currencies.soft, DefaultGold);
@@ -85,7 +85,7 @@ TEST_F(ResetProgressTest, TheCommandResetsRecordCoinsAndLevelThenAnnouncesInOrde
   // Pooled: a second campaign reset runs the same way.
   Progress();
   heard.clear();
-  injector->Get<app::ResetPlayerProgressSignal>()->Dispatch();
+  injector->Get<shared::ResetPlayerProgressSignal>()->Dispatch();
   EXPECT_EQ(heard.size(), 3u);
   EXPECT_EQ(currencies.resets, 2);
   EXPECT_EQ(Info().PlayerUpgradingStage, 0);

@@ -120,7 +120,7 @@ TEST(SaveJson, WrongMembersAreLoggedByPathAndDefaulted) {
   EXPECT_TRUE(read.Music);
   EXPECT_EQ(read.LastInterDate, data::DateTime::MinValue());
   EXPECT_TRUE(read.SavedTowerInfos.empty());
-  EXPECT_EQ(read.DoneTutorials, (std::vector{data::TutorialType::Basic, data::TutorialType::Basic_CurrencyCollecting}));
+  EXPECT_EQ(read.DoneTutorials, (std::vector{shared::TutorialType::Basic, shared::TutorialType::Basic_CurrencyCollecting}));
   EXPECT_EQ(read.UnlockedSkins, std::vector<std::string>{"a"});
   ASSERT_EQ(read.SavedStates.size(), 3u);
   EXPECT_EQ(read.SavedStates[2].Id, "c");

@@ -14,7 +14,7 @@ inline data::SaveInfo FullSaveInfo(const std::string& bundleId) {
   using namespace data;
   SaveInfo info(bundleId);
   info.PlayerUpgradingStage = 3;
-  info.CampStatsInfos = std::vector<CurrentCampStatsInfo>{{CampStatsType::HitPoints, 4, 0}};
+  info.CampStatsInfos = std::vector<CurrentCampStatsInfo>{{shared::CampStatsType::HitPoints, 4, 0}};
   info.SavedTowerInfos = {{"tp_home_1", 2, 150}, {"tp_state2_3", 1, 0}};
   info.SavedStates = {{"State_1", 5}, {"State_2", 2}};
   info.SelectedWeaponId = "Shotgun";
@@ -31,13 +31,13 @@ inline data::SaveInfo FullSaveInfo(const std::string& bundleId) {
   info.Vibrations = false;
   info.Sounds = false;
   info.Music = false;
-  info.DoneTutorials = {TutorialType::Basic, TutorialType::Basic_CurrencyCollecting, TutorialType::Basic};
+  info.DoneTutorials = {shared::TutorialType::Basic, shared::TutorialType::Basic_CurrencyCollecting, shared::TutorialType::Basic};
   info.UnlockedSkins = {"Desert", "Night \xE2\x98\x85"};
   info.SelectedSkinId = "Desert";
   info.NoAdsPurchased = true;
   info.IsAnyPurchaseDone = true;
-  info.SavedDailyDatas = {{CurrencyType::Hard, 5, Date(2024, 5, 2, 0, 0, 0, 0, 60), true},
-                          {CurrencyType::Soft, 500, Date(2024, 5, 2, 9, 15, 0, 1, 60), false}};
+  info.SavedDailyDatas = {{shared::CurrencyType::Hard, 5, Date(2024, 5, 2, 0, 0, 0, 0, 60), true},
+                          {shared::CurrencyType::Soft, 500, Date(2024, 5, 2, 9, 15, 0, 1, 60), false}};
   info.ShowingOffers = {{"StarterPack", true, Date(2024, 5, 1, 10, 0, 0, 0, 0), Date(2024, 5, 3, 10, 0, 0, 0, 0)}};
   info.LockedOffers = {{"NoAds", false, Date(2024, 4, 1, 8, 0, 0, 0, 330), Date(2024, 4, 1, 8, 0, 0, 0, 330)}};
   info.BaseHealed = true;

@@ -8,7 +8,7 @@
 
 using economy_test::DataFolder;
 using economy_test::EconomyScene;
-using data::CurrencyType;
+using shared::CurrencyType;
 using platform::core::GameObject;
 
 TEST(CurrenciesPool, CoinsComeFromTheirCurrencyTemplateUnderThePoolContainer) {

@@ -11,14 +11,14 @@
 
 using economy_test::DataFolder;
 using economy_test::EconomyScene;
-using data::CurrencyType;
+using shared::CurrencyType;
 using platform::core::GameObject;
 
 namespace {
 
 // A save in which the tutorial pile was already picked up, so the soft balance is read back.
 void MarkTutorialDone(EconomyScene& scene) {
-  scene.dataManager().AddDoneTutorial(data::TutorialType::Basic_CurrencyCollecting, true);
+  scene.dataManager().AddDoneTutorial(shared::TutorialType::Basic_CurrencyCollecting, true);
 }
 
 int SavedSoft(const DataFolder& folder) {
@@ -36,11 +36,11 @@ TEST(CoinBanking, EachArrivingCoinAddsOneAndOnlyTheLastSaves) {
   scene.Start();
   std::vector<int> addedAmounts;
   std::vector<int> balanceAtUpdate;
-  scene.signal<app::OnCurrencyAddedSignal>().AddListener([&](CurrencyType type, int amount) {
+  scene.signal<shared::OnCurrencyAddedSignal>().AddListener([&](CurrencyType type, int amount) {
     EXPECT_EQ(type, CurrencyType::Soft);
     addedAmounts.push_back(amount);
   });
-  scene.signal<app::OnCurrencyAmountUpdatedSignal>().AddListener(
+  scene.signal<shared::OnCurrencyAmountUpdatedSignal>().AddListener(
       [&](CurrencyType) { balanceAtUpdate.push_back(scene.Soft()); });
   std::vector<int> balanceAtSave;
   scene.storage.SetFaultPoint([&](platform::storage::WriteStep step) {
@@ -100,7 +100,7 @@ TEST(CoinBanking, NoCoinCountsTwiceWhenTouchedAgainAndItsCoinsAreReused) {
   EconomyScene scene(folder.path);
   scene.Start();
   int added = 0;
-  scene.signal<app::OnCurrencyAddedSignal>().AddListener([&](CurrencyType, int amount) { added += amount; });
+  scene.signal<shared::OnCurrencyAddedSignal>().AddListener([&](CurrencyType, int amount) { added += amount; });
   int expected = 0;
   for (int round = 0; round < 20; ++round) {
     economy::CurrencyContainerView* a = scene.SpawnPile(4, {1, 0, 0});

@@ -9,7 +9,7 @@
 
 using economy_test::DataFolder;
 using economy_test::EconomyScene;
-using data::CurrencyType;
+using shared::CurrencyType;
 using platform::core::GameObject;
 
 TEST(CurrencyManager, InitReadsHardAlwaysAndSoftOnlyAfterTheTutorialPile) {
@@ -26,12 +26,12 @@ TEST(CurrencyManager, InitReadsHardAlwaysAndSoftOnlyAfterTheTutorialPile) {
       data::SaveInfo& save = *first.dataManager().SaveInfo();
       save.SoftCount = 40;
       save.HardCount = 6;
-      if (c.tutorialDone) save.DoneTutorials.push_back(data::TutorialType::Basic_CurrencyCollecting);
+      if (c.tutorialDone) save.DoneTutorials.push_back(shared::TutorialType::Basic_CurrencyCollecting);
       first.dataManager().SaveToFile();
     }
     EconomyScene scene(folder.path);
     std::vector<CurrencyType> announced;
-    scene.signal<app::OnCurrencyAmountUpdatedSignal>().AddListener([&](CurrencyType t) { announced.push_back(t); });
+    scene.signal<shared::OnCurrencyAmountUpdatedSignal>().AddListener([&](CurrencyType t) { announced.push_back(t); });
     scene.Start();
     EXPECT_EQ(scene.currencies().Currencies().size(), 2u);
     EXPECT_EQ(scene.Soft(), c.expectedSoft);
@@ -46,7 +46,7 @@ TEST(CurrencyManager, ADebitLargerThanTheBalanceIsRefusedButStillAnnounced) {
   scene.Start();
   scene.currencies().AddCurrency(CurrencyType::Soft, 10, false);
   int updates = 0;
-  scene.signal<app::OnCurrencyAmountUpdatedSignal>().AddListener([&](CurrencyType) { ++updates; });
+  scene.signal<shared::OnCurrencyAmountUpdatedSignal>().AddListener([&](CurrencyType) { ++updates; });
   int saves = 0;
   scene.storage.SetFaultPoint([&](platform::storage::WriteStep step) {
     saves += step == platform::storage::WriteStep::Renamed;
@@ -128,11 +128,11 @@ TEST(CurrencyAmountText, FollowsItsOwnBalanceAndHidesWhileTheShopIsOpen) {
   scene.currencies().RemoveCurrency(CurrencyType::Soft, 7);
   EXPECT_EQ(hud->currencyText->text, "10 coins");
 
-  scene.signal<app::ShowShopPopupSignal>().Dispatch();
+  scene.signal<shared::ShowShopPopupSignal>().Dispatch();
   EXPECT_FALSE(hud->currencyText->gameObject().activeSelf());
   EXPECT_TRUE(shop->currencyText->gameObject().activeSelf());
   scene.currencies().AddCurrency(CurrencyType::Soft, 1, false);  // hidden counters keep up
-  scene.signal<app::HideShopPopupSignal>().Dispatch();
+  scene.signal<shared::HideShopPopupSignal>().Dispatch();
   EXPECT_TRUE(hud->currencyText->gameObject().activeSelf());
   EXPECT_EQ(hud->currencyText->text, "11 coins");
 }

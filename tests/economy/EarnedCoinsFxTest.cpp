@@ -6,7 +6,7 @@
 
 using economy_test::DataFolder;
 using economy_test::EconomyScene;
-using data::CurrencyType;
+using shared::CurrencyType;
 using platform::core::GameObject;
 
 TEST(EarnedCoinsFx, CountsArrivingCoinsOfItsCurrencyThenFadesAway) {
@@ -28,7 +28,7 @@ TEST(EarnedCoinsFx, CountsArrivingCoinsOfItsCurrencyThenFadesAway) {
   scene.world.FinishConstruction(object);
   EXPECT_FALSE(object.activeSelf());  // hidden until money arrives
 
-  auto& added = scene.signal<app::OnCurrencyAddedSignal>();
+  auto& added = scene.signal<shared::OnCurrencyAddedSignal>();
   added.Dispatch(CurrencyType::Hard, 5);  // another currency's label would show it
   EXPECT_FALSE(object.activeSelf());
   for (int i = 0; i < 3; ++i) {

@@ -12,10 +12,10 @@
 #include <string>
 
 #include "app/GameComponents.h"
-#include "app/CoroutineExecutor.h"
-#include "app/MainContextRoot.h"
-#include "app/PrefabsManager.h"
-#include "app/Signals.h"
+#include "shared/CoroutineExecutor.h"
+#include "support/ContextOwner.h"
+#include "shared/PrefabsManager.h"
+#include "shared/Signals.h"
 #include "data/AppVersion.h"
 #include "data/CommonOptions.h"
 #include "data/DataManager.h"
@@ -31,7 +31,7 @@
 #include "economy/CurrencyManager.h"
 #include "economy/EarnedCoinsFxMediator.h"
 #include "economy/SpawnCurrencyCommand.h"
-#include "economy/SpawnCurrencyModel.h"
+#include "shared/SpawnCurrencyModel.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/core/World.h"
@@ -122,7 +122,8 @@ class EconomyScene {
 
     GameObject& root = world.CreateGameObject("MainContextRoot");
     root.SetActive(false);  // no context of its own: this scene is the context
-    in.BindValue<app::MainContextRoot>(root.AddComponent<app::MainContextRoot>());
+    auto* contextRoot = root.AddComponent<test_support::ContextOwner>();
+    in.BindValue<shared::IContextObject>(contextRoot);
     in.BindValue<platform::core::World>(&world);
     in.BindValue<platform::routines::RoutineRunner>(&routines);
     in.BindValue<platform::tween::TweenManager>(&tweens);
@@ -136,13 +137,13 @@ class EconomyScene {
     in.BindValue<data::OptimizationOptions>(optimization);
     in.BindValue<data::StatesOptions>(statesOptions);
     in.Bind<data::IGameModel, data::GameModel>();
-    in.BindSignal<app::OnCurrencyAmountUpdatedSignal>();
-    in.BindSignal<app::OnCurrencyAddedSignal>();
-    in.BindSignal<app::ShowShopPopupSignal>();
-    in.BindSignal<app::HideShopPopupSignal>();
-    in.BindSignal<app::WeaponUpgradedSignal>();
-    in.Bind<app::CoroutineExecutor>();
-    in.Bind<app::PrefabsManager>();
+    in.BindSignal<shared::OnCurrencyAmountUpdatedSignal>();
+    in.BindSignal<shared::OnCurrencyAddedSignal>();
+    in.BindSignal<shared::ShowShopPopupSignal>();
+    in.BindSignal<shared::HideShopPopupSignal>();
+    in.BindSignal<shared::WeaponUpgradedSignal>();
+    in.Bind<shared::CoroutineExecutor>();
+    in.Bind<shared::PrefabsManager>();
     in.Bind<economy::CurrenciesPool>();
     in.Bind<economy::CurrencyManager>();
     // As the composition root does: the balances are published before the facade exists.
@@ -151,7 +152,7 @@ class EconomyScene {
     mediation->Bind<economy::CurrencyContainerView, economy::CurrencyContainerMediator>();
     mediation->Bind<economy::CurrencyAmountTextView, economy::CurrencyAmountTextMediator>();
     mediation->Bind<economy::EarnedCoinsFxView, economy::EarnedCoinsFxMediator>();
-    commands->Bind<app::SpawnCurrencySignal, economy::SpawnCurrencyCommand>(platform::ioc::CommandKind::Pooled);
+    commands->Bind<shared::SpawnCurrencySignal, economy::SpawnCurrencyCommand>(platform::ioc::CommandKind::Pooled);
     views.Attach(*mediation);
   }
 
@@ -188,10 +189,10 @@ class EconomyScene {
 
   // A pile as a killed enemy asks for one; the newest pile under the currencies container.
   economy::CurrencyContainerView* SpawnPile(int amount, glm::vec3 at = {0, 0, 0},
-                                            data::CurrencyType type = data::CurrencyType::Soft,
+                                            shared::CurrencyType type = shared::CurrencyType::Soft,
                                             bool tutorial = false) {
-    economy::SpawnCurrencyModel request(type, at, amount, tutorial);
-    signal<app::SpawnCurrencySignal>().Dispatch(&request);
+    shared::SpawnCurrencyModel request(type, at, amount, tutorial);
+    signal<shared::SpawnCurrencySignal>().Dispatch(&request);
     const auto& piles = currenciesContainer->children();
     return piles.empty() ? nullptr : piles.back()->GetComponent<economy::CurrencyContainerView>();
   }
@@ -202,7 +203,7 @@ class EconomyScene {
   void Run(float seconds) {
     for (float t = 0.f; t < seconds; t += kFrame) world.Frame(kFrame);
   }
-  int Soft() { return currencies().GetCurrency(data::CurrencyType::Soft); }
+  int Soft() { return currencies().GetCurrency(shared::CurrencyType::Soft); }
 };
 
 }  // namespace economy_test

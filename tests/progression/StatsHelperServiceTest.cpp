@@ -6,7 +6,7 @@
 #include <memory>
 #include <unistd.h>
 
-#include "app/Signals.h"
+#include "shared/Signals.h"
 #include "data/AppVersion.h"
 #include "data/CommonOptions.h"
 #include "data/DataManager.h"
@@ -25,14 +25,14 @@
 namespace {
 
 namespace fs = std::filesystem;
-using data::PlayerStatsType;
+using shared::PlayerStatsType;
 using progression::StatsHelper;
 
 std::shared_ptr<data::WeaponInfo> Weapon(const std::string& id, int unlockLevel) {
   auto w = std::make_shared<data::WeaponInfo>();
   w->Id = id;
   w->UnlockLevel = unlockLevel;
-  w->Levels = {{50, {{data::WeaponStatType::Damage, 10}}}, {0, {{data::WeaponStatType::Damage, 15}}}};
+  w->Levels = {{50, {{shared::WeaponStatType::Damage, 10}}}, {0, {{shared::WeaponStatType::Damage, 15}}}};
   return w;
 }
 
@@ -52,7 +52,7 @@ class StatsHelperServiceTest : public ::testing::Test {
         {{{PlayerStatsType::HP, 130}, {PlayerStatsType::Speed, 6}}, 20, 150},
         {{{PlayerStatsType::HP, 170}, {PlayerStatsType::Speed, 7}}, 30, 200},
     };
-    player->CampStatsUpgradingStages = {{data::CampStatsType::HitPoints, {500, 700, 900}, {100, 200}}};
+    player->CampStatsUpgradingStages = {{shared::CampStatsType::HitPoints, {500, 700, 900}, {100, 200}}};
     player->Weapons = {Weapon("rifle", 1), Weapon("shotgun", 3)};
 
     storage = std::make_unique<platform::storage::Storage>(folder);
@@ -66,7 +66,7 @@ class StatsHelperServiceTest : public ::testing::Test {
     in.BindValue(&version);
     in.BindValue<data::ICampaignProgress>(&campaign);
     in.Bind<data::IGameModel, data::GameModel>();
-    in.BindSignal<app::WeaponUpgradedSignal>();
+    in.BindSignal<shared::WeaponUpgradedSignal>();
     in.Bind<progression::StatsHelper>();
     in.Bind<data::DataManager>();
     in.Bind<data::IWeaponUnlockRule, progression::StatsHelper>();
@@ -101,8 +101,8 @@ TEST_F(StatsHelperServiceTest, AnswersFollowTheSaveRecordAtEachCall) {
   EXPECT_FLOAT_EQ(stats->GetCurrentPlayerStatValue(PlayerStatsType::HP), 100);
   EXPECT_FLOAT_EQ(stats->GetCurrentPlayerUpgradedValue(PlayerStatsType::HP), 130);
   EXPECT_EQ(stats->GetCurrentPlayerLevelUpgradeCost(), 10);
-  EXPECT_FLOAT_EQ(stats->GetCurrentCampStatValue(data::CampStatsType::HitPoints), 500);
-  EXPECT_EQ(stats->GetCurrentCampStatUpgradeCost(data::CampStatsType::HitPoints), 100);
+  EXPECT_FLOAT_EQ(stats->GetCurrentCampStatValue(shared::CampStatsType::HitPoints), 500);
+  EXPECT_EQ(stats->GetCurrentCampStatUpgradeCost(shared::CampStatsType::HitPoints), 100);
   EXPECT_TRUE(stats->IsWeaponUnlocked("rifle"));
   EXPECT_TRUE(stats->WasSelected("rifle"));
   EXPECT_FALSE(stats->IsWeaponUnlocked("shotgun"));
@@ -117,8 +117,8 @@ TEST_F(StatsHelperServiceTest, AnswersFollowTheSaveRecordAtEachCall) {
   EXPECT_FLOAT_EQ(stats->GetCurrentPlayerStatValue(PlayerStatsType::Speed), 7);
   EXPECT_TRUE(stats->IsPlayerLevelMax());
   EXPECT_FLOAT_EQ(stats->GetCurrentPlayerUpgradedValue(PlayerStatsType::Speed), 0);
-  EXPECT_TRUE(stats->IsCampStatUpgradedToMax(data::CampStatsType::HitPoints));
-  EXPECT_FLOAT_EQ(stats->GetCurrentCampStatValue(data::CampStatsType::HitPoints), 700);
+  EXPECT_TRUE(stats->IsCampStatUpgradedToMax(shared::CampStatsType::HitPoints));
+  EXPECT_FLOAT_EQ(stats->GetCurrentCampStatValue(shared::CampStatsType::HitPoints), 700);
 }
 
 TEST_F(StatsHelperServiceTest, TheFacadeStartsALevelUnlockedWeaponAtLevelOne) {

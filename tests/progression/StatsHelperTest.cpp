@@ -6,9 +6,9 @@
 
 #include "platform/core/Log.h"
 
-using data::CampStatsType;
-using data::PlayerStatsType;
-using data::WeaponStatType;
+using shared::CampStatsType;
+using shared::PlayerStatsType;
+using shared::WeaponStatType;
 using progression::StatsHelper;
 
 namespace {

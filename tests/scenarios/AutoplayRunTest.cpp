@@ -10,6 +10,7 @@
 
 #include "support/WholeGameTest.h"
 #include "app/GameApplication.h"
+#include "autopilot/Autopilot.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ TEST_F(AutoplayRun, UntilStateStopsAtTheWinAndCountsTheSavedProgress) {
   options.untilState = 1;
   options.seconds = 400;
   {
-    app::GameApplication game(options);
+    app::GameApplication game(options, &autopilot::Autopilot::Create);
     ASSERT_TRUE(game.Boot());
     EXPECT_EQ(game.Run(), 0) << game.SummaryJson();
     EXPECT_LT(game.world().time().time, 400) << "the run stops at the win, not at the time limit";
@@ -37,7 +38,7 @@ TEST_F(AutoplayRun, UntilStateStopsAtTheWinAndCountsTheSavedProgress) {
   }
   {
     // The first state is won in the save already: nothing left to do.
-    app::GameApplication game(options);
+    app::GameApplication game(options, &autopilot::Autopilot::Create);
     ASSERT_TRUE(game.Boot());
     EXPECT_EQ(game.Run(), 0);
     EXPECT_LT(game.world().time().time, 5);
@@ -46,7 +47,7 @@ TEST_F(AutoplayRun, UntilStateStopsAtTheWinAndCountsTheSavedProgress) {
     // Not enough time for the next state: the run ends first, and says so.
     options.untilState = 2;
     options.seconds = 5;
-    app::GameApplication game(options);
+    app::GameApplication game(options, &autopilot::Autopilot::Create);
     ASSERT_TRUE(game.Boot());
     EXPECT_EQ(game.Run(), 1);
   }

@@ -16,12 +16,12 @@
 #include "app/GameApplication.h"
 #include "app/MainContext.h"
 #include "app/MainContextRoot.h"
-#include "app/Signals.h"
+#include "shared/Signals.h"
 #include "campaign/EnemiesPool.h"
 #include "campaign/EnemyBarrackView.h"
 #include "campaign/IEnemy.h"
 #include "data/IGameModel.h"
-#include "economy/SpawnCurrencyModel.h"
+#include "shared/SpawnCurrencyModel.h"
 #include "platform/core/Log.h"
 
 namespace fs = std::filesystem;
@@ -148,35 +148,35 @@ TEST_F(EnemyWavesScenario, TheSoldierClearsBothWavesAndThePoolGetsEveryEnemyBack
   bool doubleDeath = false;
   std::vector<int> waveCounts;
   platform::ioc::Connections listen;
-  listen.Listen(in.Get<app::WaveStartedSignal>(), [&](float, int count) {
+  listen.Listen(in.Get<shared::WaveStartedSignal>(), [&](float, int count) {
     ++waveStarts;
     waveCounts.push_back(count);
   });
-  listen.Listen(in.Get<app::WaveFinishedSignal>(), [&] { ++waveFinishes; });
-  listen.Listen(in.Get<app::WaveEnemySpawnedSignal>(), [&] { ++spawns; });
-  listen.Listen(in.Get<app::EnemyDeadSignal>(), [&](campaign::IEnemy* enemy) {
+  listen.Listen(in.Get<shared::WaveFinishedSignal>(), [&] { ++waveFinishes; });
+  listen.Listen(in.Get<shared::WaveEnemySpawnedSignal>(), [&] { ++spawns; });
+  listen.Listen(in.Get<shared::EnemyDeadSignal>(), [&](campaign::IEnemy* enemy) {
     ++deaths;
     if (!lying.insert(enemy).second) doubleDeath = true;
   });
-  listen.Listen(in.Get<app::AddPlayerXpSignal>(), [&](float amount) {
+  listen.Listen(in.Get<shared::AddPlayerXpSignal>(), [&](float amount) {
     EXPECT_GT(amount, 0.f);
     ++xpPayouts;
   });
-  listen.Listen(in.Get<app::SpawnCurrencySignal>(), [&](economy::SpawnCurrencyModel* coins) {
-    if (coins->Type == data::CurrencyType::Soft) ++softPiles;
+  listen.Listen(in.Get<shared::SpawnCurrencySignal>(), [&](shared::SpawnCurrencyModel* coins) {
+    if (coins->Type == shared::CurrencyType::Soft) ++softPiles;
   });
   // Heard after the barrack's mediator has placed the enemy, the newest attacker.
   for (auto* name : {"BarrackA", "BarrackB"}) {
     auto* barrack = game_->world().Find(name)->GetComponent<campaign::EnemyBarrackView>();
     ASSERT_NE(barrack, nullptr);
-    listen.Listen(barrack->OnSpawnSignal, [&](data::EnemyType) {
+    listen.Listen(barrack->OnSpawnSignal, [&](shared::EnemyType) {
       ASSERT_GT(attackers->childCount(), 0);
       lying.erase(attackers->GetChild(attackers->childCount() - 1).gameObject().GetComponent<campaign::IEnemy>());
     });
   }
 
   platform::core::LogCapture log;
-  in.Get<app::StartAttackSignal>()->Dispatch();
+  in.Get<shared::StartAttackSignal>()->Dispatch();
   // Both waves, the deaths, the sinking and the return to the pool, with room to spare.
   for (int second = 0; second < 120; ++second) {
     Frames(1);

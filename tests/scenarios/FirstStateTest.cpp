@@ -12,15 +12,15 @@
 #include "app/GameApplication.h"
 #include "app/MainContext.h"
 #include "app/MainContextRoot.h"
-#include "app/Signals.h"
+#include "shared/Signals.h"
 #include "campaign/StatesManager.h"
 #include "platform/core/Log.h"
-#include "player/IPlayerCamp.h"
+#include "shared/IPlayerCamp.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/core/Component.h"
 #include "data/DataManager.h"
 #include "data/ICurrencyBalances.h"
-#include "player/BaseTowerPointView.h"
+#include "player/towers/BaseTowerPointView.h"
 #include "data/IGameModel.h"
 
 namespace fs = std::filesystem;
@@ -61,19 +61,19 @@ TEST_F(FirstState, FromAFreshSaveTheSoldierStartsTheAttackClearsItAndCapturesThe
 
   int attackStarts = 0, deaths = 0, flagOpenings = 0;
   platform::ioc::Connections listen;
-  listen.Listen(in.Get<app::StartAttackSignal>(), [&] { ++attackStarts; });
-  listen.Listen(in.Get<app::EnemyDeadSignal>(), [&](campaign::IEnemy*) { ++deaths; });
-  listen.Listen(in.Get<app::FlagCapturingAllowedSignal>(), [&] { ++flagOpenings; });
+  listen.Listen(in.Get<shared::StartAttackSignal>(), [&] { ++attackStarts; });
+  listen.Listen(in.Get<shared::EnemyDeadSignal>(), [&](campaign::IEnemy*) { ++deaths; });
+  listen.Listen(in.Get<shared::FlagCapturingAllowedSignal>(), [&] { ++flagOpenings; });
   platform::core::LogCapture log;
 
   // The tutorial's coins lie on the ground; he collects them and builds a tower with them.
   auto* balances = in.Get<data::ICurrencyBalances>();
-  ASSERT_EQ(balances->GetCurrency(data::CurrencyType::Soft), 0);
+  ASSERT_EQ(balances->GetCurrency(shared::CurrencyType::Soft), 0);
   platform::core::GameObject* coins = game_->world().Find("Tutorial");
   ASSERT_NE(coins, nullptr);
   ASSERT_TRUE(WalkTo(coins->transform().Find("CoinsDropPoint")->position()));
   Frames(3);
-  const int collected = balances->GetCurrency(data::CurrencyType::Soft);
+  const int collected = balances->GetCurrency(shared::CurrencyType::Soft);
   EXPECT_GT(collected, 0) << "the pile's coins are banked";
   auto* tower = home->transform().Find("TowerPoints/TowerPoint_1")->gameObject().GetComponent<player::BaseTowerPointView>();
   ASSERT_NE(tower, nullptr);
@@ -182,8 +182,8 @@ TEST_F(FirstState, ARestartMidStateReplaysFromTheSavedWaveCount) {
 
   int deaths = 0, flagOpenings = 0;
   platform::ioc::Connections listen;
-  listen.Listen(in.Get<app::EnemyDeadSignal>(), [&](campaign::IEnemy*) { ++deaths; });
-  listen.Listen(in.Get<app::FlagCapturingAllowedSignal>(), [&] { ++flagOpenings; });
+  listen.Listen(in.Get<shared::EnemyDeadSignal>(), [&](campaign::IEnemy*) { ++deaths; });
+  listen.Listen(in.Get<shared::FlagCapturingAllowedSignal>(), [&] { ++flagOpenings; });
   ASSERT_TRUE(WalkTo(attackPoint->position()));
   for (int second = 0; second < 180 && flagOpenings == 0; ++second) Frames(1);
   ASSERT_EQ(flagOpenings, 1);
@@ -204,15 +204,15 @@ TEST_F(FirstState, ACampDestroyedMidWaveLosesTheAttemptAndTheStateIsPlayedAgain)
   Frames(2.5f);
   auto& in = context_->injector();
   auto* model = in.Get<data::IGameModel>();
-  player::IPlayerCamp* camp = model->PlayerCamp();
+  shared::IPlayerCamp* camp = model->PlayerCamp();
   ASSERT_NE(camp, nullptr);
   const float fullHealth = camp->MaxHitPoints();
 
   // He walks away to the far corner of the home state and lets the marchers through.
   int loseEffects = 0, losses = 0;
   platform::ioc::Connections listen;
-  listen.Listen(in.Get<app::StartStateLoseEffectSignal>(), [&] { ++loseEffects; });
-  listen.Listen(in.Get<app::ProcessStateLoseSignal>(), [&] { ++losses; });
+  listen.Listen(in.Get<shared::StartStateLoseEffectSignal>(), [&] { ++loseEffects; });
+  listen.Listen(in.Get<shared::ProcessStateLoseSignal>(), [&] { ++losses; });
   ASSERT_TRUE(WalkTo({-16, 0, -16}, 0.8f, 30));
   // Until marchers that reached the camp have hurt it and the next ones are on the road.
   for (int frame = 0; frame < 120 * 60; ++frame) {
@@ -222,7 +222,7 @@ TEST_F(FirstState, ACampDestroyedMidWaveLosesTheAttemptAndTheStateIsPlayedAgain)
   ASSERT_LT(camp->CurrentHitPoints(), fullHealth) << "marchers that reach the camp attack it";
   // A heavy hit, as a bomb would bring, while the wave is still on the road.
   ASSERT_FALSE(model->AttackingEnemies().empty());
-  in.Get<app::OnPlayerCampAttackedSignal>()->Dispatch(fullHealth);
+  in.Get<shared::OnPlayerCampAttackedSignal>()->Dispatch(fullHealth);
   EXPECT_TRUE(camp->IsDestroyed());
   EXPECT_EQ(loseEffects, 1);
   for (int frame = 0; frame < 600 && losses == 0; ++frame) game_->Frame(kDt);
@@ -241,7 +241,7 @@ TEST_F(FirstState, ACampDestroyedMidWaveLosesTheAttemptAndTheStateIsPlayedAgain)
   ASSERT_NE(context_, nullptr) << "the main scene came back";
   Frames(1);
   EXPECT_EQ(context_->injector().Get<campaign::StatesManager>()->CurrentEnemyStateNum(), 0);
-  player::IPlayerCamp* again = context_->injector().Get<data::IGameModel>()->PlayerCamp();
+  shared::IPlayerCamp* again = context_->injector().Get<data::IGameModel>()->PlayerCamp();
   ASSERT_NE(again, nullptr);
   EXPECT_FALSE(again->IsDestroyed());
   EXPECT_EQ(again->CurrentHitPoints(), again->MaxHitPoints());

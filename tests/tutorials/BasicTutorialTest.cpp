@@ -9,7 +9,7 @@ namespace tutorials_test {
 namespace {
 
 using economy_test::DataFolder;
-using data::CurrencyType;
+using shared::CurrencyType;
 
 TEST(BasicTutorial, FreshStartDropsOneTutorialPileAtThePointAndPointsAtIt) {
   DataFolder folder;
@@ -18,7 +18,7 @@ TEST(BasicTutorial, FreshStartDropsOneTutorialPileAtThePointAndPointsAtIt) {
   scene.AddTutorial();
 
   ASSERT_EQ(scene.spawns.size(), 1u);
-  const economy::SpawnCurrencyModel& request = scene.spawns[0];
+  const shared::SpawnCurrencyModel& request = scene.spawns[0];
   EXPECT_EQ(request.Type, CurrencyType::Soft);
   EXPECT_EQ(request.Amount, scene.playerOptions->DefaultGoldAmount);
   EXPECT_TRUE(request.IsTutorial);
@@ -55,22 +55,22 @@ TEST(BasicTutorial, StepsLeadFromTheCoinsToTheFlagAndEndOnTheWin) {
   scene.BuildTower();
   EXPECT_EQ(scene.hints.size(), 3u) << "an upgrade after the first tower is no step";
 
-  scene.signal<app::StartAttackSignal>().Dispatch();
+  scene.signal<shared::StartAttackSignal>().Dispatch();
   EXPECT_EQ(scene.HintIndices(), (std::vector<int>{0, 1, 2, -1}));
   EXPECT_TRUE(Contains(StoredTutorials(folder.path), TutorialType::Basic)) << "written at once";
-  scene.signal<app::StartAttackSignal>().Dispatch();
+  scene.signal<shared::StartAttackSignal>().Dispatch();
   EXPECT_EQ(scene.CountDone(TutorialType::Basic), 1);
 
-  scene.signal<app::FlagCapturingAllowedSignal>().Dispatch();
+  scene.signal<shared::FlagCapturingAllowedSignal>().Dispatch();
   EXPECT_EQ(scene.HintIndices(), (std::vector<int>{0, 1, 2, -1, 3}));
   EXPECT_TRUE(tutorial.gameObject().activeSelf());
 
-  scene.signal<app::ProcessStateWinSignal>().Dispatch();
+  scene.signal<shared::ProcessStateWinSignal>().Dispatch();
   EXPECT_EQ(scene.HintIndices(), (std::vector<int>{0, 1, 2, -1, 3, -1}));
   EXPECT_FALSE(tutorial.gameObject().activeSelf());
 
-  scene.signal<app::FlagCapturingAllowedSignal>().Dispatch();
-  scene.signal<app::ProcessStateWinSignal>().Dispatch();
+  scene.signal<shared::FlagCapturingAllowedSignal>().Dispatch();
+  scene.signal<shared::ProcessStateWinSignal>().Dispatch();
   scene.BuildTower();
   EXPECT_EQ(scene.hints.size(), 6u) << "the next state's flag and win are not the tutorial's";
   EXPECT_EQ(log.Errors(), 0);
@@ -107,7 +107,7 @@ TEST(BasicTutorial, RestartResumesFromTheMarksInTheSave) {
     scene.BuildTower();
     EXPECT_EQ(scene.HintIndices(), c.hintsAfterATower);
     if (!c.shown) {
-      scene.signal<app::StartAttackSignal>().Dispatch();
+      scene.signal<shared::StartAttackSignal>().Dispatch();
       EXPECT_EQ(scene.CountDone(TutorialType::Basic), 1) << "a finished tutorial stores nothing more";
     }
   }
@@ -133,7 +133,7 @@ TEST(BasicTutorial, AttackWithoutATowerStillLeadsToTheFlag) {
     scene.Run(0.1f);
     if (c.collectCoins) scene.CollectPile();
 
-    scene.signal<app::StartAttackSignal>().Dispatch();
+    scene.signal<shared::StartAttackSignal>().Dispatch();
     ASSERT_FALSE(scene.hints.empty());
     EXPECT_EQ(scene.hints.back(), nullptr);
     EXPECT_TRUE(Contains(StoredTutorials(folder.path), TutorialType::Basic));
@@ -142,7 +142,7 @@ TEST(BasicTutorial, AttackWithoutATowerStillLeadsToTheFlag) {
     scene.BuildTower();
     EXPECT_EQ(scene.hints.size(), hidden) << "coins and towers during the attack are no step";
 
-    scene.signal<app::FlagCapturingAllowedSignal>().Dispatch();
+    scene.signal<shared::FlagCapturingAllowedSignal>().Dispatch();
     EXPECT_EQ(scene.HintIndices().back(), 3) << "the flag";
   }
 }
@@ -166,9 +166,9 @@ TEST(BasicTutorial, MissingTargetsHideTheArrow) {
     scene.Run(0.1f);
     scene.currencies().AddCurrency(CurrencyType::Soft, 1, false);  // a first coin banked
     scene.BuildTower();
-    scene.signal<app::StartAttackSignal>().Dispatch();
-    scene.signal<app::FlagCapturingAllowedSignal>().Dispatch();
-    scene.signal<app::ProcessStateWinSignal>().Dispatch();
+    scene.signal<shared::StartAttackSignal>().Dispatch();
+    scene.signal<shared::FlagCapturingAllowedSignal>().Dispatch();
+    scene.signal<shared::ProcessStateWinSignal>().Dispatch();
     EXPECT_EQ(scene.HintIndices(), c.hints);
     EXPECT_FALSE(tutorial.gameObject().activeSelf());
   }
@@ -183,8 +183,8 @@ TEST(BasicTutorial, RemovedTutorialNoLongerListens) {
   scene.Run(0.1f);
   EXPECT_TRUE(scene.hints.empty()) << "the pending first hint went with the object";
   scene.currencies().AddCurrency(CurrencyType::Soft, 1, false);
-  scene.signal<app::StartAttackSignal>().Dispatch();
-  scene.signal<app::FlagCapturingAllowedSignal>().Dispatch();
+  scene.signal<shared::StartAttackSignal>().Dispatch();
+  scene.signal<shared::FlagCapturingAllowedSignal>().Dispatch();
   EXPECT_TRUE(scene.hints.empty());
   EXPECT_EQ(scene.CountDone(TutorialType::Basic), 0);
 }

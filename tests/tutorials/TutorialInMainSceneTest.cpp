@@ -41,7 +41,7 @@ class TutorialInMainScene : public test_support::WholeGameTest {
     arrow_ = soldier_->GetComponentInChildren<campaign::HintDirectionArrowView>(true);
     ASSERT_NE(arrow_, nullptr);
   }
-  const std::vector<data::TutorialType>& Done() {
+  const std::vector<shared::TutorialType>& Done() {
     return context_->injector().Get<data::DataManager>()->SaveInfo()->DoneTutorials;
   }
 
@@ -68,16 +68,16 @@ TEST_F(TutorialInMainScene, CoinsThenTowerPointThenTheAttackEndsIt) {
   auto& in = context_->injector();
   ASSERT_TRUE(WalkTo(coinsPoint->transform().position(), 0.6f));
   Frames(3);
-  EXPECT_EQ(in.Get<economy::CurrencyManager>()->GetCurrency(data::CurrencyType::Soft),
+  EXPECT_EQ(in.Get<economy::CurrencyManager>()->GetCurrency(shared::CurrencyType::Soft),
             in.Get<data::PlayerOptions>()->DefaultGoldAmount);
   EXPECT_EQ(arrow_->Target(), tutorial_->targetTransforms[1]) << "on to a tower point";
-  EXPECT_NE(std::find(Done().begin(), Done().end(), data::TutorialType::Basic_CurrencyCollecting), Done().end());
+  EXPECT_NE(std::find(Done().begin(), Done().end(), shared::TutorialType::Basic_CurrencyCollecting), Done().end());
 
   platform::core::GameObject* attackPoint = tutorial_->targetTransforms[2];
   ASSERT_TRUE(WalkTo(attackPoint->transform().position()));
   Frames(2.5f);
   EXPECT_EQ(arrow_->Target(), nullptr) << "hidden during the attack";
-  EXPECT_NE(std::find(Done().begin(), Done().end(), data::TutorialType::Basic), Done().end());
+  EXPECT_NE(std::find(Done().begin(), Done().end(), shared::TutorialType::Basic), Done().end());
   EXPECT_EQ(log.Errors(), 0) << log.Text();
 
   ASSERT_NO_FATAL_FAILURE(Boot());

@@ -9,13 +9,13 @@
 #include <algorithm>
 #include <vector>
 
-#include "../economy/EconomyTestScene.h"
+#include "economy/EconomyTestScene.h"
 #include "tutorials/BasicTutorialEffectMediator.h"
 #include "tutorials/BasicTutorialEffectView.h"
 
 namespace tutorials_test {
 
-using data::TutorialType;
+using shared::TutorialType;
 using platform::core::GameObject;
 
 class TutorialScene : public economy_test::EconomyScene {
@@ -24,19 +24,19 @@ class TutorialScene : public economy_test::EconomyScene {
 
   std::vector<GameObject*> targets;
   std::vector<GameObject*> hints;
-  std::vector<economy::SpawnCurrencyModel> spawns;
+  std::vector<shared::SpawnCurrencyModel> spawns;
   tutorials::BasicTutorialEffectView* tutorial = nullptr;
 
   explicit TutorialScene(const economy_test::fs::path& dataFolder) : EconomyScene(dataFolder) {
-    in.BindSignal<app::StartAttackSignal>();
-    in.BindSignal<app::ProcessStateWinSignal>();
-    in.BindSignal<app::FlagCapturingAllowedSignal>();
-    in.BindSignal<app::SetHintDirectionSignal>();
-    in.BindSignal<app::TowerUpgradedSignal>();
+    in.BindSignal<shared::StartAttackSignal>();
+    in.BindSignal<shared::ProcessStateWinSignal>();
+    in.BindSignal<shared::FlagCapturingAllowedSignal>();
+    in.BindSignal<shared::SetHintDirectionSignal>();
+    in.BindSignal<shared::TowerUpgradedSignal>();
     mediation->Bind<tutorials::BasicTutorialEffectView, tutorials::BasicTutorialEffectMediator>();
-    signal<app::SetHintDirectionSignal>().AddListener([this](GameObject* target) { hints.push_back(target); });
-    signal<app::SpawnCurrencySignal>().AddListener(
-        [this](economy::SpawnCurrencyModel* model) { spawns.push_back(*model); });
+    signal<shared::SetHintDirectionSignal>().AddListener([this](GameObject* target) { hints.push_back(target); });
+    signal<shared::SpawnCurrencySignal>().AddListener(
+        [this](shared::SpawnCurrencyModel* model) { spawns.push_back(*model); });
 
     const glm::vec3 at[] = {{-2, 0, 9.5f}, {-5.8f, 0, 5.5f}, {3.5f, 0, 15.5f}, {-7, 0, 32}};
     const char* names[] = {"CoinsDropPoint", "TowerPoint", "AttackPoint", "Flag"};
@@ -79,7 +79,7 @@ class TutorialScene : public economy_test::EconomyScene {
   // A tower point bought its first stage: the save records it before the signal goes out.
   void BuildTower() {
     dataManager().SaveInfo()->SavedTowerInfos = {{TowerPointId, 1, 0}};
-    signal<app::TowerUpgradedSignal>().Dispatch(TowerPointId);
+    signal<shared::TowerUpgradedSignal>().Dispatch(TowerPointId);
   }
 
   // The hints as indices into `targets`, -1 for none.

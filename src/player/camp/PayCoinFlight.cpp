@@ -1,0 +1,47 @@
+#include "player/camp/PayCoinFlight.h"
+
+#include <algorithm>
+
+#include "data/CommonOptions.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/tween/TweenManager.h"
+#include "shared/IPayCoinSource.h"
+#include "player/soldier/IPlayer.h"
+
+namespace player {
+
+bool PayCoinFlight::Launch(platform::core::World& world, shared::IPayCoinSource& source, const glm::vec3& from,
+                           platform::core::Transform& parent, const platform::core::Transform& target,
+                           float speed) {
+  auto* tweens = world.Facility<platform::tween::TweenManager>();
+  if (!tweens) return false;
+  platform::core::GameObject* coin = source.TakePayCoin();
+  if (!coin) return false;
+  platform::core::Transform& t = coin->transform();
+  t.SetParent(&parent, true);
+  t.SetPosition(from);
+  coin->SetActive(true);
+  const glm::vec3 to = target.position();
+  const float duration = speed > 0 ? std::max(0.05f, glm::length(to - from) / speed) : 0.3f;
+  using platform::tween::Ease;
+  tweens->MoveX(t, to.x, duration).SetEase(Ease::InOutSine);
+  tweens->MoveZ(t, to.z, duration).SetEase(Ease::InOutSine);
+  // The light haptic tap on landing goes here once haptics exist.
+  tweens->MoveY(t, to.y, duration).SetEase(Ease::InBack).OnComplete([&source, coin] {
+    source.ReturnPayCoin(*coin);
+  });
+  return true;
+}
+
+void PayCoinFlight::LaunchFromSoldier(platform::core::World& world, shared::IPayCoinSource* source,
+                                      const data::CommonOptions* common, platform::core::Transform& parent,
+                                      const platform::core::GameObject* target, float speed) {
+  platform::core::GameObject* soldier = common ? common->PlayerObject() : nullptr;
+  const IPlayer* player = soldier ? soldier->GetComponent<IPlayer>() : nullptr;
+  const platform::core::Transform* from = player ? player->PayPoint() : nullptr;
+  if (!source || !from || !target) return;
+  Launch(world, *source, from->position(), parent, target->transform(), speed);
+}
+
+}  // namespace player

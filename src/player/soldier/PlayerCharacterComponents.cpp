@@ -1,0 +1,20 @@
+#include "player/soldier/PlayerCharacterComponents.h"
+
+#include "platform/content/ComponentRegistry.h"
+#include "player/soldier/AttackRangeSensor.h"
+#include "shared/HitpointsBar.h"
+#include "player/weapons/PlaceholderWeapon.h"
+#include "player/soldier/PlayerCharacterAnimator.h"
+#include "player/soldier/PlayerCharacterView.h"
+
+namespace player {
+
+void RegisterPlayerCharacterComponents(platform::content::ComponentRegistry& registry) {
+  registry.Register<PlayerCharacterView>();
+  registry.Register<PlayerCharacterAnimator>();
+  registry.Register<shared::HitpointsBar>();
+  registry.Register<AttackRangeSensor>();
+  registry.Register<PlaceholderWeapon>();
+}
+
+}  // namespace player

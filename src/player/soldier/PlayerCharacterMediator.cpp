@@ -1,0 +1,171 @@
+#include "player/soldier/PlayerCharacterMediator.h"
+
+#include "shared/Signals.h"
+#include "campaign/EnemiesStateView.h"
+#include "campaign/StateFlag.h"
+#include "campaign/IEnemy.h"
+#include "campaign/IStateEndPopups.h"
+#include "campaign/StatesManager.h"
+#include "data/DataManager.h"
+#include "data/IGameModel.h"
+#include "data/PlayerOptions.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/ioc/Injector.h"
+#include "platform/routines/RoutineRunner.h"
+#include "platform/routines/Wait.h"
+#include "player/soldier/AttackRangeSensor.h"
+#include "player/soldier/TouchManager.h"
+
+namespace player {
+
+namespace {
+
+// Follows the view's own death delay, so the popup comes exactly when the view says it is due;
+// a soldier brought back in the meantime gets none.
+platform::routines::Routine ShowLosePopupWhenDue(PlayerCharacterView* view, campaign::IStateEndPopups* popups) {
+  co_await platform::routines::WaitWhile([view] { return view->IsLosePopupPending(); });
+  if (view->IsDead()) popups->ShowLosePopup();
+}
+
+}  // namespace
+
+void PlayerCharacterMediator::Inject(platform::ioc::Injector& in) {
+  in(touchManager);
+  in(dataManager);
+  // The campaign only places the soldier at start; a scene without states does without it.
+  if (in.Has<campaign::StatesManager>()) in(statesManager);
+  in(gameModel);
+  in(commonOptions);
+  in(playerOptions);
+  in(touchBeganSignal);
+  in(touchMovedSignal);
+  in(touchEndSignal);
+  in(enemyDeadSignal);
+  in(startStateWinEffectSignal);
+  in(startStateLoseEffectSignal);
+  in(onPlayerAttackedSignal);
+  in(playerStatsUpdatedSignal);
+  in(reviveBaseSignal);
+  in(respawnPlayerSignal);
+  in(levelPlayStartSignal);
+  // SoundsManager (the walking sound) is injected here once it exists.
+  if (in.Has<campaign::IStateEndPopups>()) in(stateEndPopups);
+  if (view) view->Inject(in);
+}
+
+void PlayerCharacterMediator::OnRegister() {
+  if (!view) return;
+  // 1. The drag threshold and the touches.
+  drag.SetThreshold(playerOptions ? playerOptions->MinMovingTouchShift : 0.f,
+                    touchManager ? static_cast<float>(touchManager->ScreenWidth()) : 0.f);
+  connections.Listen(touchBeganSignal, [] {});
+  connections.Listen(touchMovedSignal, [this] { OnTouchMoved(); });
+  connections.Listen(touchEndSignal, [this] { OnTouchEnd(); });
+  // 2. The shared signals.
+  connections.Listen(enemyDeadSignal, [this](campaign::IEnemy* enemy) { ProcessEnemyDead(enemy); });
+  connections.Listen(startStateWinEffectSignal, [this](campaign::IEnemyState* state) { ProcessStateWin(state); });
+  connections.Listen(startStateLoseEffectSignal, [this] { ProcessStateLose(); });
+  connections.Listen(onPlayerAttackedSignal,
+                     [this](float amount, campaign::IEnemy* attacker) { ProcessPlayerAttacked(amount, attacker); });
+  connections.Listen(playerStatsUpdatedSignal, [this] { ProcessPlayerStatsUpdated(); });
+  connections.Listen(reviveBaseSignal, [this] { RevivePlayer(); });
+  connections.Listen(respawnPlayerSignal, [this] { RespawnPlayer(); });
+  connections.Listen(levelPlayStartSignal, [this] { ProcessStateStart(); });
+  // 3-5.
+  view->Init(this);
+  SetLastStatePosition();
+  // The walking sound (DragRule::WalkingSound, paced by drag.TakeStep) is created here once
+  // the sounds service exists.
+  if (gameModel) gameModel->SetIsGameGoing(true);
+  drag.stepPeriod = view->stepPeriod;
+}
+
+void PlayerCharacterMediator::OnRemove() {
+  connections.DisconnectAll();
+  if (auto* runner = view ? view->world().Facility<platform::routines::RoutineRunner>() : nullptr)
+    runner->Stop(losePopupRoutine);
+  if (view && view->triggerEventsSender && view->triggerEventsSender->Listener() == this)
+    view->triggerEventsSender->SetListener(nullptr);
+}
+
+void PlayerCharacterMediator::OnTouchMoved() {
+  if (!touchManager) return;
+  const DragRule::Move move = drag.OnTouchMoved(touchManager->StartTouchPosition(), touchManager->ScreenTouchPosition());
+  if (move.startMoving) view->StartAccelerationIfNeed();
+  view->UpdateMovingDirection(move.targetDirection);
+}
+
+void PlayerCharacterMediator::OnTouchEnd() {
+  view->StopMoving();
+  drag.StopMoving();
+}
+
+campaign::IEnemy* PlayerCharacterMediator::EnemyOf(platform::core::GameObject& other) {
+  if (!other.CompareTag(EnemyTag)) return nullptr;
+  return other.GetComponentInParent<campaign::IEnemy>();
+}
+
+void PlayerCharacterMediator::OnRangeEnter(platform::core::GameObject& other) {
+  if (campaign::IEnemy* enemy = EnemyOf(other)) view->AddEnemyInRange(enemy);
+}
+
+void PlayerCharacterMediator::OnRangeStay(platform::core::GameObject&) {}
+
+void PlayerCharacterMediator::OnRangeExit(platform::core::GameObject& other) {
+  if (campaign::IEnemy* enemy = EnemyOf(other)) view->RemoveEnemyInRange(enemy);
+}
+
+void PlayerCharacterMediator::ProcessEnemyDead(campaign::IEnemy* enemy) {
+  drag.StopMoving();
+  view->RemoveEnemyInRange(enemy);
+}
+
+void PlayerCharacterMediator::ProcessStateWin(campaign::IEnemyState*) {
+  drag.StopMoving();
+  view->ProcessStateWin();
+  view->StopMoving();
+  view->ResetStates();
+}
+
+void PlayerCharacterMediator::ProcessStateLose() {
+  drag.StopMoving();
+  view->StopMoving();
+}
+
+void PlayerCharacterMediator::ProcessPlayerAttacked(float amount, campaign::IEnemy* attacker) {
+  const bool wasDead = view->IsDead();
+  view->ApplyDamage(amount, attacker);
+  if (wasDead || !view->IsDead() || !stateEndPopups) return;
+  if (auto* runner = view->world().Facility<platform::routines::RoutineRunner>()) {
+    runner->Stop(losePopupRoutine);
+    losePopupRoutine = runner->Start(view, ShowLosePopupWhenDue(view, stateEndPopups));
+  } else {
+    stateEndPopups->ShowLosePopup();
+  }
+}
+
+void PlayerCharacterMediator::ProcessPlayerStatsUpdated() { view->UpdateStats(); }
+
+void PlayerCharacterMediator::RevivePlayer() {
+  drag.StopMoving();
+  view->StopMoving();
+  view->ResetStates();
+  view->ResetHitpoints();
+}
+
+void PlayerCharacterMediator::RespawnPlayer() { view->Respawn(); }
+
+void PlayerCharacterMediator::ProcessStateStart() { view->ProcessStateStart(); }
+
+void PlayerCharacterMediator::SetLastStatePosition() {
+  const data::SaveInfo* save = dataManager ? dataManager->SaveInfo() : nullptr;
+  if (!save || save->SavedStates.empty() || !statesManager) return;
+  auto* state = dynamic_cast<campaign::EnemiesStateView*>(statesManager->GetCurrentPlayerState());
+  if (!state || !state->Flag()) return;
+  // One unit in front of the won flag, on the camp's side.
+  const glm::vec3 flag = state->Flag()->transform().position();
+  view->PlaceAt({flag.x, view->transform().position().y, flag.z - 1.f});
+}
+
+}  // namespace player

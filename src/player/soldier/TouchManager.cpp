@@ -1,0 +1,122 @@
+#include "player/soldier/TouchManager.h"
+
+#include "shared/CoroutineExecutor.h"
+#include "shared/Signals.h"
+#include "data/IGameModel.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/ioc/Injector.h"
+#include "platform/routines/Wait.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/IScreenProjector.h"
+
+namespace player {
+
+using platform::input::TouchPhase;
+
+TouchManager::TouchManager() : self(std::make_shared<TouchManager*>(this)) {}
+
+TouchManager::~TouchManager() = default;
+
+void TouchManager::Inject(platform::ioc::Injector& in) {
+  in(CoroutineExecutor);
+  in(GameModel);
+  in(TouchBeganSignal);
+  in(TouchMovedSignal);
+  in(TouchEndSignal);
+  in(world);
+  if (world) {
+    input = world->Facility<platform::input::Input>();
+    eventSystem = world->Facility<platform::ui::EventSystem>();
+    if (!mainCamera) mainCamera = world->Facility<platform::ui::IScreenProjector>();
+  }
+  StartPolling();
+}
+
+void TouchManager::StartPolling() {
+  if (!input) {
+    platform::core::Log::Error("TouchManager -> no touch input facility: the player cannot be steered");
+    return;
+  }
+  // Steering follows one finger; the others must not take over the drag.
+  input->SetMultiTouchEnabled(false);
+  if (CoroutineExecutor) polling = CoroutineExecutor->StartCoroutine(CheckTouch(self));
+}
+
+platform::routines::Routine TouchManager::CheckTouch(std::weak_ptr<TouchManager*> self) {
+  for (;;) {
+    {
+      auto alive = self.lock();
+      if (!alive) co_return;
+      (*alive)->ProcessTouch();
+    }
+    co_await platform::routines::WaitForNextFrame();
+  }
+}
+
+int TouchManager::ScreenWidth() const { return input ? input->screenWidth() : 0; }
+
+void TouchManager::ProcessTouch() {
+  if (!GameModel || !GameModel->IsGameGoing()) return;
+  if (!input || input->touchCount() == 0) return;
+  const auto touch = input->GetTouch(0);
+  if (!touch) return;
+  ProcessMovement(touch->phase, {touch->position.x, touch->position.y, 0.f});
+}
+
+void TouchManager::ProcessMovement(TouchPhase phase, const glm::vec3& touchPos) {
+  if (mainCamera) worldTouchPosition = mainCamera->ScreenToWorldPoint(touchPos);
+
+  if (IsPointerOverLockingObject(touchPos) && phase != TouchPhase::Ended) {
+    if (phase == TouchPhase::Canceled) ResetTouch();
+    return;
+  }
+  switch (phase) {
+    case TouchPhase::Moved:
+    case TouchPhase::Stationary:
+      // A touch that began on a locking element gets here once the finger leaves it: the
+      // position follows silently, but no move is sent for it.
+      screenTouchDelta = touchPos - screenTouchPosition;
+      screenTouchPosition = touchPos;
+      if (isTouched && TouchMovedSignal) TouchMovedSignal->Dispatch();
+      return;
+    case TouchPhase::Ended:
+    case TouchPhase::Canceled:
+      ResetTouch();
+      return;
+    case TouchPhase::Began:
+      isTouched = true;
+      startTouchPosition = screenTouchPosition = touchPos;
+      if (TouchBeganSignal) TouchBeganSignal->Dispatch();
+      return;
+  }
+}
+
+void TouchManager::ResetTouch() {
+  if (isTouched && TouchEndSignal) TouchEndSignal->Dispatch();
+  isTouched = false;
+}
+
+bool TouchManager::IsPointerOverLockingObject(const glm::vec3& touchPos) const {
+  if (!eventSystem) return false;
+  eventSystem->RaycastAll(glm::vec2(touchPos), hits);
+  for (const auto& hit : hits)
+    if (hit.gameObject && hit.gameObject->CompareTag(DisableTouchesLayerTag)) return true;
+  return false;
+}
+
+void TouchManager::OnTouchBegan() {
+  if (TouchBeganSignal) TouchBeganSignal->Dispatch();
+}
+
+void TouchManager::OnTouchMoved() {
+  if (TouchMovedSignal) TouchMovedSignal->Dispatch();
+}
+
+void TouchManager::OnTouchEnd() {
+  if (TouchEndSignal) TouchEndSignal->Dispatch();
+}
+
+}  // namespace player

@@ -1,0 +1,111 @@
+// The one-finger steering input: once per frame, while play is going, reads the first touch
+// and turns it into began / moved / end signals with the touch's start and last positions.
+// A touch that lands on a locking interface element (tagged DisableTouchesLayer) is ignored
+// for its whole life; one that began elsewhere still ends when lifted over such an element.
+// A singleton of the main context; the player character's mediator listens to its signals.
+#pragma once
+
+#include <glm/glm.hpp>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/input/TouchPhase.h"
+#include "platform/routines/Routine.h"
+#include "platform/routines/RoutineHandle.h"
+#include "platform/ui/RaycastResult.h"
+
+namespace shared {
+class CoroutineExecutor;
+struct OnTouchBeganSignal;
+struct OnTouchEndSignal;
+struct OnTouchMovedSignal;
+}  // namespace shared
+namespace platform::core {
+class World;
+}
+namespace platform::input {
+class Input;
+}
+namespace platform::ioc {
+class Injector;
+}
+namespace platform::ui {
+class EventSystem;
+class IScreenProjector;
+}  // namespace platform::ui
+namespace data {
+class IGameModel;
+}
+
+namespace player {
+
+class TouchManager {
+ public:
+  static constexpr std::string_view DisableTouchesLayerTag = "DisableTouchesLayer";
+
+  TouchManager();
+  ~TouchManager();
+  TouchManager(const TouchManager&) = delete;
+  TouchManager& operator=(const TouchManager&) = delete;
+
+  // Takes its services, then switches multi-touch off, takes the main camera and starts
+  // polling on the coroutine executor.
+  void Inject(platform::ioc::Injector& in);
+
+  // Where the current touch began, its last accepted position and the last change of it
+  // (screen pixels, z = 0), and the last read position through the main camera.
+  const glm::vec3& StartTouchPosition() const { return startTouchPosition; }
+  const glm::vec3& ScreenTouchPosition() const { return screenTouchPosition; }
+  const glm::vec3& ScreenTouchDelta() const { return screenTouchDelta; }
+  const glm::vec3& WorldTouchPosition() const { return worldTouchPosition; }
+  // A touch is in progress that began outside locking elements.
+  bool IsTouched() const { return isTouched; }
+  // Width of the screen in pixels (the drag threshold is a fraction of it); 0 without input.
+  int ScreenWidth() const;
+
+  // The camera used for WorldTouchPosition (taken from the world when polling starts).
+  void SetMainCamera(const platform::ui::IScreenProjector* camera) { mainCamera = camera; }
+
+  // One poll: reads touch 0 (only that one) and forwards it, while play is going.
+  void ProcessTouch();
+  // The touch state machine for one reading of the first touch.
+  void ProcessMovement(platform::input::TouchPhase phase, const glm::vec3& touchPos);
+  // Ends a touch in progress (sending its end) and forgets it.
+  void ResetTouch();
+  // Whether an element tagged DisableTouchesLayer is under the point.
+  bool IsPointerOverLockingObject(const glm::vec3& touchPos) const;
+
+  void OnTouchBegan();
+  void OnTouchMoved();
+  void OnTouchEnd();
+
+ private:
+  // Polls once per frame for as long as this service lives.
+  static platform::routines::Routine CheckTouch(std::weak_ptr<TouchManager*> self);
+  void StartPolling();
+
+  shared::CoroutineExecutor* CoroutineExecutor = nullptr;
+  data::IGameModel* GameModel = nullptr;  // no touch is read while play is not going
+  shared::OnTouchBeganSignal* TouchBeganSignal = nullptr;
+  shared::OnTouchMovedSignal* TouchMovedSignal = nullptr;
+  shared::OnTouchEndSignal* TouchEndSignal = nullptr;
+  platform::core::World* world = nullptr;
+  platform::input::Input* input = nullptr;
+  platform::ui::EventSystem* eventSystem = nullptr;
+  const platform::ui::IScreenProjector* mainCamera = nullptr;
+
+  glm::vec3 startTouchPosition{0.f};
+  glm::vec3 screenTouchPosition{0.f};
+  glm::vec3 screenTouchDelta{0.f};
+  glm::vec3 worldTouchPosition{0.f};
+  bool isTouched = false;
+  mutable std::vector<platform::ui::RaycastResult> hits;  // scratch of the locking test
+
+  // The polling routine holds this weakly, so it stops once the service is gone even if the
+  // routine's owner outlives the context.
+  std::shared_ptr<TouchManager*> self;
+  platform::routines::RoutineHandle polling{};
+};
+
+}  // namespace player

@@ -1,0 +1,198 @@
+#include "player/towers/BaseTowerPointView.h"
+
+#include <algorithm>
+
+#include "shared/Prefabs.h"
+#include "shared/PrefabsManager.h"
+#include "campaign/TriggerEventsSender.h"
+#include "data/DataManager.h"
+#include "data/PlayerOptions.h"
+#include "platform/content/FieldVisitor.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/core/World.h"
+#include "platform/ioc/Injector.h"
+#include "shared/IPayCoinSource.h"
+#include "player/camp/PayCoinFlight.h"
+#include "data/CommonOptions.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "player/towers/ITower.h"
+
+namespace player {
+
+void BaseTowerPointView::Inject(platform::ioc::Injector& in) {
+  in(prefabsManager);
+  in(dataManager);
+  in(playerOptions);
+  // Only the picture of a paid coin needs these; scenes without them still pay.
+  if (in.Has<data::CommonOptions>()) in(commonOptions);
+  if (in.Has<shared::IPayCoinSource>()) in(payCoins);
+}
+
+void BaseTowerPointView::OnViewAwake() { stages.SetStages(upgradingStages); }
+
+void BaseTowerPointView::ConfigurePayment() {
+  payment.Configure(payDelayTime, playerOptions ? playerOptions->MinMaxPayCoinStep : glm::ivec2(1),
+                    playerOptions ? playerOptions->PayCoinDelay : 0.f);
+}
+
+void BaseTowerPointView::Init(campaign::ITriggerEventsListener* eventsListener, int upgradingStage, int savedPrice) {
+  ConfigurePayment();
+  stages.SetStages(upgradingStages);
+  stages.Init(upgradingStage, savedPrice);
+  InitCostText();
+  if (upgradingStage <= 0) {
+    if (auto* spot = UpgradeSpotParent()) spot->transform().SetLocalScale(glm::vec3(0.f));
+    if (upgradeTrigger) upgradeTrigger->gameObject().SetActive(false);
+  } else {
+    CreateStageTower(upgradingStage - 1);
+    // The saved remaining price of the stage being paid.
+    stages.Init(upgradingStage, savedPrice);
+    UpdateCoinsText();
+  }
+  if (upgradeTrigger) upgradeTrigger->SetListener(eventsListener);
+  if (buildTrigger) buildTrigger->SetListener(eventsListener);
+  ResetFillingProgress();
+}
+
+void BaseTowerPointView::Upgrade() {
+  UpgradeToNextStage();
+}
+
+void BaseTowerPointView::Sell() {
+  if (ITower* tower = CurrentTower()) tower->Hide();
+  currentTower.Reset();
+  if (auto* spot = UpgradeSpotParent()) spot->transform().SetLocalScale(glm::vec3(0.f));
+  if (upgradeTrigger) upgradeTrigger->gameObject().SetActive(false);
+  if (buildTrigger) buildTrigger->gameObject().SetActive(true);
+  stages.Sell();
+  InitCostText();
+}
+
+void BaseTowerPointView::DisableUpgradeButton() { ShowUpgradeSpot(false); }
+
+void BaseTowerPointView::StartCoinPayingSequence(int payAmount) {
+  // The accounting does not wait for the coin's flight.
+  PayCoinFlight::LaunchFromSoldier(world(), payCoins, commonOptions, transform(), PayTarget(),
+                                   playerOptions ? playerOptions->PayCoinSpeed : 0.f);
+  ProcessCoinPaid(payAmount);
+}
+
+void BaseTowerPointView::ProcessCoinPaid(int payAmount) {
+  const int before = stages.CurrentUpgradePrice();
+  const int paid = std::clamp(payAmount, 0, std::max(0, before));
+  if (paid >= before && before >= 0 && !stages.IsUpgradedToMax()) {
+    UpgradeToNextStage();
+    return;
+  }
+  stages.Pay(paid);
+  UpdateCoinsText();
+}
+
+void BaseTowerPointView::UpgradeToNextStage() {
+  if (stages.IsUpgradedToMax()) return;
+  const int bought = stages.CurrentUpgradingStageNum();
+  if (ITower* tower = CurrentTower()) tower->Hide();
+  ResetFillingProgress();
+  // Complete the stage whatever was still owed (the debug panel upgrades for free).
+  stages.Pay(stages.CurrentUpgradePrice());
+  CreateStageTower(bought);
+  ShowUpgradeFx();
+  if (stages.IsUpgradedToMax())
+    DisableUpgradeButton();
+  else
+    InitCostText();
+  if (dataManager) dataManager->SaveAll();
+  OnTowerUpgradedSignal.Dispatch();
+}
+
+void BaseTowerPointView::ShowUpgradeFx() {
+  if (!prefabsManager || !prefabsManager->Has(shared::Prefabs::TowerUpgradeFx)) return;
+  platform::core::GameObject* fx =
+      prefabsManager->Instantiate(prefabsManager->LoadPrefab(shared::Prefabs::TowerUpgradeFx), &transform());
+  if (!fx) return;
+  if (upgradeFxPoint) fx->transform().SetPosition(upgradeFxPoint->transform().position());
+}
+
+void BaseTowerPointView::CreateStageTower(int stageNum) {
+  const auto& list = stages.Stages();
+  if (stageNum < 0 || stageNum >= static_cast<int>(list.size())) return;
+  if (prefabsManager) {
+    if (shared::PrefabTemplate prefab = prefabsManager->LoadPrefab(list[static_cast<size_t>(stageNum)].Prefab)) {
+      platform::core::Transform* parent = towersContainer ? &towersContainer->transform() : &transform();
+      currentTower = prefabsManager->Instantiate(prefab, parent);
+    }
+  }
+  platform::core::GameObject* spot = UpgradeSpotParent();
+  if (spot && spot->activeSelf() && !stages.IsUpgradedToMax()) ShowUpgradeSpot(true);
+  if (buildTrigger) buildTrigger->gameObject().SetActive(false);
+}
+
+void BaseTowerPointView::ResetFillingProgress() { SetDelayFillProgress(0); }
+
+void BaseTowerPointView::InitCostText() {
+  if (buildCoinsText) buildCoinsText->gameObject().SetActive(false);
+  if (upgradeCoinsText) upgradeCoinsText->gameObject().SetActive(false);
+  coinsText = stages.CurrentUpgradingStageNum() > 0 ? upgradeCoinsText : buildCoinsText;
+  if (coinsText) {
+    coinsText->gameObject().SetActive(true);
+    coinsText->text = std::to_string(stages.CurrentUpgradePrice());
+  }
+}
+
+void BaseTowerPointView::UpdateCoinsText() {
+  if (coinsText) coinsText->text = std::to_string(stages.CurrentUpgradePrice());
+}
+
+void BaseTowerPointView::LockPaymentForTime(float time) { payment.LockFor(time); }
+
+void BaseTowerPointView::SetDelayFillProgress(float value) {
+  fillValue = std::clamp(value, 0.f, 1.f);
+  if (fillProgressBar) fillProgressBar->fillAmount = fillValue;
+}
+
+float BaseTowerPointView::FillProgress() const { return fillValue; }
+
+ITower* BaseTowerPointView::CurrentTower() const {
+  platform::core::GameObject* tower = currentTower.Get();
+  return tower ? tower->GetComponentInChildren<ITower>(true) : nullptr;
+}
+
+void BaseTowerPointView::Update() {
+  payment.Tick(world().time().deltaTime);
+}
+
+platform::core::GameObject* BaseTowerPointView::UpgradeSpotParent() const {
+  if (!upgradeTrigger) return nullptr;
+  platform::core::Transform* parent = upgradeTrigger->transform().parent();
+  return parent ? &parent->gameObject() : &upgradeTrigger->gameObject();
+}
+
+void BaseTowerPointView::ShowUpgradeSpot(bool show) {
+  if (platform::core::GameObject* spot = UpgradeSpotParent()) {
+    spot->transform().SetLocalScale(glm::vec3(show ? 1.f : 0.f));
+    spot->SetActive(show);
+  }
+  if (upgradeTrigger) upgradeTrigger->gameObject().SetActive(show);
+}
+
+void BaseTowerPointView::Visit(platform::content::FieldVisitor& v) {
+  v.Field("fillProgressBar", fillProgressBar);
+  v.Field("towersContainer", towersContainer);
+  v.Field("upgradeFxPoint", upgradeFxPoint);
+  v.Field("buildCoinsText", buildCoinsText);
+  v.Field("upgradeCoinsText", upgradeCoinsText);
+  v.Field("coinTarget", coinTarget);
+  v.Field("coinTargetTower", coinTargetTower);
+  v.Field("upgradeTrigger", upgradeTrigger);
+  v.Field("buildTrigger", buildTrigger);
+  v.Field("payDelayTime", payDelayTime);
+  v.Field("scalingTime", scalingTime);
+  v.Field("textScalingTime", textScalingTime);
+  v.Field("upgradingStages", upgradingStages);
+  v.Field("sellPrice", sellPrice);
+}
+
+}  // namespace player

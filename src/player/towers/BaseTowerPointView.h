@@ -1,0 +1,131 @@
+// A spot where the player buys a tower and its upgrades stage by stage by paying coins while
+// standing still. The build spot takes the first stage's price; once bought, the stage's tower
+// (a TowerType template) rises and the upgrade spot offers the next stage. Stages and the
+// remaining price are kept by TowerPointStages and saved under Id. TowerPointView (in a state)
+// and CampTowerPointView (around the camp) derive from it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Object.h"
+#include "platform/ioc/Signal.h"
+#include "platform/ioc/View.h"
+#include "player/towers/ITowerPoint.h"
+#include "player/camp/PaymentRule.h"
+#include "player/towers/TowerPointStages.h"
+
+namespace shared {
+class IPayCoinSource;
+class PrefabsManager;
+}  // namespace shared
+namespace platform::core {
+class GameObject;
+}
+namespace platform::ioc {
+class Injector;
+}
+namespace platform::ui {
+class Image;
+class Text;
+}  // namespace platform::ui
+namespace campaign {
+class ITriggerEventsListener;
+class TriggerEventsSender;
+}  // namespace campaign
+namespace data {
+class CommonOptions;
+class DataManager;
+class PlayerOptions;
+}  // namespace data
+
+namespace player {
+
+
+class ITower;
+
+class BaseTowerPointView : public platform::ioc::View, public ITowerPoint {
+ public:
+  platform::ui::Image* fillProgressBar = nullptr;
+  platform::core::GameObject* towersContainer = nullptr;
+  platform::core::GameObject* upgradeFxPoint = nullptr;
+  platform::ui::Text* buildCoinsText = nullptr;
+  platform::ui::Text* upgradeCoinsText = nullptr;
+  platform::core::GameObject* coinTarget = nullptr;
+  platform::core::GameObject* coinTargetTower = nullptr;
+  campaign::TriggerEventsSender* upgradeTrigger = nullptr;
+  campaign::TriggerEventsSender* buildTrigger = nullptr;
+  float payDelayTime = 0.5f;
+  float scalingTime = 0.2f;
+  float textScalingTime = 0.1f;
+  std::vector<TowerUpgradingStageInfo> upgradingStages;
+  int sellPrice = 0;
+
+  // Fired after a stage is bought (the tower is already shown and the save written).
+  platform::ioc::Signal<> OnTowerUpgradedSignal;
+
+  void Inject(platform::ioc::Injector& in);
+
+  // ITowerPoint.
+  const std::string& Id() const override { return id; }
+  int CurrentUpgradingStageNum() const override { return stages.CurrentUpgradingStageNum(); }
+  int CurrentUpgradePrice() const override { return stages.CurrentUpgradePrice(); }
+  int SellPrice() const override { return sellPrice; }
+  bool IsUpgradedToMax() const override { return stages.IsUpgradedToMax(); }
+  const TowerUpgradingStageInfo& CurrentUpgradingStage() const override { return stages.CurrentUpgradingStage(); }
+  void Upgrade() override;
+  void Sell() override;
+
+  void SetId(std::string value) { id = std::move(value); }
+  virtual void Init(campaign::ITriggerEventsListener* eventsListener, int upgradingStage, int savedPrice);
+  virtual void DisableUpgradeButton();
+  // Takes `payAmount` coins as one flying coin (the payment rule already holds the next one
+  // back for PayCoinDelay).
+  virtual void StartCoinPayingSequence(int payAmount);
+  virtual void UpgradeToNextStage();
+  virtual void ProcessCoinPaid(int payAmount);
+  // A short burst where the new stage rises; the effect removes itself.
+  void ShowUpgradeFx();
+  virtual void CreateStageTower(int stageNum);
+  virtual void ResetFillingProgress();
+  virtual void InitCostText();
+  virtual void UpdateCoinsText();
+  virtual void LockPaymentForTime(float time);
+  void SetDelayFillProgress(float value);
+
+  bool IsPayAllowed() const { return payment.IsPayAllowed(); }
+  // The hold and batch rule of this point's spots (the mediator drives it).
+  PaymentRule& Payment() { return payment; }
+  float PayStreak() const { return stages.CurrentPayStreakValue(); }
+  float FillProgress() const;
+  ITower* CurrentTower() const;
+  platform::core::GameObject* CurrentTowerObject() const { return currentTower.Get(); }
+  platform::core::GameObject* PayTarget() const { return currentTower ? coinTargetTower : coinTarget; }
+  platform::ui::Text* ActiveCoinsText() const { return coinsText; }
+
+  void Update() override;
+  void Visit(platform::content::FieldVisitor& v) override;
+
+ protected:
+  void OnViewAwake() override;
+  void ConfigurePayment();
+  platform::core::GameObject* UpgradeSpotParent() const;
+
+  shared::PrefabsManager* prefabsManager = nullptr;
+  data::DataManager* dataManager = nullptr;
+  data::PlayerOptions* playerOptions = nullptr;
+  data::CommonOptions* commonOptions = nullptr;
+  shared::IPayCoinSource* payCoins = nullptr;
+
+ private:
+  void ShowUpgradeSpot(bool show);
+
+  TowerPointStages stages;
+  std::string id;
+  PaymentRule payment;
+  float fillValue = 0;
+  platform::ui::Text* coinsText = nullptr;
+  platform::core::WeakRef<platform::core::GameObject> currentTower;
+};
+
+}  // namespace player

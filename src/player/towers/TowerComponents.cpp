@@ -1,0 +1,14 @@
+#include "player/towers/TowerComponents.h"
+
+#include "platform/content/ComponentRegistry.h"
+#include "player/towers/FlameTowerView.h"
+#include "player/towers/TowerView.h"
+
+namespace player {
+
+void RegisterTowerComponents(platform::content::ComponentRegistry& registry) {
+  registry.Register<TowerView>();
+  registry.Register<FlameTowerView>();
+}
+
+}  // namespace player

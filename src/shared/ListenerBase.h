@@ -1,0 +1,33 @@
+// Base of components that listen to the old static event hub: what it registers is
+// remembered and unregistered when the object is destroyed.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "shared/EventsDispatcher.h"
+#include "platform/core/Component.h"
+
+namespace shared {
+
+class ListenerBase : public platform::core::Component {
+ public:
+  static constexpr int DefaultOrder = 1;
+
+  void Awake() override { AddListeners(); }
+  void OnDestroy() override { RemoveListeners(); }
+
+ protected:
+  virtual void AddListeners() {}
+  void AddListener(Events e, std::function<void()> action, int order = DefaultOrder);
+  void AddListener(Events e, std::function<void(const std::any&)> action, int order = DefaultOrder);
+  void RemoveListeners();
+
+ private:
+  std::vector<std::pair<Events, std::shared_ptr<Listener>>> listeners;
+  std::vector<std::pair<Events, std::shared_ptr<ListenerWithData>>> listenersWithData;
+};
+
+}  // namespace shared

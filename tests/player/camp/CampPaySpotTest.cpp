@@ -1,0 +1,156 @@
+// The camp in a state scene: hits lower its hit points and destroy it once (the lose effect
+// starts), revival restores it, and standing on the pay spot repairs it with growing batches,
+// then pays its next stage, which raises both maximum and current hit points and saves.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "campaign/StateTestScene.h"
+#include "campaign/TriggerEventsSender.h"
+#include "platform/ui/Text.h"
+#include "shared/ICoinWallet.h"
+#include "player/camp/PlayerCampMediator.h"
+#include "player/camp/PlayerCampView.h"
+#include "progression/StatsHelper.h"
+
+namespace player {
+namespace {
+
+using platform::core::GameObject;
+
+struct Wallet : shared::ICoinWallet {
+  int soft = 0;
+  int SoftBalance() const override { return soft; }
+  void RemoveSoft(int amount) override { soft -= amount; }
+};
+
+struct CampScene : campaign_test::StateScene {
+  Wallet wallet;
+  PlayerCampView* camp = nullptr;
+  campaign::TriggerEventsSender* paySpot = nullptr;
+  platform::ui::Text* coins = nullptr;
+  int loseEffects = 0;
+  std::vector<std::pair<float, float>> healthChanges;
+
+  CampScene() {
+    in.BindValue<shared::ICoinWallet>(&wallet);
+    in.Bind<progression::StatsHelper>();
+    in.BindSignal<shared::OnPlayerCampAttackedSignal>();
+    in.BindSignal<shared::LevelPlayStartSignal>();
+    in.BindSignal<shared::SpawnCampTowerPointsSignal>();
+    in.BindSignal<shared::ReviveBaseSignal>();
+    in.BindSignal<shared::CampStatsUpdatedSignal>();
+    in.BindSignal<shared::StartStateLoseEffectSignal>();
+    in.BindSignal<shared::OnPlayerCampHealthChangeSignal>();
+    mediation.Bind<PlayerCampView, PlayerCampMediator>();
+    auto& options = *in.Get<data::PlayerOptions>();
+    options.CampStatsUpgradingStages = {{shared::CampStatsType::HitPoints, {200, 300, 400}, {50, 80}}};
+    options.CoinHpReairValue = 2;
+    options.MinMaxPayCoinStep = {1, 10};
+    options.PayCoinDelay = 0;
+    signal<shared::StartStateLoseEffectSignal>().AddListener([this] { ++loseEffects; });
+    signal<shared::OnPlayerCampHealthChangeSignal>().AddListener(
+        [this](float current, float max) { healthChanges.emplace_back(current, max); });
+    WriteCampTowerPoint();
+    Build();
+    dataManager().SaveInfo()->CampStatsInfos = std::vector<data::CurrentCampStatsInfo>{{}};
+    dataManager().SaveInfo()->SavedCampUpgradePrice = -1;
+
+    GameObject& object = world.CreateGameObject("Camp", &home->transform(), nullptr, true);
+    camp = object.AddComponent<PlayerCampView>();
+    camp->payDelayTime = 0.05f;
+    paySpot = world.CreateGameObject("PaySpot", &object.transform()).AddComponent<campaign::TriggerEventsSender>();
+    camp->triggerEventsSenders = {paySpot};
+    coins = world.CreateGameObject("Coins", &object.transform()).AddComponent<platform::ui::Text>();
+    camp->coinsText = coins;
+    world.FinishConstruction(object);
+  }
+
+  // An empty camp tower point template: the camp spawns one per placement node.
+  void WriteCampTowerPoint() {
+    const std::filesystem::path file = folder.path / "content" / "Prefabs" / "CampTowerPoint_Default.json";
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << R"({"name": "CampTowerPoint", "components": []})";
+  }
+
+  void Hit(float damage) { signal<shared::OnPlayerCampAttackedSignal>().Dispatch(damage); }
+  void Stand(float seconds) {
+    for (int i = 0, n = static_cast<int>(seconds / kFrame + 0.5f); i < n; ++i) {
+      paySpot->OnTriggerStay(*player);
+      world.Frame(kFrame);
+    }
+  }
+};
+
+TEST(CampPaySpot, DamageDestroysOnceAndReviveRestores) {
+  CampScene f;
+  EXPECT_EQ(f.gameModel().PlayerCamp(), f.camp);
+  EXPECT_EQ(f.dataManager().SaveInfo()->SavedCampUpgradePrice, 50) << "a new save gets the first stage's price";
+  EXPECT_FLOAT_EQ(f.camp->CurrentHitPoints(), 200);
+
+  f.Hit(100);
+  EXPECT_FLOAT_EQ(f.camp->CurrentHitPoints(), 100);
+  ASSERT_FALSE(f.healthChanges.empty());
+  EXPECT_EQ(f.healthChanges.back(), (std::pair<float, float>(100, 200)));
+  EXPECT_EQ(f.coins->text, "50") << "repair price: 100 missing / 2 per coin";
+  EXPECT_FALSE(f.camp->IsDestroyed());
+
+  f.Hit(150);
+  EXPECT_TRUE(f.camp->IsDestroyed());
+  EXPECT_EQ(f.loseEffects, 1);
+  f.Hit(10);
+  EXPECT_EQ(f.loseEffects, 1) << "a destroyed camp is not destroyed again";
+  EXPECT_FLOAT_EQ(f.camp->CurrentHitPoints(), -50);
+
+  f.signal<shared::ReviveBaseSignal>().Dispatch();
+  EXPECT_FALSE(f.camp->IsDestroyed());
+  EXPECT_FLOAT_EQ(f.camp->CurrentHitPoints(), 200);
+  EXPECT_EQ(f.healthChanges.back(), (std::pair<float, float>(200, 200)));
+}
+
+TEST(CampPaySpot, RepairsThenBuysTheNextStage) {
+  CampScene f;
+  f.Hit(100);
+  f.wallet.soft = 1000;
+  f.Stand(0.04f);  // the hold: nothing yet
+  EXPECT_EQ(f.wallet.soft, 1000);
+  f.Stand(0.02f);
+  EXPECT_EQ(f.wallet.soft, 1000 - 5) << "half health: a batch of 5";
+  EXPECT_FLOAT_EQ(f.camp->CurrentHitPoints(), 110);
+
+  // Repair to full (45 more coins at most), then 1 + 10 + ... of the 50-coin stage.
+  for (int i = 0; i < 200 && f.dataManager().SaveInfo()->CampStatsInfos->front().StageNum == 0; ++i) f.Stand(0.02f);
+  ASSERT_EQ(f.dataManager().SaveInfo()->CampStatsInfos->front().StageNum, 1);
+  EXPECT_FLOAT_EQ(f.camp->MaxHitPoints(), 300);
+  EXPECT_FLOAT_EQ(f.camp->CurrentHitPoints(), 300) << "the rise is added to the current hit points";
+  EXPECT_EQ(f.dataManager().SaveInfo()->SavedCampUpgradePrice, 80);
+  EXPECT_EQ(f.coins->text, "80");
+  const int spent = 1000 - f.wallet.soft;
+  EXPECT_GE(spent, 50 + 50) << "50 coins of repair (and a wasted rest) and exactly 50 of upgrade";
+  EXPECT_LT(spent, 50 + 50 + 10);
+  EXPECT_EQ(f.camp->Payment().FillProgress(), 0.f) << "a completed stage restarts the hold";
+
+  f.Stand(2);
+  EXPECT_EQ(f.dataManager().SaveInfo()->CampStatsInfos->front().StageNum, 2);
+  EXPECT_EQ(f.coins->text, "MAX");
+  EXPECT_EQ(1000 - f.wallet.soft, spent + 80);
+  f.Stand(1);
+  EXPECT_EQ(1000 - f.wallet.soft, spent + 80) << "at full health and the last stage the spot takes nothing";
+}
+
+TEST(CampPaySpot, StepOffAndTooFewCoins) {
+  CampScene f;
+  f.Hit(100);
+  f.wallet.soft = 3;
+  f.Stand(0.2f);
+  EXPECT_EQ(f.wallet.soft, 0) << "a short balance is spent";
+  EXPECT_FLOAT_EQ(f.camp->CurrentHitPoints(), 106);
+  f.paySpot->OnTriggerExit(*f.player);
+  EXPECT_EQ(f.camp->Payment().FillProgress(), 0.f);
+  f.wallet.soft = 100;
+  f.Stand(0.04f);
+  EXPECT_EQ(f.wallet.soft, 100) << "back on the spot: the hold starts again";
+}
+
+}  // namespace
+}  // namespace player
