@@ -1,7 +1,7 @@
 #include "campaign/BaseEnemyView.h"
 
 #include <algorithm>
-#include <limits>
+#include <optional>
 
 #include "shared/Debugger.h"
 #include "shared/Signals.h"
@@ -40,8 +40,6 @@ using platform::tween::Ease;
 
 namespace {
 
-// "Zero or less" for hit points and damage, as the designers' numbers expect.
-constexpr float kSmallestPositive = std::numeric_limits<float>::denorm_min();
 constexpr float kMinSpeed = 1e-3f;
 
 const int kIsMovingHash = platform::anim::Animator::StringToHash("IsMoving");
@@ -61,13 +59,6 @@ glm::quat LookRotation(const glm::vec3& direction) {
   if (std::abs(glm::dot(f, up)) > 0.9999f) up = glm::vec3(0.f, 0.f, f.y > 0.f ? -1.f : 1.f);
   const glm::vec3 r = glm::normalize(glm::cross(up, f));
   return glm::quat_cast(glm::mat3(r, glm::cross(f, r), f));
-}
-
-glm::vec3 MoveTowards(const glm::vec3& from, const glm::vec3& to, float maxStep) {
-  const glm::vec3 d = to - from;
-  const float length = glm::length(d);
-  if (length <= maxStep || length < 1e-6f) return to;
-  return from + d / length * maxStep;
 }
 
 }  // namespace
@@ -153,6 +144,10 @@ void BaseEnemyView::Init() {
     if (!path) shared::Debugger::LogError("BaseEnemyView -> EnemyOptions.EnemyPath has no spline path: " + gameObject().name);
     splineFollower->SetPath(path);
   }
+  if (enemyOptions) {
+    effects.burningDamage = enemyOptions->BurningDamage;
+    effects.burningDelay = enemyOptions->BurningDelay;
+  }
   CreateUniqueSoundId();
   Reset();
 }
@@ -175,12 +170,9 @@ void BaseEnemyView::CreateUniqueSoundId() {
 
 void BaseEnemyView::Reset() {
   if (attackSequence.IsActive()) shared::Debugger::LogError("BaseEnemyView -> Attack sequence active on reset!");
-  isFollowingPlayer = false;
-  isDead = false;
-  isAttacking = false;
-  isAttackingCamp = false;
-  isInvisible = false;
-  currentEffect = DamageEffectType::None;
+  orders.Reset();
+  health.Revive();
+  effects.Reset();
   playerObject.Reset();
   // A body taken again while its last burn, effect or sinking still ran would carry them
   // into its new life.
@@ -224,7 +216,7 @@ void BaseEnemyView::ResetHitPointsAndSpeed() {
     hpMultiplier = state->EnemyHpMultiplier();
     speedMultiplier = state->EnemySpeedMultiplier();
   }
-  maxHitPoints = currentHitPoints = hitPoints * hpMultiplier;
+  health.SetFull(hitPoints, hpMultiplier);
   followingSpeed = random().Range(minMaxMovingSpeed.x, minMaxMovingSpeed.y) * speedMultiplier;
 }
 
@@ -259,13 +251,11 @@ void BaseEnemyView::SetMoving(bool moving) {
 }
 
 void BaseEnemyView::StartAttackCamp(const glm::vec3& attackPoint, float splineOffsetX, float delay, bool withInvis) {
-  isAttacking = true;
-  isAttackingCamp = true;
+  orders.StartAttackCamp(withInvis);
   OnAttackingStartSignal.Dispatch();
 
   Transform& t = transform();
   const glm::vec3 gate(attackPoint.x - splineOffsetX, t.position().y, attackPoint.z);
-  isInvisible = withInvis;
   auto* tweens = Tweens();
   if (!tweens) return;
   const float lookAtTime = enemyOptions ? enemyOptions->LookAtTime : 0.f;
@@ -286,7 +276,7 @@ void BaseEnemyView::StartAttackCamp(const glm::vec3& attackPoint, float splineOf
       if (splineFollower) splineFollower->faceDirection = true;
     });
   }
-  if (withInvis) attackSequence.InsertCallback(initInvisibleTime, [this] { isInvisible = false; });
+  if (withInvis) attackSequence.InsertCallback(initInvisibleTime, [this] { orders.EndInvisibility(); });
 }
 
 void BaseEnemyView::JoinEnemyPath(const glm::vec3& gate) {
@@ -310,10 +300,7 @@ void BaseEnemyView::JoinEnemyPath(const glm::vec3& gate) {
 }
 
 void BaseEnemyView::StartProtectFlag(const glm::vec3& point) {
-  isAttacking = true;
-  isAttackingCamp = false;
-  isInvisible = true;
-  defencePoint = point;
+  orders.StartProtectFlag(point);
   OnAttackingStartSignal.Dispatch();
 
   auto* tweens = Tweens();
@@ -330,49 +317,46 @@ void BaseEnemyView::StartProtectFlag(const glm::vec3& point) {
     attackSequence.Append(tweens->Rotate(t, LookRotation(Flat(player->position() - point)), lookAtTime).SetEase(Ease::InSine));
   attackSequence.AppendInterval(lookAtTime);
   attackSequence.AppendCallback([this] { SetMoving(false); });
-  attackSequence.InsertCallback(initInvisibleTime, [this] { isInvisible = false; });
+  attackSequence.InsertCallback(initInvisibleTime, [this] { orders.EndInvisibility(); });
 }
 
 void BaseEnemyView::StartFollowPlayer(Transform& playerTransform) {
-  // Marchers keep to the road; the dead and the idle follow nobody.
-  if (isDead || isFollowingPlayer || isAttackingCamp || !isAttacking) return;
-  isInvisible = false;
-  isFollowingPlayer = true;
+  // The dead follow nobody.
+  if (health.IsDead() || !orders.StartFollowPlayer()) return;
   playerObject = &playerTransform.gameObject();
   attackSequence.Kill();
   SetMoving(true);
 }
 
 void BaseEnemyView::Update() {
-  if (isAttacking && isFollowingPlayer && !isDead) {
+  if (orders.IsChasing() && !health.IsDead()) {
     GameObject* player = playerObject.Get();
     Transform& t = transform();
-    float d = 0.f;
+    std::optional<float> distance;
     if (player) {
       const glm::vec3 target = player->transform().position();
-      t.SetPosition(MoveTowards(t.position(), target, followingSpeed * time().deltaTime));
+      t.SetPosition(EnemyOrders::ChaseStep(t.position(), target, followingSpeed * time().deltaTime));
       const glm::vec3 here = t.position();
       if (IsTurn(Flat(target - here))) t.SetForward(Flat(target - here));
-      d = glm::distance(here, target);
+      distance = glm::distance(here, target);
     }
-    if (!player || (d >= attackDistance && d > unfollowDistance)) {
+    if (!orders.KeepFollowing(distance, attackDistance, unfollowDistance)) {
       // The guard walks back to the point it last guarded.
-      isFollowingPlayer = false;
       playerObject.Reset();
-      StartProtectFlag(defencePoint);
+      StartProtectFlag(orders.DefencePoint());
     }
   }
   CheckDamageEffectFx();
 }
 
 void BaseEnemyView::AttackPlayer() {
-  if (isDead || playerAttackDamage <= kSmallestPositive) return;
+  if (health.IsDead() || !EnemyOrders::AttacksPlayer(playerAttackDamage)) return;
   attackSequence.Kill();
   // A medium-impact vibration goes here once the haptics service exists.
   SpawnDamageFx(PooledFxType::EnemyHitExplosionFx, &transform());
   if (animator) animator->SetTrigger(kAttackHash);
   auto hit = [this] {
-    if (isDead) return;
+    if (health.IsDead()) return;
     if (onPlayerAttackedSignal) onPlayerAttackedSignal->Dispatch(playerAttackDamage, this);
     // The attacker blows up with its hit, without reward.
     ProcessDeath(DamageSourceType::Camp);
@@ -387,7 +371,7 @@ void BaseEnemyView::AttackPlayer() {
 }
 
 void BaseEnemyView::ProcessPlayerBaseReached() {
-  if (isDead) return;
+  if (health.IsDead()) return;
   AttackCamp();
   ProcessDeath(DamageSourceType::Camp);
 }
@@ -414,25 +398,25 @@ void BaseEnemyView::SpawnDamageFx(PooledFxType fxType, Transform* damagePosition
 }
 
 void BaseEnemyView::ApplyDamage(float amount, Transform* position, DamageSourceType sourceType) {
-  if (isDead || !isActiveAndEnabled()) return;
+  if (health.IsDead() || !isActiveAndEnabled()) return;
   SetHitpointsBarVisible(true);
-  currentHitPoints -= amount;
-  if (amount >= LuckyShotAmount) {
+  const EnemyHealth::Hit hit = health.ApplyDamage(amount);
+  if (hit.luckyShot) {
     if (showLuckyShotSignal) showLuckyShotSignal->Dispatch();
     // The LuckyShot sound plays at the enemy here once the sounds service exists.
   }
-  if (hitpointsBar) hitpointsBar->SetProgress(maxHitPoints > 0.f ? currentHitPoints / maxHitPoints : 0.f);
-  if (currentHitPoints <= kSmallestPositive) ProcessDeath(sourceType);
+  if (hitpointsBar) hitpointsBar->SetProgress(health.Progress());
+  if (hit.killed) ProcessDeath(sourceType);
   if (!damageEffectContainer || damageEffectContainer->transform().childCount() == 0)
     SpawnDamageFx(PooledFxType::EnemyDamageFx, position);
   // Guards that are shot call their neighbours to the chase, even with their dying breath.
-  if (!isAttackingCamp && defenceEnemyAttackedSignal) defenceEnemyAttackedSignal->Dispatch(this);
+  if (!orders.IsAttackingCamp() && defenceEnemyAttackedSignal) defenceEnemyAttackedSignal->Dispatch(this);
   StartDamageColoringAnimation();
 }
 
 void BaseEnemyView::StartDamageColoringAnimation() {
   KillDamagingSequence();
-  if (isDead) return;
+  if (health.IsDead()) return;
   auto* tweens = Tweens();
   if (!tweens) return;
   auto get = [this] { return flash; };
@@ -465,46 +449,52 @@ void BaseEnemyView::ChangeMaterial(const platform::render::Material& material) {
 
 void BaseEnemyView::ApplyEffect(DamageEffectType effectType, float amount, float duration) {
   // One effect at a time: a second one while the first runs is ignored entirely.
-  if (effectSequence.IsActive()) return;
+  if (effects.IsActive()) return;
   auto* tweens = Tweens();
   if (!tweens) return;
+  effects.Apply(effectType, amount, duration);
+  // The sequence is only the effect's clock, stepping it with the tweens (it takes hold with
+  // their next step); the rule says when it ends.
   effectSequence = tweens->CreateSequence(this);
-  effectSequence.AppendCallback([this, effectType, amount, duration] {
-    currentEffect = effectType;
-    ApplyEffectLogic(effectType, amount, duration);
-  });
-  effectSequence.AppendInterval(duration);
-  effectSequence.AppendCallback([this] { ApplyEffectLogic(DamageEffectType::None, 0.f, 0.f); });
+  effectSequence.AppendInterval(1.f).SetLoops(-1).OnUpdate([this] { StepEffect(); });
 }
 
-void BaseEnemyView::ApplyEffectLogic(DamageEffectType effectType, float amount, float duration) {
-  currentEffect = effectType;
+void BaseEnemyView::StepEffect() {
+  if (effects.Start()) ApplyEffectLogic(effects.CurrentEffect());
+  if (effects.Advance(time().deltaTime)) {
+    effectSequence.Kill();
+    ApplyEffectLogic(DamageEffectType::None);
+  }
+}
+
+void BaseEnemyView::ApplyEffectLogic(DamageEffectType effectType) {
   switch (effectType) {
     case DamageEffectType::Burning:
       if (auto* runner = world().Facility<platform::routines::RoutineRunner>()) {
         runner->Stop(burningRoutine);
-        burningRoutine = runner->Start(this, BurningRoutine(duration));
+        burningRoutine = runner->Start(this, BurningRoutine());
+      } else {
+        effects.StopBurning();
       }
       break;
     case DamageEffectType::Slowing:
-      // Only the march slows down; a chase keeps its pace.
-      if (splineFollower) splineFollower->speed = followingSpeed * amount;
-      break;
     case DamageEffectType::None:
-      if (splineFollower) splineFollower->speed = followingSpeed;
+      // Only the march slows down; a chase keeps its pace.
+      if (splineFollower) splineFollower->speed = effects.PathSpeed(followingSpeed);
       break;
   }
 }
 
-platform::routines::Routine BaseEnemyView::BurningRoutine(float duration) {
-  const float delay = enemyOptions ? enemyOptions->BurningDelay : 0.f;
-  const float damage = enemyOptions ? enemyOptions->BurningDamage : 0.f;
-  // The first tick lands at once: a burn deals ceil(duration / delay) ticks.
-  for (float t = 0.f; t < duration; t += delay) {
-    CheckDamageEffectFx();
-    ApplyDamage(damage, &transform(), DamageSourceType::Tower);
-    if (delay <= 0.f) break;  // a zero delay would never end: one tick
-    co_await platform::routines::WaitForSeconds(delay);
+platform::routines::Routine BaseEnemyView::BurningRoutine() {
+  // The first tick lands at once, with the effect.
+  for (;;) {
+    if (effects.TakeBurnTick()) {
+      CheckDamageEffectFx();
+      ApplyDamage(effects.burningDamage, &transform(), DamageSourceType::Tower);
+    }
+    if (!effects.IsBurning()) break;
+    co_await platform::routines::WaitForNextFrame();
+    effects.StepBurning(time().deltaTime);
   }
   burningRoutine = {};
 }
@@ -515,10 +505,11 @@ bool BaseEnemyView::IsBurning() const {
 }
 
 void BaseEnemyView::CheckDamageEffectFx() {
-  if (currentEffect == DamageEffectType::None || !damageEffectContainer) return;
+  const DamageEffectType current = effects.CurrentEffect();
+  if (current == DamageEffectType::None || !damageEffectContainer) return;
   // The mark stays under the container while it plays, so one shows at a time.
   if (damageEffectContainer->transform().childCount() > 0) return;
-  SpawnDamageFx(currentEffect == DamageEffectType::Slowing ? PooledFxType::EnemySlowingFx : PooledFxType::EnemyBurnFx,
+  SpawnDamageFx(current == DamageEffectType::Slowing ? PooledFxType::EnemySlowingFx : PooledFxType::EnemyBurnFx,
                 &transform());
 }
 
@@ -550,7 +541,7 @@ void BaseEnemyView::ProcessDeath(DamageSourceType sourceType) {
     splineFollower->SetEnabled(false);
   }
 
-  isDead = true;
+  health.Die();
   OnDeadSignal.Dispatch(sourceType);
   if (animator) animator->SetEnabled(false);
 

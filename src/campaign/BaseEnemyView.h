@@ -1,14 +1,18 @@
-// An enemy on the map and all its behaviour: it marches along the enemy path to the camp,
-// guards the flag, chases and throws itself at the soldier, takes damage with burning and
-// slowing, dies as a ragdoll that bullets can push, sinks into the ground and goes back to
-// its pool. Its numbers are designer fields of its template; its mediator (BaseEnemyMediator)
-// keeps the game model's list of attackers and pays out the death. Base of every enemy view.
+// An enemy on the map: it marches along the enemy path to the camp, guards the flag, chases
+// and throws itself at the soldier, takes damage with burning and slowing, dies as a ragdoll that
+// bullets can push, sinks into the ground and goes back to its pool. The view keeps the scene's
+// side (moves, turns, ragdoll, looks, animation, effects shown) and forwards the rules to
+// EnemyOrders, EnemyHealth and EnemyEffects. Its numbers are designer fields of its template; its
+// mediator (BaseEnemyMediator) keeps the game model's list of attackers and pays out the death.
 #pragma once
 
 #include <glm/glm.hpp>
 
 #include <vector>
 
+#include "campaign/EnemyEffects.h"
+#include "campaign/EnemyHealth.h"
+#include "campaign/EnemyOrders.h"
 #include "campaign/IEnemy.h"
 #include "shared/SharedEnums.h"
 #include "platform/core/Object.h"
@@ -66,7 +70,7 @@ class BaseEnemyView : public platform::ioc::View, public IEnemy {
   static constexpr int EnemyLayer = 8;
   static constexpr int DeadEnemyLayer = 9;
   // The lucky shot deals the largest finite float: it kills whatever it hits.
-  static constexpr float LuckyShotAmount = 3.4028235e38f;
+  static constexpr float LuckyShotAmount = EnemyHealth::LuckyShotAmount;
   // What SplinePosition reports off the path (below every real percent).
   static constexpr double NoSplinePosition = -3.4028234663852886e38;
 
@@ -109,14 +113,14 @@ class BaseEnemyView : public platform::ioc::View, public IEnemy {
   void Update() override;
 
   // IEnemy.
-  bool IsDead() const override { return isDead; }
-  bool IsAttacking() const override { return isAttacking; }
-  bool IsAttackingCamp() const override { return isAttackingCamp; }
+  bool IsDead() const override { return health.IsDead(); }
+  bool IsAttacking() const override { return orders.IsAttacking(); }
+  bool IsAttackingCamp() const override { return orders.IsAttackingCamp(); }
   bool IsInited() const override { return isInited; }
-  bool IsInvisible() const override { return isInvisible; }
+  bool IsInvisible() const override { return orders.IsInvisible(); }
   platform::core::Transform& EnemyTransform() const override { return transform(); }
   double SplinePosition() const override;
-  void SetAsAttacker() override { isAttacking = true; }
+  void SetAsAttacker() override { orders.SetAsAttacker(); }
   void AttackPlayer() override;
   void StartFollowPlayer(platform::core::Transform& playerTransform) override;
   void StartAttackCamp(const glm::vec3& attackPoint, float splineOffsetX, float delay, bool withInvis) override;
@@ -128,13 +132,13 @@ class BaseEnemyView : public platform::ioc::View, public IEnemy {
   void Reset() override;
 
   // Once, when the mediator registers: defaults, the path, the ragdoll, then Reset.
-  virtual void Init();
+  void Init();
   // Fills ragdollBodies and ragdollColliders from the ragdoll and the children.
-  virtual void CollectBodies();
+  void CollectBodies();
   // Every ragdoll body still and kinematic; only the root's colliders stay enabled.
-  virtual void SetKinematic();
-  virtual void SetDrag(float drag);
-  virtual void ProcessDeath(shared::DamageSourceType sourceType);
+  void SetKinematic();
+  void SetDrag(float drag);
+  void ProcessDeath(shared::DamageSourceType sourceType);
 
   // Read-only state for the mediator, the pool's checks and tests.
   shared::EnemyType Type() const { return type; }
@@ -142,30 +146,32 @@ class BaseEnemyView : public platform::ioc::View, public IEnemy {
   int RewardAmountSoft() const { return rewardAmount; }
   float HardDropChance() const { return hardDropChances; }
   glm::ivec2 MinMaxRewardAmountHard() const { return minMaxHardAmounts; }
-  float CurrentHitPoints() const { return currentHitPoints; }
-  float MaxHitPoints() const { return maxHitPoints; }
+  float CurrentHitPoints() const { return health.CurrentHitPoints(); }
+  float MaxHitPoints() const { return health.MaxHitPoints(); }
   float FollowingSpeed() const { return followingSpeed; }
-  shared::DamageEffectType CurrentEffect() const { return currentEffect; }
-  bool IsFollowingPlayer() const { return isFollowingPlayer; }
-  const glm::vec3& DefencePoint() const { return defencePoint; }
+  shared::DamageEffectType CurrentEffect() const { return effects.CurrentEffect(); }
+  bool IsFollowingPlayer() const { return orders.IsFollowingPlayer(); }
+  const glm::vec3& DefencePoint() const { return orders.DefencePoint(); }
   bool IsInitedFromFake() const { return isInitedFromFake; }
   int SoundId() const { return soundId; }
   bool IsAttackSequenceActive() const { return attackSequence.IsActive(); }
-  bool IsEffectActive() const { return effectSequence.IsActive(); }
+  bool IsEffectActive() const { return effects.IsActive(); }
   bool IsBurning() const;
   bool IsDeathSequenceActive() const { return deadSequence.IsActive(); }
 
  protected:
-  virtual void AttackCamp();
+  void AttackCamp();
   // defaultMaterial brings back the authored look of every part.
-  virtual void ChangeMaterial(const platform::render::Material& material);
-  virtual void StartDamageColoringAnimation();
-  virtual void KillDamagingSequence();
-  virtual void SetLayer(int layer);
-  virtual void ApplyEffectLogic(shared::DamageEffectType type, float amount, float duration);
-  virtual void CheckDamageEffectFx();
-  virtual platform::routines::Routine BurningRoutine(float duration);
-  virtual void CreateUniqueSoundId();
+  void ChangeMaterial(const platform::render::Material& material);
+  void StartDamageColoringAnimation();
+  void KillDamagingSequence();
+  void SetLayer(int layer);
+  // The effect's step with the tweens: it takes hold, then ends.
+  void StepEffect();
+  void ApplyEffectLogic(shared::DamageEffectType type);
+  void CheckDamageEffectFx();
+  platform::routines::Routine BurningRoutine();
+  void CreateUniqueSoundId();
 
   // Recomputed from the designer numbers and the current state's multipliers.
   void ResetHitPointsAndSpeed();
@@ -191,26 +197,22 @@ class BaseEnemyView : public platform::ioc::View, public IEnemy {
   shared::DefenceEnemyAttackedSignal* defenceEnemyAttackedSignal = nullptr;
   shared::ShowLuckyShotSignal* showLuckyShotSignal = nullptr;
 
+  // The rules.
+  EnemyOrders orders;
+  EnemyHealth health;
+  EnemyEffects effects;
+
   // Run-time state.
-  bool isDead = false;
-  bool isAttacking = false;
-  bool isAttackingCamp = false;
   bool isInited = false;
-  bool isInvisible = false;
-  float currentHitPoints = 0;
-  float maxHitPoints = 0;
   float followingSpeed = 0;
-  shared::DamageEffectType currentEffect = shared::DamageEffectType::None;
   platform::routines::RoutineHandle burningRoutine{};
   platform::tween::Sequence attackSequence;
   platform::tween::Sequence damageColoringSequence;
-  platform::tween::Sequence effectSequence;
+  platform::tween::Sequence effectSequence;  // the running effect's clock
   platform::tween::Sequence deadSequence;
-  bool isFollowingPlayer = false;
-  platform::core::WeakRef<platform::core::GameObject> playerObject;
+  platform::core::WeakRef<platform::core::GameObject> playerObject;  // the one it chases
   platform::render::Material defaultMaterial;
   glm::vec4 defaultColor{1.f};
-  glm::vec3 defencePoint{0.f};
   bool isInitedFromFake = false;
   int soundId = -1;
   shared::SpawnDamageFxModel damageFxModel;  // refilled for every request
