@@ -2,14 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/routines/RoutineRunner.h"
+
 namespace campaign {
 
 using shared::DamageEffectType;
-
-namespace {
-// Frame times never sum exactly: a wait within this of its end is over (as the routines' waits).
-constexpr double kWaitEpsilon = 1e-5;
-}  // namespace
 
 bool EnemyEffects::Apply(DamageEffectType effectType, float effectAmount, float effectDuration) {
   if (active) return false;
@@ -48,7 +45,7 @@ bool EnemyEffects::Advance(float dt) {
 void EnemyEffects::StepBurning(float dt) {
   if (!burning || tickDue) return;
   waitLeft -= dt;
-  if (waitLeft > kWaitEpsilon) return;
+  if (waitLeft > platform::routines::RoutineRunner::WaitTolerance) return;
   burnTime += burnDelay;
   if (burnTime < burnDuration)
     tickDue = true;

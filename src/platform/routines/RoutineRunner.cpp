@@ -7,11 +7,6 @@
 
 namespace platform::routines {
 
-namespace {
-// Sums of frame times are never exact; a wait within this of its end counts as over.
-constexpr double kTimeEpsilon = 1e-5;
-}  // namespace
-
 RoutineRunner::~RoutineRunner() {
   Uninstall();
   StopAll();
@@ -105,10 +100,10 @@ bool RoutineRunner::Ready(Routine::promise_type& p, bool endOfFrame, long frame)
       return true;
     case Kind::GameSeconds:
       p.remaining -= world_ ? world_->time().deltaTime : 0.0;
-      return p.remaining <= kTimeEpsilon;
+      return p.remaining <= RoutineRunner::WaitTolerance;
     case Kind::RealSeconds:
       p.remaining -= world_ ? world_->time().unscaledDeltaTime : 0.0;
-      return p.remaining <= kTimeEpsilon;
+      return p.remaining <= RoutineRunner::WaitTolerance;
     case Kind::Until:
       return !p.condition || p.condition();
     case Kind::While:

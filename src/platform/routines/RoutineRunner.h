@@ -22,6 +22,10 @@ namespace platform::routines {
 
 class RoutineRunner {
  public:
+  // Sums of frame times are never exact; a wait within this many seconds of its end is over.
+  // Rules that step their own timers in step with routines use the same tolerance.
+  static constexpr double WaitTolerance = 1e-5;
+
   RoutineRunner() = default;
   ~RoutineRunner();
   RoutineRunner(const RoutineRunner&) = delete;
