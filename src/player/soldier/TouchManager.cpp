@@ -27,11 +27,9 @@ void TouchManager::Inject(platform::ioc::Injector& in) {
   in(TouchMovedSignal);
   in(TouchEndSignal);
   in(world);
-  if (world) {
-    input = world->Facility<platform::input::Input>();
-    eventSystem = world->Facility<platform::ui::EventSystem>();
-    if (!mainCamera) mainCamera = world->Facility<platform::ui::IScreenProjector>();
-  }
+  in(input);
+  in(eventSystem);
+  in(mainCamera);
   StartPolling();
 }
 

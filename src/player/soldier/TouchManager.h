@@ -49,8 +49,8 @@ class TouchManager {
   TouchManager(const TouchManager&) = delete;
   TouchManager& operator=(const TouchManager&) = delete;
 
-  // Takes its services, then switches multi-touch off, takes the main camera and starts
-  // polling on the coroutine executor.
+  // Takes its services (the touches, the interface's event system, the main camera), then
+  // switches multi-touch off and starts polling on the coroutine executor.
   void Inject(platform::ioc::Injector& in);
 
   // Where the current touch began, its last accepted position and the last change of it
@@ -63,9 +63,6 @@ class TouchManager {
   bool IsTouched() const { return isTouched; }
   // Width of the screen in pixels (the drag threshold is a fraction of it); 0 without input.
   int ScreenWidth() const;
-
-  // The camera used for WorldTouchPosition (taken from the world when polling starts).
-  void SetMainCamera(const platform::ui::IScreenProjector* camera) { mainCamera = camera; }
 
   // One poll: reads touch 0 (only that one) and forwards it, while play is going.
   void ProcessTouch();

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "TouchTestScene.h"
-#include "platform/ui/IScreenProjector.h"
 #include "shared/GameHelper.h"
 
 namespace player::testing {
@@ -11,18 +10,9 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-// Screen pixels to the ground plane at 1/100 scale, enough to see the conversion happen.
-struct FlatProjector : platform::ui::IScreenProjector {
-  glm::vec3 WorldToScreenPoint(const glm::vec3& w) const override { return {w.x * 100, w.z * 100, 0}; }
-  glm::vec3 ScreenToWorldPoint(const glm::vec3& s) const override { return {s.x / 100, 0, s.y / 100}; }
-  glm::ivec2 screenSize() const override { return {kScreenWidth, kScreenHeight}; }
-};
-
 class TouchManagerTest : public ::testing::Test, public TouchTestScene {};
 
 TEST_F(TouchManagerTest, DragSendsBeganMovesAndEndWithItsPositions) {
-  FlatProjector camera;
-  world.SetFacility<platform::ui::IScreenProjector>(&camera);
   auto& tm = StartTouches();
   EXPECT_FALSE(input.multiTouchEnabled());
 
@@ -192,6 +182,9 @@ TEST_F(TouchManagerTest, PollingEndsWithTheService) {
     other.BindValue<platform::core::World>(&world);
     other.BindValue<shared::IContextObject>(contextRoot);
     other.BindValue<platform::routines::RoutineRunner>(&routines);
+    other.BindValue(&input);
+    other.BindValue(&events);
+    other.BindValue<platform::ui::IScreenProjector>(&camera);
     other.Bind<data::IGameModel, data::GameModel>();
     other.Bind<TouchManager>();
     other.Bind<shared::CoroutineExecutor>();

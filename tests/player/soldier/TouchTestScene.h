@@ -1,5 +1,6 @@
 // A headless world with touch input, the interface event system and the routine runner, a
-// container holding the touch service with its signals, and a stand-in for the player
+// container holding the touch service with what it reads (touches, event system, a flat
+// main camera) and its signals, and a stand-in for the player
 // character: it applies the drag rule to a movement model on the touch signals, and steps
 // the model every physics step the way the soldier does, recording the velocity it sets.
 #pragma once
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "FlatProjector.h"
 #include "shared/CoroutineExecutor.h"
 #include "support/ContextOwner.h"
 #include "shared/Signals.h"
@@ -50,6 +52,9 @@ struct TouchTestScene {
     in.BindValue<platform::core::World>(&world);
     in.BindValue<shared::IContextObject>(contextRoot);
     in.BindValue<platform::routines::RoutineRunner>(&routines);
+    in.BindValue(&input);
+    in.BindValue(&events);
+    in.BindValue<platform::ui::IScreenProjector>(&camera);
     in.Bind<data::IGameModel, data::GameModel>();
     in.Bind<TouchManager>();
     in.Bind<shared::CoroutineExecutor>();
@@ -124,6 +129,7 @@ struct TouchTestScene {
   platform::input::Input input;
   platform::ui::EventSystem events;
   platform::routines::RoutineRunner routines;
+  FlatProjector camera;
   platform::input::ScriptedTouchSource touches{input};
   platform::ioc::Injector in;
   test_support::ContextOwner* contextRoot = nullptr;
