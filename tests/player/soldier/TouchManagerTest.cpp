@@ -175,30 +175,50 @@ TEST_F(TouchManagerTest, ASecondFingerIsIgnored) {
   EXPECT_EQ(log, (Log{"began", "moved", "moved", "end"}));
 }
 
+TEST_F(TouchManagerTest, TouchesAreReadBeforeThePhysicsSteps) {
+  StartTouches();
+  std::vector<std::string> order;
+  connections.Listen(*in.Get<shared::OnTouchMovedSignal>(), [&] { order.push_back("moved"); });
+  world.AddPhaseHook(platform::core::World::Phase::PhysicsStep, [&] { order.push_back("step"); });
+  touches.Press({100, 100});
+  Frame();
+  order.clear();
+  touches.MoveTo({300, 100});
+  Frame();
+  EXPECT_EQ(order, (Log{"moved", "step"}));
+}
+
 TEST_F(TouchManagerTest, PollingEndsWithTheService) {
-  const size_t before = routines.RunningCount();
+  // The signals and the game model outlive the second service, so a poll it left behind
+  // would still be heard.
+  shared::OnTouchBeganSignal began;
+  shared::OnTouchMovedSignal moved;
+  shared::OnTouchEndSignal end;
+  data::GameModel model;
+  model.SetIsGameGoing(true);
+  int heard = 0;
+  began.AddListener([&] { ++heard; });
   {
     platform::ioc::Injector other;
     other.BindValue<platform::core::World>(&world);
-    other.BindValue<shared::IContextObject>(contextRoot);
-    other.BindValue<platform::routines::RoutineRunner>(&routines);
     other.BindValue(&input);
     other.BindValue(&events);
     other.BindValue<platform::ui::IScreenProjector>(&camera);
-    other.Bind<data::IGameModel, data::GameModel>();
+    other.BindValue<data::IGameModel>(&model);
+    other.BindValue(&began);
+    other.BindValue(&moved);
+    other.BindValue(&end);
     other.Bind<TouchManager>();
-    other.Bind<shared::CoroutineExecutor>();
-    other.BindSignal<shared::OnTouchBeganSignal>();
-    other.BindSignal<shared::OnTouchMovedSignal>();
-    other.BindSignal<shared::OnTouchEndSignal>();
-    other.Get<data::IGameModel>()->SetIsGameGoing(true);
     other.Get<TouchManager>();
-    EXPECT_EQ(routines.RunningCount(), before + 1);
+    touches.Press({100, 100});
+    Frame();
+    ASSERT_EQ(heard, 1);
+    touches.Release();
+    Frames(2);
   }
-  // The routine outlives the service on its owner; it must notice and stop, touching nothing.
   touches.Press({100, 100});
   Frames(2);
-  EXPECT_EQ(routines.RunningCount(), before);
+  EXPECT_EQ(heard, 1);
 }
 
 TEST(GameHelper, PointerOverUiEveryElementCountsButTheAllowMovementLayer) {
