@@ -38,6 +38,8 @@ GameApplication::~GameApplication() {
   physics_.Uninstall();
   tweens_.Uninstall();
   routines_.Uninstall();
+  world_.SetFacility<platform::ui::IScreenProjector>(nullptr);
+  screenProjector_.reset();
   if (renderer_) renderer_->Uninstall();
   renderer_.reset();
   desktopTouches_.reset();
@@ -124,6 +126,8 @@ bool GameApplication::OpenDisplay() {
   renderer_->Install(world_);
   platform::render::InstallAnimDrawing(*renderer_);
   platform::render::InstallUiDrawing(*renderer_, events_);
+  screenProjector_ = std::make_unique<platform::render::MainCameraProjector>(world_);
+  world_.SetFacility<platform::ui::IScreenProjector>(screenProjector_.get());
   const glm::ivec2 screen = renderer_->ScreenSize();
   input_.SetScreenSize(screen.x, screen.y);
   return true;

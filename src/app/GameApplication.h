@@ -24,6 +24,7 @@
 #include "platform/render/MaterialLibrary.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
+#include "platform/render/ui/MainCameraProjector.h"
 #include "platform/routines/RoutineRunner.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/sdk/LocalRemoteConfig.h"
@@ -105,6 +106,8 @@ class GameApplication {
   std::unique_ptr<platform::render::Window> window_;
   std::unique_ptr<platform::input::DesktopTouchSource> desktopTouches_;
   std::unique_ptr<platform::render::Renderer> renderer_;
+  // The main camera for the touches' screen-to-world conversion.
+  std::unique_ptr<platform::render::MainCameraProjector> screenProjector_;
   platform::render::MaterialLibrary materials_;
   platform::render::FrameStats frameStats_;
   std::unique_ptr<StateRunRecorder> recorder_;

@@ -95,13 +95,27 @@
 #include "platform/storage/Storage.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/IScreenProjector.h"
 
 namespace app {
 
 using platform::ioc::CommandKind;
 
+namespace {
+
+// What the touch steering reads: the touches, the interface under a finger and the main
+// camera that turns a touch into a world point.
+void BindTouchSteering(platform::ioc::Injector& in, platform::core::World& world) {
+  if (auto* f = world.Facility<platform::input::Input>()) in.BindValue(f);
+  if (auto* f = world.Facility<platform::ui::EventSystem>()) in.BindValue(f);
+  if (auto* f = world.Facility<platform::ui::IScreenProjector>()) in.BindValue(f);
+}
+
+}  // namespace
+
 void MainContext::MapBindings() {
   BindPlatform();
+  BindTouchSteering(injector(), view_.world());
   // 1. Option records, in the order of the scene's list.
   if (optionsRoot) optionsRoot->BindOptions(injector());
   // 2-3. The game model and the services.
@@ -135,8 +149,6 @@ void MainContext::BindPlatform() {
   if (auto* f = world.Facility<platform::routines::RoutineRunner>()) in.BindValue(f);
   if (auto* f = world.Facility<platform::sdk::IRemoteConfig>()) in.BindValue(f);
   if (auto* f = world.Facility<platform::tween::TweenManager>()) in.BindValue(f);
-  if (auto* f = world.Facility<platform::input::Input>()) in.BindValue(f);
-  if (auto* f = world.Facility<platform::ui::EventSystem>()) in.BindValue(f);
   if (auto* f = world.Facility<platform::audio::AudioDevice>()) in.BindValue(f);
   if (auto* f = world.Facility<platform::physics::PhysicsWorld>()) in.BindValue(f);
   if (auto* f = world.Facility<platform::storage::Storage>()) in.BindValue(f);

@@ -1,5 +1,6 @@
 // What the interface needs from a camera: projecting world points to screen pixels and
-// back. The renderer's camera implements it; tests use a simple stand-in. Screen pixels:
+// back. The renderer's main camera offers it through platform/render/ui's
+// MainCameraProjector; tests use a simple stand-in. Screen pixels:
 // origin bottom-left, y up; z is the distance in front of the camera (negative: behind).
 #pragma once
 

@@ -1,6 +1,5 @@
 #include "player/soldier/TouchManager.h"
 
-#include "shared/CoroutineExecutor.h"
 #include "shared/Signals.h"
 #include "data/IGameModel.h"
 #include "platform/core/GameObject.h"
@@ -8,7 +7,6 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/ioc/Injector.h"
-#include "platform/routines/Wait.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/IScreenProjector.h"
 
@@ -16,22 +14,21 @@ namespace player {
 
 using platform::input::TouchPhase;
 
-TouchManager::TouchManager() : self(std::make_shared<TouchManager*>(this)) {}
+TouchManager::TouchManager() = default;
 
-TouchManager::~TouchManager() = default;
+TouchManager::~TouchManager() {
+  if (world && pollingHook) world->RemovePhaseHook(pollingHook);
+}
 
 void TouchManager::Inject(platform::ioc::Injector& in) {
-  in(CoroutineExecutor);
   in(GameModel);
   in(TouchBeganSignal);
   in(TouchMovedSignal);
   in(TouchEndSignal);
   in(world);
-  if (world) {
-    input = world->Facility<platform::input::Input>();
-    eventSystem = world->Facility<platform::ui::EventSystem>();
-    if (!mainCamera) mainCamera = world->Facility<platform::ui::IScreenProjector>();
-  }
+  in(input);
+  in(eventSystem);
+  in(mainCamera);
   StartPolling();
 }
 
@@ -42,18 +39,9 @@ void TouchManager::StartPolling() {
   }
   // Steering follows one finger; the others must not take over the drag.
   input->SetMultiTouchEnabled(false);
-  if (CoroutineExecutor) polling = CoroutineExecutor->StartCoroutine(CheckTouch(self));
-}
-
-platform::routines::Routine TouchManager::CheckTouch(std::weak_ptr<TouchManager*> self) {
-  for (;;) {
-    {
-      auto alive = self.lock();
-      if (!alive) co_return;
-      (*alive)->ProcessTouch();
-    }
-    co_await platform::routines::WaitForNextFrame();
-  }
+  // Read after the input facility has worked out this frame's touches (its hook was added
+  // first) and before the physics steps, which then move the body along the fresh drag.
+  if (world) pollingHook = world->AddPhaseHook(platform::core::World::Phase::Input, [this] { ProcessTouch(); });
 }
 
 int TouchManager::ScreenWidth() const { return input ? input->screenWidth() : 0; }

@@ -1,22 +1,18 @@
 // The one-finger steering input: once per frame, while play is going, reads the first touch
-// and turns it into began / moved / end signals with the touch's start and last positions.
-// A touch that lands on a locking interface element (tagged DisableTouchesLayer) is ignored
-// for its whole life; one that began elsewhere still ends when lifted over such an element.
-// A singleton of the main context; the player character's mediator listens to its signals.
+// before the physics steps (so a drag moves the body in its own frame) and turns it into
+// began / moved / end signals; listeners read the touch's start and last positions from it.
+// A touch that lands on a locking element (tagged DisableTouchesLayer) is ignored for its
+// whole life. A singleton of the main context; the player character's mediator listens.
 #pragma once
 
 #include <glm/glm.hpp>
-#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "platform/input/TouchPhase.h"
-#include "platform/routines/Routine.h"
-#include "platform/routines/RoutineHandle.h"
 #include "platform/ui/RaycastResult.h"
 
 namespace shared {
-class CoroutineExecutor;
 struct OnTouchBeganSignal;
 struct OnTouchEndSignal;
 struct OnTouchMovedSignal;
@@ -49,8 +45,8 @@ class TouchManager {
   TouchManager(const TouchManager&) = delete;
   TouchManager& operator=(const TouchManager&) = delete;
 
-  // Takes its services, then switches multi-touch off, takes the main camera and starts
-  // polling on the coroutine executor.
+  // Takes its services (the touches, the interface's event system, the main camera), then
+  // switches multi-touch off and starts polling in the world's input phase.
   void Inject(platform::ioc::Injector& in);
 
   // Where the current touch began, its last accepted position and the last change of it
@@ -64,12 +60,10 @@ class TouchManager {
   // Width of the screen in pixels (the drag threshold is a fraction of it); 0 without input.
   int ScreenWidth() const;
 
-  // The camera used for WorldTouchPosition (taken from the world when polling starts).
-  void SetMainCamera(const platform::ui::IScreenProjector* camera) { mainCamera = camera; }
-
   // One poll: reads touch 0 (only that one) and forwards it, while play is going.
   void ProcessTouch();
-  // The touch state machine for one reading of the first touch.
+  // The touch state machine for one reading of the first touch. A touch begun elsewhere
+  // still ends when it is lifted over a locking element.
   void ProcessMovement(platform::input::TouchPhase phase, const glm::vec3& touchPos);
   // Ends a touch in progress (sending its end) and forgets it.
   void ResetTouch();
@@ -81,11 +75,9 @@ class TouchManager {
   void OnTouchEnd();
 
  private:
-  // Polls once per frame for as long as this service lives.
-  static platform::routines::Routine CheckTouch(std::weak_ptr<TouchManager*> self);
+  // Polls once per frame, in the input phase, for as long as this service lives.
   void StartPolling();
 
-  shared::CoroutineExecutor* CoroutineExecutor = nullptr;
   data::IGameModel* GameModel = nullptr;  // no touch is read while play is not going
   shared::OnTouchBeganSignal* TouchBeganSignal = nullptr;
   shared::OnTouchMovedSignal* TouchMovedSignal = nullptr;
@@ -102,10 +94,7 @@ class TouchManager {
   bool isTouched = false;
   mutable std::vector<platform::ui::RaycastResult> hits;  // scratch of the locking test
 
-  // The polling routine holds this weakly, so it stops once the service is gone even if the
-  // routine's owner outlives the context.
-  std::shared_ptr<TouchManager*> self;
-  platform::routines::RoutineHandle polling{};
+  int pollingHook = 0;  // the world's input-phase hook, removed with the service
 };
 
 }  // namespace player

@@ -43,8 +43,9 @@ TEST_F(PlayerCharacterMovementTest, ThresholdIsAFractionOfTheScreenWidth) {
 }
 
 TEST_F(PlayerCharacterMovementTest, SpeedRampsUpAtTheAccelerationRateThenHolds) {
-  ASSERT_EQ(Drag({120, 0}), 2);
-  // Touches are read after the frame's physics step: the move of frame 1 ramps from frame 2 on.
+  // Touches are read before the frame's physics step: the move's own frame takes the first
+  // ramp step.
+  ASSERT_EQ(Drag({120, 0}), 1);
   const float max = s.tuning.speed;
   const int rampSteps = static_cast<int>(std::lround(max / s.tuning.accelerationSpeed / kStep));
   for (int i = 1; i <= rampSteps + 5; ++i) {
@@ -58,7 +59,7 @@ TEST_F(PlayerCharacterMovementTest, SpeedRampsUpAtTheAccelerationRateThenHolds) 
 
 TEST_F(PlayerCharacterMovementTest, TurnsTowardsTheDragAtTheDirectionChangingRate) {
   // Forward is +z; a drag to the right asks for +x, a quarter turn away.
-  ASSERT_EQ(Drag({120, 0}), 2);
+  ASSERT_EQ(Drag({120, 0}), 1);
   const float perStep = s.tuning.directionChangingSpeed * kStep;
   const int turnSteps = static_cast<int>(std::ceil((glm::half_pi<float>()) / perStep));
   for (int i = 1; i < turnSteps; ++i) {
@@ -96,6 +97,31 @@ TEST_F(PlayerCharacterMovementTest, ScreenRightAndUpMapToWorldXAndZ) {
   }
 }
 
+TEST_F(PlayerCharacterMovementTest, ADragMovesTheBodyInTheFrameItIsRead) {
+  // Landed and dragged before one frame: the landing is that frame's began, the drag shows
+  // up as the next frame's move.
+  long movedFrame = -1, firstStepWithVelocity = -1;
+  s.context->injector().Get<shared::OnTouchMovedSignal>()->AddListener([&] {
+    if (movedFrame < 0) movedFrame = s.world.time().frameCount;
+  });
+  s.world.AddPhaseHook(platform::core::World::Phase::PhysicsStep, [&] {
+    if (firstStepWithVelocity < 0 && glm::length(soldier.body->velocity()) > 0.f)
+      firstStepWithVelocity = s.world.time().frameCount;
+  });
+  const glm::vec3 start = soldier.transform().position();
+  s.touches.Press(kCentre);
+  s.touches.MoveTo(kCentre + glm::vec2(0, 150));
+  s.Frame();
+  ASSERT_EQ(movedFrame, -1);
+  EXPECT_EQ(soldier.transform().position(), start);
+  s.Frame();
+  ASSERT_GE(movedFrame, 0);
+  EXPECT_EQ(firstStepWithVelocity, movedFrame);
+  EXPECT_NEAR(soldier.CurrentSpeed(), RampStep(), 1e-4f);
+  EXPECT_NEAR(glm::length(soldier.body->velocity()), soldier.CurrentSpeed(), 1e-4f);
+  EXPECT_GT(soldier.transform().position().z, start.z);
+}
+
 TEST_F(PlayerCharacterMovementTest, ShortDragTurnsButDoesNotStart) {
   // 20 px is under the 36 px threshold.
   EXPECT_EQ(Drag({20, 0}, 10), -1);
@@ -106,14 +132,15 @@ TEST_F(PlayerCharacterMovementTest, ShortDragTurnsButDoesNotStart) {
 }
 
 TEST_F(PlayerCharacterMovementTest, LiftingCoastsToAStopAlongTheLastDirection) {
-  ASSERT_EQ(Drag({0, 150}), 2);
+  ASSERT_EQ(Drag({0, 150}), 1);
   s.Frames(40);
   ASSERT_FLOAT_EQ(soldier.CurrentSpeed(), s.tuning.speed);
   s.touches.Release();
   s.Frame();
   EXPECT_FALSE(s.mediator->IsMoving());
   const glm::vec3 direction = glm::normalize(soldier.body->velocity());
-  // The release was read after this frame's step: the slowing starts with the next one.
+  // The release was read before this frame's step: the slowing starts in it.
+  EXPECT_NEAR(s.tuning.speed - soldier.CurrentSpeed(), RampStep(), 1e-4f);
   float previous = soldier.CurrentSpeed();
   for (int i = 0; soldier.CurrentSpeed() > 0.f; ++i) {
     ASSERT_LT(i, 40);
@@ -129,7 +156,7 @@ TEST_F(PlayerCharacterMovementTest, LiftingCoastsToAStopAlongTheLastDirection) {
 }
 
 TEST_F(PlayerCharacterMovementTest, ANewDragWhileCoastingRampsFromTheCurrentSpeed) {
-  ASSERT_EQ(Drag({0, 150}), 2);
+  ASSERT_EQ(Drag({0, 150}), 1);
   s.Frames(40);
   s.touches.Release();
   s.Frames(10);
@@ -137,9 +164,9 @@ TEST_F(PlayerCharacterMovementTest, ANewDragWhileCoastingRampsFromTheCurrentSpee
   ASSERT_GT(coasting, 0.f);
   ASSERT_LT(coasting, s.tuning.speed);
   ASSERT_EQ(Drag({150, 0}), 1);  // still coasting
-  // One ramp step down was taken before the move was read, then up again.
+  // The press's frame took one ramp step down, the move's frame one up again.
   const float start = soldier.CurrentSpeed();
-  EXPECT_NEAR(start, coasting, 2.f * RampStep() + 1e-4f);
+  EXPECT_NEAR(start, coasting, 1e-4f);
   s.Frame();
   EXPECT_NEAR(soldier.CurrentSpeed() - start, RampStep(), 1e-4f);
 }

@@ -1,8 +1,9 @@
 // A headless main scene for the soldier: the engine facilities the game installs (input,
-// interface events, routines, physics, views), a context holding the real touch service, data
-// facade, stats rules and template loader with the soldier's signals and its mediator
-// binding, and the soldier built from its shipped template. FakeEnemy stands in for an enemy
-// and records the orders it gets. One frame is one physics step of kStep seconds.
+// interface events, a flat main camera, routines, physics, views), a context holding the
+// real touch service, data facade, stats rules and template loader with the soldier's
+// signals and its mediator binding, and the soldier built from its shipped template.
+// FakeEnemy stands in for an enemy and records the orders it gets. One frame is one physics
+// step of kStep seconds.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "FlatProjector.h"
 #include "support/TestContext.h"
 #include "app/GameComponents.h"
 #include "shared/CoroutineExecutor.h"
@@ -193,6 +195,9 @@ struct PlayerCharacterTestScene {
     in.BindValue<platform::core::World>(&world);
     in.BindValue<shared::IContextObject>(contextRoot);
     in.BindValue<platform::routines::RoutineRunner>(&routines);
+    in.BindValue(&input);
+    in.BindValue(&events);
+    in.BindValue<platform::ui::IScreenProjector>(&camera);
     in.BindValue<platform::content::ContentLoader>(loader.get());
     in.BindValue(storage.get());
     in.BindValue(prefs.get());
@@ -262,6 +267,7 @@ struct PlayerCharacterTestScene {
   platform::core::World world;
   platform::input::Input input;
   platform::ui::EventSystem events;
+  FlatProjector camera;
   platform::routines::RoutineRunner routines;
   platform::physics::PhysicsWorld physics;
   platform::ioc::ViewRegistry views;

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "TouchTestScene.h"
-#include "platform/ui/IScreenProjector.h"
 #include "shared/GameHelper.h"
 
 namespace player::testing {
@@ -11,18 +10,9 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-// Screen pixels to the ground plane at 1/100 scale, enough to see the conversion happen.
-struct FlatProjector : platform::ui::IScreenProjector {
-  glm::vec3 WorldToScreenPoint(const glm::vec3& w) const override { return {w.x * 100, w.z * 100, 0}; }
-  glm::vec3 ScreenToWorldPoint(const glm::vec3& s) const override { return {s.x / 100, 0, s.y / 100}; }
-  glm::ivec2 screenSize() const override { return {kScreenWidth, kScreenHeight}; }
-};
-
 class TouchManagerTest : public ::testing::Test, public TouchTestScene {};
 
 TEST_F(TouchManagerTest, DragSendsBeganMovesAndEndWithItsPositions) {
-  FlatProjector camera;
-  world.SetFacility<platform::ui::IScreenProjector>(&camera);
   auto& tm = StartTouches();
   EXPECT_FALSE(input.multiTouchEnabled());
 
@@ -185,27 +175,50 @@ TEST_F(TouchManagerTest, ASecondFingerIsIgnored) {
   EXPECT_EQ(log, (Log{"began", "moved", "moved", "end"}));
 }
 
+TEST_F(TouchManagerTest, TouchesAreReadBeforeThePhysicsSteps) {
+  StartTouches();
+  std::vector<std::string> order;
+  connections.Listen(*in.Get<shared::OnTouchMovedSignal>(), [&] { order.push_back("moved"); });
+  world.AddPhaseHook(platform::core::World::Phase::PhysicsStep, [&] { order.push_back("step"); });
+  touches.Press({100, 100});
+  Frame();
+  order.clear();
+  touches.MoveTo({300, 100});
+  Frame();
+  EXPECT_EQ(order, (Log{"moved", "step"}));
+}
+
 TEST_F(TouchManagerTest, PollingEndsWithTheService) {
-  const size_t before = routines.RunningCount();
+  // The signals and the game model outlive the second service, so a poll it left behind
+  // would still be heard.
+  shared::OnTouchBeganSignal began;
+  shared::OnTouchMovedSignal moved;
+  shared::OnTouchEndSignal end;
+  data::GameModel model;
+  model.SetIsGameGoing(true);
+  int heard = 0;
+  began.AddListener([&] { ++heard; });
   {
     platform::ioc::Injector other;
     other.BindValue<platform::core::World>(&world);
-    other.BindValue<shared::IContextObject>(contextRoot);
-    other.BindValue<platform::routines::RoutineRunner>(&routines);
-    other.Bind<data::IGameModel, data::GameModel>();
+    other.BindValue(&input);
+    other.BindValue(&events);
+    other.BindValue<platform::ui::IScreenProjector>(&camera);
+    other.BindValue<data::IGameModel>(&model);
+    other.BindValue(&began);
+    other.BindValue(&moved);
+    other.BindValue(&end);
     other.Bind<TouchManager>();
-    other.Bind<shared::CoroutineExecutor>();
-    other.BindSignal<shared::OnTouchBeganSignal>();
-    other.BindSignal<shared::OnTouchMovedSignal>();
-    other.BindSignal<shared::OnTouchEndSignal>();
-    other.Get<data::IGameModel>()->SetIsGameGoing(true);
     other.Get<TouchManager>();
-    EXPECT_EQ(routines.RunningCount(), before + 1);
+    touches.Press({100, 100});
+    Frame();
+    ASSERT_EQ(heard, 1);
+    touches.Release();
+    Frames(2);
   }
-  // The routine outlives the service on its owner; it must notice and stop, touching nothing.
   touches.Press({100, 100});
   Frames(2);
-  EXPECT_EQ(routines.RunningCount(), before);
+  EXPECT_EQ(heard, 1);
 }
 
 TEST(GameHelper, PointerOverUiEveryElementCountsButTheAllowMovementLayer) {

@@ -1,7 +1,8 @@
-// A headless world with touch input, the interface event system and the routine runner, a
-// container holding the touch service with its signals, and a stand-in for the player
-// character: it applies the drag rule to a movement model on the touch signals, and steps
-// the model every physics step the way the soldier does, recording the velocity it sets.
+// A headless world with touch input and the interface event system, a container holding the
+// touch service with what it reads (touches, event system, a flat main camera) and its
+// signals, and a stand-in for the player character: it applies the drag rule to a movement
+// model on the touch signals, and steps the model every physics step the way the soldier
+// does, recording the velocity it sets.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,8 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "shared/CoroutineExecutor.h"
-#include "support/ContextOwner.h"
+#include "FlatProjector.h"
 #include "shared/Signals.h"
 #include "data/GameModel.h"
 #include "data/IGameModel.h"
@@ -20,7 +20,6 @@
 #include "platform/input/ScriptedTouchSource.h"
 #include "platform/ioc/Connections.h"
 #include "platform/ioc/Injector.h"
-#include "platform/routines/RoutineRunner.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
@@ -40,19 +39,14 @@ struct TouchTestScene {
     world.time().fixedDeltaTime = kStep;
     input.Install(world);
     events.Install(world);
-    routines.Install(world);
     input.SetScreenSize(kScreenWidth, kScreenHeight);
 
-    // The context's root object, never brought to life: it only owns the polling routine.
-    auto& root = world.CreateGameObject("ContextRoot", nullptr, nullptr, true);
-    contextRoot = root.AddComponent<test_support::ContextOwner>();
-
     in.BindValue<platform::core::World>(&world);
-    in.BindValue<shared::IContextObject>(contextRoot);
-    in.BindValue<platform::routines::RoutineRunner>(&routines);
+    in.BindValue(&input);
+    in.BindValue(&events);
+    in.BindValue<platform::ui::IScreenProjector>(&camera);
     in.Bind<data::IGameModel, data::GameModel>();
     in.Bind<TouchManager>();
-    in.Bind<shared::CoroutineExecutor>();
     in.BindSignal<shared::OnTouchBeganSignal>();
     in.BindSignal<shared::OnTouchMovedSignal>();
     in.BindSignal<shared::OnTouchEndSignal>();
@@ -65,7 +59,6 @@ struct TouchTestScene {
   }
 
   ~TouchTestScene() {
-    routines.Uninstall();
     events.Uninstall();
     input.Uninstall();
   }
@@ -123,10 +116,9 @@ struct TouchTestScene {
   platform::core::World world;
   platform::input::Input input;
   platform::ui::EventSystem events;
-  platform::routines::RoutineRunner routines;
+  FlatProjector camera;
   platform::input::ScriptedTouchSource touches{input};
   platform::ioc::Injector in;
-  test_support::ContextOwner* contextRoot = nullptr;
   data::IGameModel* gameModel = nullptr;
   platform::core::GameObject* canvas = nullptr;
   TouchManager* touchManager = nullptr;
