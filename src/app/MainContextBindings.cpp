@@ -142,8 +142,6 @@ void MainContext::BindPlatform() {
   if (auto* f = world.Facility<platform::storage::Storage>()) in.BindValue(f);
   if (auto* f = world.Facility<platform::storage::PreferenceStore>()) in.BindValue(f);
   if (auto* f = world.Facility<data::AppVersion>()) in.BindValue(f);
-  // The static remote accessor reads this context's remote configuration.
-  data::DVR::SetSource(world.Facility<platform::sdk::IRemoteConfig>());
 }
 
 void MainContext::BindServices() {
@@ -163,6 +161,8 @@ void MainContext::BindServices() {
   in.Bind<player::BulletsPool>();
   in.Bind<player::FxPool>();
   in.Bind<campaign::IStateEndPopups, campaign::StateEndPopupsStandIn>();
+  // The remote values by key, over this context's remote configuration.
+  in.Bind<data::DVR>();
 }
 
 void MainContext::BindSignals() {
