@@ -47,6 +47,9 @@ GameApplication::~GameApplication() {
   world_.SetFacility<platform::storage::PreferenceStore>(nullptr);
   world_.SetFacility<platform::storage::Storage>(nullptr);
   world_.SetFacility<data::AppVersion>(nullptr);
+  world_.SetFacility<SceneLoader::RunState>(nullptr);
+  world_.SetFacility<shared::GlobalConfigHelper>(nullptr);
+  world_.SetFacility<shared::EventsDispatcher>(nullptr);
   events_.Uninstall();
   if (scripted_) input_.RemoveSource(*scripted_);
   input_.Uninstall();
@@ -67,6 +70,9 @@ bool GameApplication::Boot() {
   world_.SetFacility(storage_.get());
   world_.SetFacility(prefs_.get());
   world_.SetFacility(&appVersion_);
+  world_.SetFacility(&loaderRun_);
+  world_.SetFacility(&globalConfig_);
+  world_.SetFacility(&legacyEvents_);
   remoteConfig_ = std::make_unique<platform::sdk::LocalRemoteConfig>(
       *storage_, options_.noRemoteConfig ? platform::sdk::LocalRemoteConfig::NeverReady : options_.remoteConfigDelay);
   remoteConfig_->Install(world_);

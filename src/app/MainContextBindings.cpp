@@ -2,6 +2,8 @@
 // model, services, signals, view -> mediator pairs, signal -> command bindings.
 #include "app/ContainerBridge.h"
 #include "shared/CoroutineExecutor.h"
+#include "shared/EventsDispatcher.h"
+#include "shared/GlobalConfigHelper.h"
 #include "app/MainContext.h"
 #include "app/MainContextRoot.h"
 #include "app/OptionsRoot.h"
@@ -142,6 +144,9 @@ void MainContext::BindPlatform() {
   if (auto* f = world.Facility<platform::storage::Storage>()) in.BindValue(f);
   if (auto* f = world.Facility<platform::storage::PreferenceStore>()) in.BindValue(f);
   if (auto* f = world.Facility<data::AppVersion>()) in.BindValue(f);
+  // What the run keeps across main-scene reloads, owned by GameApplication.
+  if (auto* f = world.Facility<shared::GlobalConfigHelper>()) in.BindValue(f);
+  if (auto* f = world.Facility<shared::EventsDispatcher>()) in.BindValue(f);
 }
 
 void MainContext::BindServices() {
