@@ -7,6 +7,7 @@
 #include "app/GameComponents.h"
 #include "app/GameLayers.h"
 #include "app/MainContextRoot.h"
+#include "shared/Debugger.h"
 #include "platform/core/Log.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/NullRenderer.h"
@@ -94,12 +95,12 @@ bool GameApplication::Boot() {
   LoadMaterials();
 
   if (!scenes_->LoadScene(options_.startScene)) {
-    platform::core::Log::Error("GameApplication -> cannot load " + options_.startScene + " from " + contentDir);
+    shared::Debugger::LogError("GameApplication -> cannot load " + options_.startScene + " from " + contentDir);
     return false;
   }
   if (options_.autoplay) {
     if (!makePilot_) {
-      platform::core::Log::Error("GameApplication -> --autoplay needs a pilot, and none was given");
+      shared::Debugger::LogError("GameApplication -> --autoplay needs a pilot, and none was given");
       return false;
     }
     pilot_ = makePilot_(world_, *scripted_);
@@ -115,12 +116,12 @@ bool GameApplication::OpenDisplay() {
     platform::render::WindowSettings settings;
     settings.size = {options_.windowWidth, options_.windowHeight};
     if (!window_->Open(settings)) {
-      platform::core::Log::Error("GameApplication -> cannot open the window (try --headless)");
+      shared::Debugger::LogError("GameApplication -> cannot open the window (try --headless)");
       return false;
     }
     auto gl = platform::render::GlRenderer::Create(*window_);
     if (!gl) {
-      platform::core::Log::Error("GameApplication -> cannot start the renderer (try --headless)");
+      shared::Debugger::LogError("GameApplication -> cannot start the renderer (try --headless)");
       return false;
     }
     renderer_ = std::move(gl);
@@ -154,7 +155,7 @@ void GameApplication::Frame(float deltaTime) {
     pilot_->Update(deltaTime);
     if (options_.verbose && pilot_->Status() != pilotStatus_) {
       pilotStatus_ = pilot_->Status();
-      platform::core::Log::Info("Autopilot -> " + pilotStatus_ + " (" + std::to_string(static_cast<int>(world_.time().time)) + " s)");
+      shared::Debugger::ForceLog("Autopilot -> " + pilotStatus_ + " (" + std::to_string(static_cast<int>(world_.time().time)) + " s)");
     }
   }
   world_.Frame(deltaTime);
