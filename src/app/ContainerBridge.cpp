@@ -7,11 +7,8 @@
 
 namespace app {
 
-ContainerBridge* ContainerBridge::Instance = nullptr;
-
 ContainerBridge::~ContainerBridge() {
   if (remoteConfig && readyListener) remoteConfig->RemoveReadyListener(readyListener);
-  if (Instance == this) Instance = nullptr;
 }
 
 void ContainerBridge::Inject(platform::ioc::Injector& in) {
@@ -22,7 +19,6 @@ void ContainerBridge::Inject(platform::ioc::Injector& in) {
 }
 
 void ContainerBridge::Init() {
-  Instance = this;
   if (!coroutineExecutor) return;
   coroutineExecutor->StartCoroutine([](ContainerBridge* self) -> platform::routines::Routine {
     if (!self->remoteConfig) co_return;

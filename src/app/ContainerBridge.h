@@ -1,6 +1,7 @@
 // Reports the remote configuration's readiness into the context: once both the context has
 // started and the configuration is ready, ProcessRemoteConfigInitedSignal is dispatched, once.
-// Instance lets code outside the container reach the current context's bridge.
+// A singleton of the context: whoever needs the bridge is injected with it (outside the
+// container, GameApplication::mainContext() leads to it).
 #pragma once
 
 namespace shared {
@@ -19,8 +20,6 @@ namespace app {
 
 class ContainerBridge {
  public:
-  static ContainerBridge* Instance;
-
   ~ContainerBridge();
   void Inject(platform::ioc::Injector& in);
   void Init();

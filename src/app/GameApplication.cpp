@@ -7,6 +7,7 @@
 #include "app/GameComponents.h"
 #include "app/GameLayers.h"
 #include "app/MainContextRoot.h"
+#include "shared/Debugger.h"
 #include "platform/core/Log.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/NullRenderer.h"
@@ -49,6 +50,9 @@ GameApplication::~GameApplication() {
   world_.SetFacility<platform::storage::PreferenceStore>(nullptr);
   world_.SetFacility<platform::storage::Storage>(nullptr);
   world_.SetFacility<data::AppVersion>(nullptr);
+  world_.SetFacility<SceneLoader::RunState>(nullptr);
+  world_.SetFacility<shared::GlobalConfigHelper>(nullptr);
+  world_.SetFacility<shared::EventsDispatcher>(nullptr);
   events_.Uninstall();
   if (scripted_) input_.RemoveSource(*scripted_);
   input_.Uninstall();
@@ -69,6 +73,9 @@ bool GameApplication::Boot() {
   world_.SetFacility(storage_.get());
   world_.SetFacility(prefs_.get());
   world_.SetFacility(&appVersion_);
+  world_.SetFacility(&loaderRun_);
+  world_.SetFacility(&globalConfig_);
+  world_.SetFacility(&legacyEvents_);
   remoteConfig_ = std::make_unique<platform::sdk::LocalRemoteConfig>(
       *storage_, options_.noRemoteConfig ? platform::sdk::LocalRemoteConfig::NeverReady : options_.remoteConfigDelay);
   remoteConfig_->Install(world_);
@@ -90,12 +97,12 @@ bool GameApplication::Boot() {
   LoadMaterials();
 
   if (!scenes_->LoadScene(options_.startScene)) {
-    platform::core::Log::Error("GameApplication -> cannot load " + options_.startScene + " from " + contentDir);
+    shared::Debugger::LogError("GameApplication -> cannot load " + options_.startScene + " from " + contentDir);
     return false;
   }
   if (options_.autoplay) {
     if (!makePilot_) {
-      platform::core::Log::Error("GameApplication -> --autoplay needs a pilot, and none was given");
+      shared::Debugger::LogError("GameApplication -> --autoplay needs a pilot, and none was given");
       return false;
     }
     pilot_ = makePilot_(world_, *scripted_);
@@ -111,12 +118,12 @@ bool GameApplication::OpenDisplay() {
     platform::render::WindowSettings settings;
     settings.size = {options_.windowWidth, options_.windowHeight};
     if (!window_->Open(settings)) {
-      platform::core::Log::Error("GameApplication -> cannot open the window (try --headless)");
+      shared::Debugger::LogError("GameApplication -> cannot open the window (try --headless)");
       return false;
     }
     auto gl = platform::render::GlRenderer::Create(*window_);
     if (!gl) {
-      platform::core::Log::Error("GameApplication -> cannot start the renderer (try --headless)");
+      shared::Debugger::LogError("GameApplication -> cannot start the renderer (try --headless)");
       return false;
     }
     renderer_ = std::move(gl);
@@ -152,7 +159,7 @@ void GameApplication::Frame(float deltaTime) {
     pilot_->Update(deltaTime);
     if (options_.verbose && pilot_->Status() != pilotStatus_) {
       pilotStatus_ = pilot_->Status();
-      platform::core::Log::Info("Autopilot -> " + pilotStatus_ + " (" + std::to_string(static_cast<int>(world_.time().time)) + " s)");
+      shared::Debugger::ForceLog("Autopilot -> " + pilotStatus_ + " (" + std::to_string(static_cast<int>(world_.time().time)) + " s)");
     }
   }
   world_.Frame(deltaTime);

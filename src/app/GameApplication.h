@@ -1,6 +1,8 @@
 // One run of the game: the world with every engine facility, the component registry, the
 // content, and the frame loop from the loading scene on. The executable and the whole-game
-// tests both drive the game through this class, so tests run the real game.
+// tests both drive the game through this class, so tests run the real game. What must
+// outlive main-scene reloads within the run (the loader's first-start flag, the previous
+// scene's name, the old event hub) is held here, never in statics.
 #pragma once
 
 #include <chrono>
@@ -8,8 +10,11 @@
 #include <string>
 
 #include "app/GameOptions.h"
+#include "app/SceneLoader.h"
 #include "app/StateRunRecorder.h"
 #include "app/IPilot.h"
+#include "shared/EventsDispatcher.h"
+#include "shared/GlobalConfigHelper.h"
 #include "platform/audio/AudioClipCache.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/content/ComponentRegistry.h"
@@ -74,6 +79,9 @@ class GameApplication {
   const StateRunRecorder& stateRuns() const { return *recorder_; }
   // The process exit code: 1 when --until-state was not reached.
   int ExitCode() const;
+  // What this run keeps across main-scene reloads.
+  const SceneLoader::RunState& loaderRun() const { return loaderRun_; }
+  const shared::GlobalConfigHelper& globalConfig() const { return globalConfig_; }
 
  private:
   bool LimitReached() const;
@@ -90,6 +98,9 @@ class GameApplication {
   std::unique_ptr<platform::storage::PreferenceStore> prefs_;
   std::unique_ptr<platform::sdk::LocalRemoteConfig> remoteConfig_;
   data::AppVersion appVersion_;
+  SceneLoader::RunState loaderRun_;
+  shared::GlobalConfigHelper globalConfig_;
+  shared::EventsDispatcher legacyEvents_;
   // Installed in frame order: input first, then the interface that reads it.
   platform::input::Input input_;
   std::unique_ptr<platform::input::ScriptedTouchSource> scripted_;

@@ -2,9 +2,7 @@
 
 #include "app/MainContextRoot.h"
 #include "shared/Signals.h"
-#include "data/DVR.h"
 #include "platform/core/World.h"
-#include "platform/sdk/IRemoteConfig.h"
 #include "platform/ioc/Injector.h"
 #include "platform/ioc/ViewRegistry.h"
 
@@ -15,7 +13,7 @@ MainContext::MainContext(MainContextRoot& view, OptionsRoot* optionsRootArg)
       view_(view),
       optionsRoot(optionsRootArg) {}
 
-MainContext::~MainContext() { data::DVR::ClearSource(view_.world().Facility<platform::sdk::IRemoteConfig>()); }
+MainContext::~MainContext() = default;
 
 void MainContext::Launch() {
   if (auto* start = injector().Get<shared::StartSignal>()) start->Dispatch();

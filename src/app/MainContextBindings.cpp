@@ -2,6 +2,8 @@
 // model, services, signals, view -> mediator pairs, signal -> command bindings.
 #include "app/ContainerBridge.h"
 #include "shared/CoroutineExecutor.h"
+#include "shared/EventsDispatcher.h"
+#include "shared/GlobalConfigHelper.h"
 #include "app/MainContext.h"
 #include "app/MainContextRoot.h"
 #include "app/OptionsRoot.h"
@@ -154,8 +156,9 @@ void MainContext::BindPlatform() {
   if (auto* f = world.Facility<platform::storage::Storage>()) in.BindValue(f);
   if (auto* f = world.Facility<platform::storage::PreferenceStore>()) in.BindValue(f);
   if (auto* f = world.Facility<data::AppVersion>()) in.BindValue(f);
-  // The static remote accessor reads this context's remote configuration.
-  data::DVR::SetSource(world.Facility<platform::sdk::IRemoteConfig>());
+  // What the run keeps across main-scene reloads, owned by GameApplication.
+  if (auto* f = world.Facility<shared::GlobalConfigHelper>()) in.BindValue(f);
+  if (auto* f = world.Facility<shared::EventsDispatcher>()) in.BindValue(f);
 }
 
 void MainContext::BindServices() {
@@ -175,6 +178,8 @@ void MainContext::BindServices() {
   in.Bind<player::BulletsPool>();
   in.Bind<player::FxPool>();
   in.Bind<campaign::IStateEndPopups, campaign::StateEndPopupsStandIn>();
+  // The remote values by key, over this context's remote configuration.
+  in.Bind<data::DVR>();
 }
 
 void MainContext::BindSignals() {

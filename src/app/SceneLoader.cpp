@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "shared/Debugger.h"
 #include "shared/GlobalConfigHelper.h"
 #include "platform/content/FieldVisitor.h"
 #include "platform/core/World.h"
@@ -12,15 +13,17 @@
 
 namespace app {
 
-bool SceneLoader::IsFirstInit = true;
-
 using namespace platform::routines;
 
 namespace {
 Routine LoadMainScene(SceneLoader* self, platform::core::World* world) {
   auto* scenes = world->Facility<platform::scenes::SceneManager>();
   if (!scenes) co_return;
-  if (SceneLoader::IsFirstInit) world->time().targetFrameRate = 60;
+  auto* run = world->Facility<SceneLoader::RunState>();
+  auto* globalConfig = world->Facility<shared::GlobalConfigHelper>();
+  if (!run || !globalConfig) shared::Debugger::LogError("SceneLoader -> No run state: every load counts as the first");
+  const bool firstInit = !run || run->IsFirstInit;
+  if (firstInit) world->time().targetFrameRate = 60;
 
   auto tick = [&] { self->loadingTime += world->time().deltaTime; };
   auto load = scenes->LoadSceneAsync(SceneLoader::MainSceneName, platform::scenes::LoadSceneMode::Additive);
@@ -36,10 +39,10 @@ Routine LoadMainScene(SceneLoader* self, platform::core::World* world) {
     co_await WaitForNextFrame();
   }
 
-  if (SceneLoader::IsFirstInit) {
+  if (firstInit) {
     if (auto* tweens = world->Facility<platform::tween::TweenManager>()) tweens->SetCapacity(1000, 200);
-    if (auto* active = world->activeScene()) shared::GlobalConfigHelper::PreviousSceneName = active->name();
-    SceneLoader::IsFirstInit = false;
+    if (auto* active = world->activeScene(); active && globalConfig) globalConfig->PreviousSceneName = active->name();
+    if (run) run->IsFirstInit = false;
   }
   if (auto* active = world->activeScene()) scenes->UnloadSceneAsync(*active);
 }

@@ -13,8 +13,14 @@ class SceneLoader : public platform::core::Component {
  public:
   static constexpr float MaxLoadingTime = 10.f;
   static constexpr const char* MainSceneName = "MainScene";
-  // True until the first main-scene load of the run has finished.
-  static bool IsFirstInit;
+
+  // What the loader keeps from one main-scene load to the next within one run of the
+  // application. GameApplication owns it (a world facility), so every run, even a second
+  // one in the same process, starts as a first start.
+  struct RunState {
+    // True until the first main-scene load of the run has finished.
+    bool IsFirstInit = true;
+  };
 
   std::string defaultLevelConfig;  // content file with the default level data
   float loadingTime = 0;

@@ -36,6 +36,7 @@ void StatesManager::Inject(platform::ioc::Injector& in) {
   in(processLevelWinSignal);
   in(resetPlayerProgressSignal);
   in(tryShowRateUsSignal);
+  in(globalConfigHelper);
   in(injector);
 }
 
@@ -105,8 +106,8 @@ void StatesManager::ProcessCurrentStateLose() {
     shared::Debugger::LogError("StatesManager -> No scene manager to reload the game");
     return;
   }
-  if (platform::core::Scene* active = sceneManager->GetActiveScene())
-    shared::GlobalConfigHelper::PreviousSceneName = active->name();
+  if (platform::core::Scene* active = sceneManager->GetActiveScene(); active && globalConfigHelper)
+    globalConfigHelper->PreviousSceneName = active->name();
   // Loaded alone: the main scene and its context go, and the loading flow rebuilds both from
   // the save just written.
   sceneManager->LoadSceneAsync(std::string(LoadingSceneName), platform::scenes::LoadSceneMode::Single);

@@ -11,6 +11,7 @@
 #include "data/ICampaignProgress.h"
 
 namespace shared {
+struct GlobalConfigHelper;
 struct LevelPlayEndSignal;
 struct ProcessStateWinSignal;
 struct ResetPlayerProgressSignal;
@@ -80,6 +81,8 @@ class StatesManager : public data::ICampaignProgress {
   shared::ProcessStateWinSignal* processLevelWinSignal = nullptr;
   shared::ResetPlayerProgressSignal* resetPlayerProgressSignal = nullptr;
   shared::TryShowRateUsSignal* tryShowRateUsSignal = nullptr;
+  // The run's values that outlive the reload a lost state asks for.
+  shared::GlobalConfigHelper* globalConfigHelper = nullptr;
   // Resolved on first use: the data facade reads this service as its campaign progress when it
   // is created, so creating it from here would build it before this service is published.
   platform::ioc::Injector* injector = nullptr;

@@ -1,14 +1,13 @@
 #include "data/DVR.h"
 
+#include "platform/ioc/Injector.h"
 #include "platform/sdk/IRemoteConfig.h"
 
 namespace data {
 
-void DVR::ClearSource(const platform::sdk::IRemoteConfig* source) {
-  if (source_ == source) source_ = nullptr;
-}
+void DVR::Inject(platform::ioc::Injector& in) { in(source_); }
 
-bool DVR::IsReady() { return source_ && source_->IsReady(); }
+bool DVR::IsReady() const { return source_ && source_->IsReady(); }
 
 bool DVR::Read(const platform::sdk::IRemoteConfig* from, const RemoteKey<bool>& key) {
   return from ? from->GetBool(key.Name, key.Default) : key.Default;

@@ -1,8 +1,8 @@
 // The remote values by key. Each accessor asks the remote configuration for its key with the
 // key's own default, and gives the default when there is no configuration. Keys are listed
 // once, in Key, so that RemoteConfigOptions reads the same names and defaults.
-// Source is the one static this accessor needs: DVR is static, so the main context points it
-// at the world's remote configuration when it starts and clears it when it goes.
+// One per context, a singleton over the world's remote configuration: code that wants a
+// remote value asks for DVR by injection.
 #pragma once
 
 #include <string>
@@ -11,6 +11,9 @@
 #include "data/ConstantsData.h"
 #include "data/RemoteKey.h"
 
+namespace platform::ioc {
+class Injector;
+}
 namespace platform::sdk {
 class IRemoteConfig;
 }
@@ -49,12 +52,13 @@ class DVR {
                                                                      ConstantsData::ZentivRemoteConfigEmptyString};
   };
 
-  static void SetSource(platform::sdk::IRemoteConfig* source) { source_ = source; }
-  // Clears the source when it is still the given one.
-  static void ClearSource(const platform::sdk::IRemoteConfig* source);
-  static platform::sdk::IRemoteConfig* Source() { return source_; }
+  DVR() = default;
+  // Without a source (no remote configuration service) every accessor gives its default.
+  explicit DVR(platform::sdk::IRemoteConfig* source) : source_(source) {}
+  void Inject(platform::ioc::Injector& in);
+
   // True once the source's configuration has been fetched.
-  static bool IsReady();
+  bool IsReady() const;
 
   // A key's value from `from` (its default when `from` is null).
   static bool Read(const platform::sdk::IRemoteConfig* from, const RemoteKey<bool>& key);
@@ -62,32 +66,32 @@ class DVR {
   static double Read(const platform::sdk::IRemoteConfig* from, const RemoteKey<double>& key);
   static std::string Read(const platform::sdk::IRemoteConfig* from, const RemoteKey<std::string_view>& key);
 
-  static bool INTERSTITIAL_BETWEEN_WAVES() { return Read(source_, Key::B_INTERSTITIAL_BETWEEN_WAVES); }
-  static bool INTERSTITIAL_COMPLETE() { return Read(source_, Key::B_INTERSTITIAL_COMPLETE); }
-  static bool INTERSTITIAL_BASE_DEATH() { return Read(source_, Key::B_INTERSTITIAL_BASE_DEATH); }
-  static bool INTERSTITIAL_HERO_DEATH() { return Read(source_, Key::B_INTERSTITIAL_HERO_DEATH); }
-  static int INTERSTITIAL_STATE_START() { return Read(source_, Key::I_INTERSTITIAL_STATE_START); }
-  static int INTERSTITIAL_AFTER_RV() { return Read(source_, Key::I_INTERSTITIAL_AFTER_RV); }
-  static int INTERSTITIAL_TIMER() { return Read(source_, Key::I_INTERSTITIAL_TIMER); }
-  static int STARTERPACK_SHOWING_STATE() { return Read(source_, Key::I_STARTERPACK_SHOWING_STATE); }
-  static double COINS_BUTTON_SHOWING_DELAY() { return Read(source_, Key::F_COINS_BUTTON_SHOWING_DELAY); }
-  static double COINS_BUTTON_SHOWING_TIME() { return Read(source_, Key::F_COINS_BUTTON_SHOWING_TIME); }
-  static bool ENABLE_BANNER() { return Read(source_, Key::B_ENABLE_BANNER); }
-  static bool COINS_RV_INFLATION() { return Read(source_, Key::B_COINS_RV_INFLATION); }
-  static int COMPLETE_INTERSTITIAL_STATE_START() { return Read(source_, Key::I_COMPLETE_INTERSTITIAL_STATE_START); }
-  static bool INTERSTITIAL_BATTLE_START() { return Read(source_, Key::B_INTERSTITIAL_BATTLE_START); }
-  static std::string STORE_OFFERS() { return Read(source_, Key::S_STORE_OFFERS); }
-  static std::string INNER_OFFERS() { return Read(source_, Key::S_INNER_OFFERS); }
-  static std::string COINS_BUTTON_STATE_INFOS() { return Read(source_, Key::S_COINS_BUTTON_STATE_INFOS); }
-  static bool ENABLE_SHOP() { return Read(source_, Key::B_ENABLE_SHOP); }
-  static int SHOP_SHOWING_STATE() { return Read(source_, Key::I_SHOP_SHOWING_STATE); }
-  static bool SHOW_OFFER_ON_LAST_WAVE() { return Read(source_, Key::B_SHOW_OFFER_ON_LAST_WAVE); }
-  static bool SHOW_OFFER_ON_STATE_WIN() { return Read(source_, Key::B_SHOW_OFFER_ON_STATE_WIN); }
-  static int PLAYER_SPEED_MULTIPLIER() { return Read(source_, Key::I_PLAYER_SPEED_MULTIPLIER); }
-  static std::string LEVELS_CONFIG_NEW() { return Read(source_, Key::S_LEVELS_CONFIG_NEW); }
+  bool INTERSTITIAL_BETWEEN_WAVES() const { return Read(source_, Key::B_INTERSTITIAL_BETWEEN_WAVES); }
+  bool INTERSTITIAL_COMPLETE() const { return Read(source_, Key::B_INTERSTITIAL_COMPLETE); }
+  bool INTERSTITIAL_BASE_DEATH() const { return Read(source_, Key::B_INTERSTITIAL_BASE_DEATH); }
+  bool INTERSTITIAL_HERO_DEATH() const { return Read(source_, Key::B_INTERSTITIAL_HERO_DEATH); }
+  int INTERSTITIAL_STATE_START() const { return Read(source_, Key::I_INTERSTITIAL_STATE_START); }
+  int INTERSTITIAL_AFTER_RV() const { return Read(source_, Key::I_INTERSTITIAL_AFTER_RV); }
+  int INTERSTITIAL_TIMER() const { return Read(source_, Key::I_INTERSTITIAL_TIMER); }
+  int STARTERPACK_SHOWING_STATE() const { return Read(source_, Key::I_STARTERPACK_SHOWING_STATE); }
+  double COINS_BUTTON_SHOWING_DELAY() const { return Read(source_, Key::F_COINS_BUTTON_SHOWING_DELAY); }
+  double COINS_BUTTON_SHOWING_TIME() const { return Read(source_, Key::F_COINS_BUTTON_SHOWING_TIME); }
+  bool ENABLE_BANNER() const { return Read(source_, Key::B_ENABLE_BANNER); }
+  bool COINS_RV_INFLATION() const { return Read(source_, Key::B_COINS_RV_INFLATION); }
+  int COMPLETE_INTERSTITIAL_STATE_START() const { return Read(source_, Key::I_COMPLETE_INTERSTITIAL_STATE_START); }
+  bool INTERSTITIAL_BATTLE_START() const { return Read(source_, Key::B_INTERSTITIAL_BATTLE_START); }
+  std::string STORE_OFFERS() const { return Read(source_, Key::S_STORE_OFFERS); }
+  std::string INNER_OFFERS() const { return Read(source_, Key::S_INNER_OFFERS); }
+  std::string COINS_BUTTON_STATE_INFOS() const { return Read(source_, Key::S_COINS_BUTTON_STATE_INFOS); }
+  bool ENABLE_SHOP() const { return Read(source_, Key::B_ENABLE_SHOP); }
+  int SHOP_SHOWING_STATE() const { return Read(source_, Key::I_SHOP_SHOWING_STATE); }
+  bool SHOW_OFFER_ON_LAST_WAVE() const { return Read(source_, Key::B_SHOW_OFFER_ON_LAST_WAVE); }
+  bool SHOW_OFFER_ON_STATE_WIN() const { return Read(source_, Key::B_SHOW_OFFER_ON_STATE_WIN); }
+  int PLAYER_SPEED_MULTIPLIER() const { return Read(source_, Key::I_PLAYER_SPEED_MULTIPLIER); }
+  std::string LEVELS_CONFIG_NEW() const { return Read(source_, Key::S_LEVELS_CONFIG_NEW); }
 
  private:
-  static inline platform::sdk::IRemoteConfig* source_ = nullptr;
+  platform::sdk::IRemoteConfig* source_ = nullptr;
 };
 
 }  // namespace data

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/core/Log.h"
+#include "shared/Debugger.h"
 
 namespace data {
 namespace {
@@ -88,7 +88,7 @@ std::optional<DateTime> DateTime::FromParts(int year, int month, int day, int ho
   if (kind != DateTimeKind::Local) offsetMinutes = 0;
   if (!ValidParts(year, month, day, hour, minute, second, fractionTicks) || offsetMinutes < -MaxOffsetMinutes ||
       offsetMinutes > MaxOffsetMinutes) {
-    platform::core::Log::Error("DateTime -> Date or time out of range");
+    shared::Debugger::LogError("DateTime -> Date or time out of range");
     return std::nullopt;
   }
   const std::int64_t seconds = hour * 3600 + minute * 60 + second;

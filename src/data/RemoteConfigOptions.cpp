@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "shared/Debugger.h"
 #include "data/ConstantsData.h"
 #include "data/DVR.h"
 #include "platform/content/JsonFieldReader.h"
-#include "platform/core/Log.h"
 #include "platform/ioc/Injector.h"
 #include "platform/sdk/IRemoteConfig.h"
 #include "platform/storage/JsonText.h"
@@ -22,11 +22,11 @@ std::vector<T> ParseRemoteList(std::string_view key, const std::string& text) {
   std::string error;
   const std::string source = "RemoteConfigOptions -> remote " + std::string(key);
   if (!platform::storage::ParseJson(text, root, error)) {
-    platform::core::Log::Error(source + " can't be parsed (" + error + "); using the local list");
+    shared::Debugger::LogError(source + " can't be parsed (" + error + "); using the local list");
     return list;
   }
   if (!root.is_array()) {
-    platform::core::Log::Error(source + ": expected a JSON list; using the local list");
+    shared::Debugger::LogError(source + ": expected a JSON list; using the local list");
     return list;
   }
   platform::content::JsonFieldReader reader(source, "", root, nullptr, nullptr);

@@ -5,7 +5,7 @@
 #include <type_traits>
 #include <nlohmann/json.hpp>
 
-#include "platform/core/Log.h"
+#include "shared/Debugger.h"
 #include "platform/storage/JsonText.h"
 
 namespace data {
@@ -314,7 +314,7 @@ class FieldReader {
   }
 
   void Problem(std::string_view field, std::string_view problem) {
-    platform::core::Log::Error(std::string(source_) + ": " + prefix_ + std::string(field) + ": " + std::string(problem));
+    shared::Debugger::LogError(std::string(source_) + ": " + prefix_ + std::string(field) + ": " + std::string(problem));
   }
 
   std::string_view source_;

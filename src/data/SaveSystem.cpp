@@ -1,13 +1,13 @@
 #include "data/SaveSystem.h"
 
+#include "shared/Debugger.h"
 #include "data/SaveJson.h"
-#include "platform/core/Log.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/storage/Storage.h"
 
 namespace data {
 namespace fs = std::filesystem;
-using platform::core::Log;
+using shared::Debugger;
 
 SaveSystem::SaveSystem(platform::storage::Storage& storage, platform::storage::PreferenceStore& preferences,
                        std::string bundleId)
@@ -41,7 +41,7 @@ SaveInfo SaveSystem::LoadSaveInfo() {
   if (!text && storage_.Exists(relative)) {
     // The file is there but could not be read (Storage logged why). Leave it alone: the
     // player may get it back once the fault is gone, until the next save replaces it.
-    Log::Error("SaveSystem -> " + SaveFilePath().string() + " can't be read; playing with a new save");
+    Debugger::LogError("SaveSystem -> " + SaveFilePath().string() + " can't be read; playing with a new save");
     return CreateSaveInfo();
   }
   if (text && !text->empty()) {
@@ -50,14 +50,14 @@ SaveInfo SaveSystem::LoadSaveInfo() {
     std::optional<SaveInfo> info = SaveJson::Read(*text, CreateSaveInfo(), source, error);
     if (info && info->BundleId == bundleId_) return std::move(*info);
     if (info) {
-      Log::Info("SaveSystem -> Save of version \"" + info->BundleId + "\" replaced by a new save for \"" + bundleId_ +
+      Debugger::Log("SaveSystem -> Save of version \"" + info->BundleId + "\" replaced by a new save for \"" + bundleId_ +
                 "\"");
     } else {
       // Keep what the player had, so that a damaged save can still be looked at or mended.
       fs::path copy = relative;
       copy += UnreadableSuffix;
       const bool kept = storage_.WriteText(copy, *text);
-      Log::Error("SaveSystem -> " + SaveFilePath().string() + " can't be parsed (" + error + ")" +
+      Debugger::LogError("SaveSystem -> " + SaveFilePath().string() + " can't be parsed (" + error + ")" +
                  (kept ? "; kept a copy as " + copy.filename().string() : "") + "; starting a new save");
       // Without a copy the broken file is the only trace of the progress: leave it in place.
       if (!kept) return CreateSaveInfo();

@@ -3,19 +3,19 @@
 #include <algorithm>
 #include <string>
 
+#include "shared/Debugger.h"
 #include "data/DataManager.h"
-#include "platform/core/Log.h"
 #include "platform/ioc/Injector.h"
 
 namespace progression {
 
 namespace {
 
-using platform::core::Log;
+using shared::Debugger;
 
 const data::PlayerLevelInfo* StageEntry(const StatsHelper::Levels& levels, int stage, const char* what) {
   if (stage < 0 || stage >= static_cast<int>(levels.size())) {
-    Log::Error(std::string("StatsHelper -> ") + what + ": player stage " + std::to_string(stage) +
+    Debugger::LogError(std::string("StatsHelper -> ") + what + ": player stage " + std::to_string(stage) +
                " is outside the level table of " + std::to_string(levels.size()) + " entries");
     return nullptr;
   }
@@ -30,7 +30,7 @@ float StatOf(const data::PlayerLevelInfo& entry, shared::PlayerStatsType type) {
 
 const data::WeaponLevelInfo* WeaponLevelEntry(const data::WeaponInfo& weapon, int level) {
   if (level < 0 || level >= static_cast<int>(weapon.Levels.size())) {
-    Log::Error("StatsHelper -> weapon " + weapon.Id + " has no level " + std::to_string(level) + " (it has " +
+    Debugger::LogError("StatsHelper -> weapon " + weapon.Id + " has no level " + std::to_string(level) + " (it has " +
                std::to_string(weapon.Levels.size()) + ")");
     return nullptr;
   }
@@ -87,7 +87,7 @@ int StatsHelper::PlayerStageUpgradeCost(const Levels& levels, int stage) {
 float StatsHelper::CampStatValue(const data::CampStatsUpgradingStages& table, int stageNum) {
   const int index = std::clamp(stageNum, 0, std::max(0, static_cast<int>(table.Costs.size()) - 1));
   if (index >= static_cast<int>(table.Values.size())) {
-    Log::Error("StatsHelper -> camp stat table has no value for stage " + std::to_string(index));
+    Debugger::LogError("StatsHelper -> camp stat table has no value for stage " + std::to_string(index));
     return 0;
   }
   return table.Values[static_cast<size_t>(index)];
@@ -96,7 +96,7 @@ float StatsHelper::CampStatValue(const data::CampStatsUpgradingStages& table, in
 int StatsHelper::CampStatUpgradeCost(const data::CampStatsUpgradingStages& table, int stageNum) {
   if (stageNum >= static_cast<int>(table.Costs.size())) return 0;
   if (stageNum < 0) {
-    Log::Error("StatsHelper -> negative camp stage " + std::to_string(stageNum));
+    Debugger::LogError("StatsHelper -> negative camp stage " + std::to_string(stageNum));
     return 0;
   }
   return table.Costs[static_cast<size_t>(stageNum)];
@@ -312,7 +312,7 @@ int StatsHelper::GetSavedWeaponLevel(std::string_view id) const {
 
 const data::WeaponInfo* StatsHelper::FindWeaponInfo(std::string_view id) const {
   const auto* weapon = PlayerOptions ? FindWeapon(*PlayerOptions, id) : nullptr;
-  if (!weapon) Log::Error("StatsHelper -> no weapon with id " + std::string(id));
+  if (!weapon) Debugger::LogError("StatsHelper -> no weapon with id " + std::string(id));
   return weapon;
 }
 

@@ -1,5 +1,7 @@
-// The old static event hub, kept for components that still derive from ListenerBase.
+// The old event hub, kept for components that still derive from ListenerBase.
 // Listeners are kept per event, sorted by their order (smallest first) when added.
+// GameApplication owns the run's one, so its lists outlive main-scene reloads; components
+// reach it as a world facility, context objects by injection (bound as a value).
 #pragma once
 
 #include <any>
@@ -24,17 +26,17 @@ struct ListenerWithData {
 
 class EventsDispatcher {
  public:
-  static void AddListener(Events e, std::shared_ptr<Listener> listener);
-  static void AddListener(Events e, std::shared_ptr<ListenerWithData> listener);
-  static void RemoveListener(Events e, const std::shared_ptr<Listener>& listener);
-  static void RemoveListener(Events e, const std::shared_ptr<ListenerWithData>& listener);
-  static void Dispatch(Events e);
-  static void Dispatch(Events e, const std::any& data);
-  static size_t ListenerCount(Events e);
+  void AddListener(Events e, std::shared_ptr<Listener> listener);
+  void AddListener(Events e, std::shared_ptr<ListenerWithData> listener);
+  void RemoveListener(Events e, const std::shared_ptr<Listener>& listener);
+  void RemoveListener(Events e, const std::shared_ptr<ListenerWithData>& listener);
+  void Dispatch(Events e);
+  void Dispatch(Events e, const std::any& data);
+  size_t ListenerCount(Events e) const;
 
  private:
-  static std::map<Events, std::vector<std::shared_ptr<Listener>>>& Listeners();
-  static std::map<Events, std::vector<std::shared_ptr<ListenerWithData>>>& DataListeners();
+  std::map<Events, std::vector<std::shared_ptr<Listener>>> listeners_;
+  std::map<Events, std::vector<std::shared_ptr<ListenerWithData>>> dataListeners_;
 };
 
 }  // namespace shared

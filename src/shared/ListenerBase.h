@@ -1,5 +1,5 @@
-// Base of components that listen to the old static event hub: what it registers is
-// remembered and unregistered when the object is destroyed.
+// Base of components that listen to the old event hub (the world's EventsDispatcher): what
+// it registers is remembered and unregistered when the object is destroyed.
 #pragma once
 
 #include <functional>
@@ -26,8 +26,12 @@ class ListenerBase : public platform::core::Component {
   void RemoveListeners();
 
  private:
+  // The world's hub; null (with the error logged) when the world has none.
+  EventsDispatcher* Dispatcher();
+
   std::vector<std::pair<Events, std::shared_ptr<Listener>>> listeners;
   std::vector<std::pair<Events, std::shared_ptr<ListenerWithData>>> listenersWithData;
+  EventsDispatcher* dispatcher_ = nullptr;  // the hub the remembered pairs went to
 };
 
 }  // namespace shared

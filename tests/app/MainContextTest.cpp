@@ -5,12 +5,12 @@
 #include <fstream>
 
 #include "app/AppComponents.h"
-#include "app/ContainerBridge.h"
 #include "app/GameApplication.h"
 #include "app/MainContext.h"
 #include "app/MainContextRoot.h"
 #include "shared/Signals.h"
 #include "data/CommonOptions.h"
+#include "data/DataManager.h"
 #include "data/DataComponents.h"
 #include "data/PlayerOptions.h"
 #include "platform/content/ContentLoader.h"
@@ -131,19 +131,22 @@ TEST_F(MainContextFixture, BindsInTheWiringOrder) {
 TEST_F(MainContextFixture, StartRunsOncePerContextAndAReloadStartsAFreshOne) {
   app::MainContext* first = Context();
   ASSERT_TRUE(first);
-  // StartCommand initialised the bridge of this context.
-  app::ContainerBridge* firstBridge = app::ContainerBridge::Instance;
-  ASSERT_NE(firstBridge, nullptr);
-  EXPECT_EQ(firstBridge, first->injector().Get<app::ContainerBridge>());
-  // A second dispatch of the start signal reaches no command.
-  app::ContainerBridge::Instance = nullptr;
+  // StartCommand read the save into this context's facade.
+  data::DataManager* firstData = first->injector().Get<data::DataManager>();
+  ASSERT_NE(firstData, nullptr);
+  EXPECT_NE(firstData->SaveInfo(), nullptr);
+  // A second dispatch of the start signal reaches no command: the start messages, the
+  // command's last step, are not asked for again.
+  int startMessages = 0;
+  first->injector().Get<shared::CheckAnyStartMessagesToShowSignal>()->AddListener([&] { ++startMessages; });
   first->injector().Get<shared::StartSignal>()->Dispatch();
-  EXPECT_EQ(app::ContainerBridge::Instance, nullptr);
+  EXPECT_EQ(startMessages, 0);
 
   app::MainContext* second = Reload();
   ASSERT_TRUE(second);
-  EXPECT_NE(app::ContainerBridge::Instance, nullptr);
-  EXPECT_EQ(app::ContainerBridge::Instance, second->injector().Get<app::ContainerBridge>());
+  data::DataManager* secondData = second->injector().Get<data::DataManager>();
+  ASSERT_NE(secondData, nullptr);
+  EXPECT_NE(secondData->SaveInfo(), nullptr);
 }
 
 TEST_F(MainContextFixture, OnlyThePausePopupPausesTheGame) {

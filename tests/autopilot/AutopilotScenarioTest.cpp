@@ -14,6 +14,7 @@
 #include "app/MainContextRoot.h"
 #include "autopilot/Autopilot.h"
 #include "campaign/StatesManager.h"
+#include "shared/Debugger.h"
 #include "platform/core/Log.h"
 
 namespace {
@@ -56,7 +57,8 @@ TEST_F(AutopilotScenario, FromAFreshSaveThePilotWinsTheFirstState) {
       pilot.Update(kDt);
       game_->Frame(kDt);
     }
-    std::printf("autopilot won State_1 at %.0f game s\n", game_->world().time().time);
+    shared::Debugger::ForceLog("AutopilotScenario -> won State_1 at " +
+                               std::to_string(static_cast<int>(game_->world().time().time)) + " game s");
   }
   game_.reset();
   EXPECT_EQ(log.Errors(), 0) << log.Text();

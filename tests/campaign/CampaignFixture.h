@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "shared/GlobalConfigHelper.h"
 #include "shared/Signals.h"
 #include "campaign/EnemiesStateView.h"
 #include "campaign/PlayerStateView.h"
@@ -63,6 +64,7 @@ class CampaignFixture {
   platform::storage::Storage storage{folder.path / "data"};
   platform::storage::PreferenceStore preferences{storage};
   data::AppVersion version{"campaign-test"};
+  shared::GlobalConfigHelper globalConfig;
   platform::content::ComponentRegistry registry;
   platform::content::ContentLoader loader{world, registry, folder.path / "content"};
   platform::scenes::SceneManager sceneManager{world, loader};
@@ -94,6 +96,7 @@ class CampaignFixture {
     in.BindValue<platform::storage::PreferenceStore>(&preferences);
     in.BindValue<data::AppVersion>(&version);
     in.BindValue<platform::scenes::SceneManager>(&sceneManager);
+    in.BindValue<shared::GlobalConfigHelper>(&globalConfig);
     in.BindSignal<shared::LevelPlayEndSignal>();
     in.BindSignal<shared::ResetPlayerProgressSignal>();
     in.BindSignal<shared::TryShowRateUsSignal>();

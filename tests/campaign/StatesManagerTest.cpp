@@ -208,18 +208,18 @@ TEST(StatesManager, LosingSavesAndReloadsTheLoadingSceneAlone) {
       platform::ioc::CommandKind::Once);
   f.Start();
   CampaignFixture::FinishWaves(a, 1);
-  shared::GlobalConfigHelper::PreviousSceneName = "LoadingScene";
+  f.globalConfig.PreviousSceneName = "LoadingScene";
   std::string previousAtEnd;
   f.signal<shared::LevelPlayEndSignal>().AddListener([&] {
     f.order.push_back("LevelPlayEnd");
-    previousAtEnd = shared::GlobalConfigHelper::PreviousSceneName;
+    previousAtEnd = f.globalConfig.PreviousSceneName;
   });
 
   f.signal<shared::ProcessStateLoseSignal>().Dispatch();
 
   EXPECT_EQ(f.order, (std::vector<std::string>{"LevelPlayEnd", "save"}));
   EXPECT_EQ(previousAtEnd, "LoadingScene");
-  EXPECT_EQ(shared::GlobalConfigHelper::PreviousSceneName, "MainScene");
+  EXPECT_EQ(f.globalConfig.PreviousSceneName, "MainScene");
   const std::vector<data::SavedStateInfo> partly = {{"A", 1}};
   EXPECT_EQ(f.dataManager().SaveInfo()->SavedStates, partly);
   // Nothing is torn down inside the dispatch.
@@ -230,5 +230,4 @@ TEST(StatesManager, LosingSavesAndReloadsTheLoadingSceneAlone) {
   ASSERT_EQ(f.world.scenes().size(), 1u);
   EXPECT_EQ(f.world.scenes().front()->name(), "LoadingScene");
   EXPECT_EQ(f.world.activeScene(), f.world.scenes().front());
-  shared::GlobalConfigHelper::PreviousSceneName.clear();
 }

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include "app/ContainerBridge.h"
 #include "app/GameApplication.h"
 #include "app/MainContextRoot.h"
 #include "platform/core/Log.h"
@@ -23,7 +22,7 @@ TEST(HeadlessBoot, LoadingSceneBringsUpTheMainSceneWithoutErrors) {
   EXPECT_EQ(game.Run(), 0);
   EXPECT_EQ(game.framesRun(), 120);
   EXPECT_NE(game.world().GetSceneByName("MainScene"), nullptr);
-  EXPECT_NE(app::ContainerBridge::Instance, nullptr);
+  EXPECT_NE(game.mainContext(), nullptr);
   auto summary = nlohmann::json::parse(game.SummaryJson());
   EXPECT_EQ(summary["errors"], 0) << log.Text();
   EXPECT_EQ(summary["frames"], 120);

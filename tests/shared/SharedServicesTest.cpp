@@ -131,6 +131,8 @@ struct Counter : shared::ListenerBase {
 TEST(EventsDispatcher, ListenersRunByOrderAndLeaveWithTheirObject) {
   std::vector<int> calls;
   core::World world;
+  shared::EventsDispatcher hub;
+  world.SetFacility(&hub);
   auto make = [&](int id, int order) {
     auto& o = world.CreateGameObject("l", nullptr, nullptr, true);
     auto* c = o.AddComponent<Counter>();
@@ -143,10 +145,30 @@ TEST(EventsDispatcher, ListenersRunByOrderAndLeaveWithTheirObject) {
   make(1, 5);
   auto* second = make(2, 0);
   make(3, 2);
-  shared::EventsDispatcher::Dispatch(shared::Events::OnStartGame);
+  hub.Dispatch(shared::Events::OnStartGame);
   EXPECT_EQ(calls, (std::vector<int>{2, 3, 1}));
   world.DestroyImmediate(*second);
   calls.clear();
-  shared::EventsDispatcher::Dispatch(shared::Events::OnStartGame);
+  hub.Dispatch(shared::Events::OnStartGame);
   EXPECT_EQ(calls, (std::vector<int>{3, 1}));
+  EXPECT_EQ(hub.ListenerCount(shared::Events::OnStartGame), 2u);
+  // Another world's hub (a second game in the same process) hears none of them.
+  shared::EventsDispatcher otherHub;
+  calls.clear();
+  otherHub.Dispatch(shared::Events::OnStartGame);
+  EXPECT_TRUE(calls.empty());
+  EXPECT_EQ(otherHub.ListenerCount(shared::Events::OnStartGame), 0u);
+}
+
+// A listener in a world without a hub is not registered, and says so.
+TEST(EventsDispatcher, AListenerWithoutAHubIsReportedAndKeptOut) {
+  std::vector<int> calls;
+  core::World world;
+  core::LogCapture log;
+  auto& o = world.CreateGameObject("l", nullptr, nullptr, true);
+  o.AddComponent<Counter>()->calls = &calls;
+  world.FinishConstruction(o);
+  EXPECT_TRUE(log.Contains("ListenerBase -> No events dispatcher")) << log.Text();
+  world.DestroyImmediate(o);
+  EXPECT_TRUE(calls.empty());
 }

@@ -1,9 +1,9 @@
 #include "player/soldier/TouchManager.h"
 
+#include "shared/Debugger.h"
 #include "shared/Signals.h"
 #include "data/IGameModel.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/ioc/Injector.h"
@@ -34,7 +34,7 @@ void TouchManager::Inject(platform::ioc::Injector& in) {
 
 void TouchManager::StartPolling() {
   if (!input) {
-    platform::core::Log::Error("TouchManager -> no touch input facility: the player cannot be steered");
+    shared::Debugger::LogError("TouchManager -> no touch input facility: the player cannot be steered");
     return;
   }
   // Steering follows one finger; the others must not take over the drag.

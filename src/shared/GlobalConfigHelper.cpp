@@ -1,8 +1,0 @@
-#include "shared/GlobalConfigHelper.h"
-
-namespace shared {
-
-std::string GlobalConfigHelper::PreviousSceneName;
-bool GlobalConfigHelper::IsBannerLoaded = false;
-
-}  // namespace shared
