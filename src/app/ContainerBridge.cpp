@@ -17,8 +17,8 @@ ContainerBridge::~ContainerBridge() {
 void ContainerBridge::Inject(platform::ioc::Injector& in) {
   in(coroutineExecutor);
   in(processRemoteConfigInitedSignal);
-  // Optional: without a remote configuration service every value stays local.
-  if (in.Has<platform::sdk::IRemoteConfig>()) in(remoteConfig);
+  // Without a remote configuration service every value stays local.
+  in.Optional(remoteConfig);
 }
 
 void ContainerBridge::Init() {

@@ -96,7 +96,7 @@ bool GameApplication::Boot() {
       platform::core::Log::Error("GameApplication -> --autoplay needs a pilot, and none was given");
       return false;
     }
-    pilot_ = makePilot_(world_, *scripted_);
+    pilot_ = makePilot_(world_, *scripted_, input_, events_);
   }
   return true;
 }

@@ -60,7 +60,7 @@ void AttackPointMediator::OnTriggerExitEvent(platform::core::GameObject& other) 
 
 void AttackPointMediator::ProcessPointFillDone() {
   view->Hide();
-  if (startAttackSignal) startAttackSignal->Dispatch();
+  startAttackSignal->Dispatch();
 }
 
 }  // namespace player
