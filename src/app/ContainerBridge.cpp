@@ -23,7 +23,6 @@ void ContainerBridge::Inject(platform::ioc::Injector& in) {
 
 void ContainerBridge::Init() {
   Instance = this;
-  if (!coroutineExecutor) return;
   coroutineExecutor->StartCoroutine([](ContainerBridge* self) -> platform::routines::Routine {
     if (!self->remoteConfig) co_return;
     if (self->remoteConfig->IsReady()) {
@@ -39,7 +38,7 @@ void ContainerBridge::Init() {
 }
 
 void ContainerBridge::Dispatch() {
-  if (dispatched || !processRemoteConfigInitedSignal) return;
+  if (dispatched) return;
   dispatched = true;
   processRemoteConfigInitedSignal->Dispatch();
 }

@@ -18,7 +18,7 @@ MainContext::MainContext(MainContextRoot& view, OptionsRoot* optionsRootArg)
 MainContext::~MainContext() { data::DVR::ClearSource(view_.world().Facility<platform::sdk::IRemoteConfig>()); }
 
 void MainContext::Launch() {
-  if (auto* start = injector().Get<shared::StartSignal>()) start->Dispatch();
+  injector().Get<shared::StartSignal>()->Dispatch();
 }
 
 void MainContext::SetPause(bool) { injector().Get<shared::SetPauseGameSignal>(); }

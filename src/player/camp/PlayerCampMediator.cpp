@@ -75,9 +75,8 @@ void PlayerCampMediator::SetCampSavedPosition() {
 }
 
 void PlayerCampMediator::ProcessPlayerCampAttacked(float damage) {
-  const data::SaveInfo* save = dataManager ? dataManager->SaveInfo() : nullptr;
-  if (save && !save->BaseHealed && statesManager && statesManager->CurrentEnemyStateNum() > 0 && setHintDirectionSignal)
-    setHintDirectionSignal->Dispatch(view->paySpot);
+  const data::SaveInfo* save = dataManager->SaveInfo();
+  if (save && !save->BaseHealed && statesManager->CurrentEnemyStateNum() > 0) setHintDirectionSignal->Dispatch(view->paySpot);
   view->ApplyDamage(damage);
 }
 

@@ -169,8 +169,7 @@ void PlayerCampView::SetFill(float value) {
 
 void PlayerCampView::ShowHealth() {
   if (hitpointsBar) hitpointsBar->SetProgress(health.Progress());
-  if (onPlayerCampHealthChangeSignal)
-    onPlayerCampHealthChangeSignal->Dispatch(health.CurrentHitPoints(), health.MaxHitPoints());
+  onPlayerCampHealthChangeSignal->Dispatch(health.CurrentHitPoints(), health.MaxHitPoints());
 }
 
 void PlayerCampView::Update() {

@@ -18,7 +18,7 @@ void AttackPointMediator::OnRegister() {
   if (!view) return;
   // A win moves the camp's state on while the scene stays loaded: the next state's point
   // shows when the next play begins.
-  if (levelPlayStartSignal) connections.Listen(levelPlayStartSignal, [this] { ProcessLevelPlayStart(); });
+  connections.Listen(levelPlayStartSignal, [this] { ProcessLevelPlayStart(); });
   if (!IsInCampState()) {
     view->HideAtOnce();
     return;
