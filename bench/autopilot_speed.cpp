@@ -35,7 +35,7 @@ void RunGame(benchmark::State& state, bool withPilot) {
       state.SkipWithError("the game did not boot");
       return;
     }
-    autopilot::Autopilot pilot(game->world(), game->scriptedTouches());
+    autopilot::Autopilot pilot(game->world(), game->scriptedTouches(), game->input(), game->events());
     state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
     for (int frame = 0, n = static_cast<int>(gameSeconds / kDt); frame < n; ++frame) {

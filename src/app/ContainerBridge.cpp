@@ -14,12 +14,11 @@ ContainerBridge::~ContainerBridge() {
 void ContainerBridge::Inject(platform::ioc::Injector& in) {
   in(coroutineExecutor);
   in(processRemoteConfigInitedSignal);
-  // Optional: without a remote configuration service every value stays local.
-  if (in.Has<platform::sdk::IRemoteConfig>()) in(remoteConfig);
+  // Without a remote configuration service every value stays local.
+  in.Optional(remoteConfig);
 }
 
 void ContainerBridge::Init() {
-  if (!coroutineExecutor) return;
   coroutineExecutor->StartCoroutine([](ContainerBridge* self) -> platform::routines::Routine {
     if (!self->remoteConfig) co_return;
     if (self->remoteConfig->IsReady()) {
@@ -35,7 +34,7 @@ void ContainerBridge::Init() {
 }
 
 void ContainerBridge::Dispatch() {
-  if (dispatched || !processRemoteConfigInitedSignal) return;
+  if (dispatched) return;
   dispatched = true;
   processRemoteConfigInitedSignal->Dispatch();
 }

@@ -105,7 +105,7 @@ bool GameApplication::Boot() {
       shared::Debugger::LogError("GameApplication -> --autoplay needs a pilot, and none was given");
       return false;
     }
-    pilot_ = makePilot_(world_, *scripted_);
+    pilot_ = makePilot_(world_, *scripted_, input_, events_);
   }
   return true;
 }

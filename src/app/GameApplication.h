@@ -68,6 +68,7 @@ class GameApplication {
   const GameOptions& options() const { return options_; }
   long framesRun() const { return frames_; }
   platform::input::Input& input() { return input_; }
+  platform::ui::EventSystem& events() { return events_; }
   platform::render::Renderer& renderer() { return *renderer_; }
   platform::render::Window* window() { return window_.get(); }
   // Touches made by code (tests, the autopilot), fed to the same input as a finger.

@@ -11,7 +11,11 @@ namespace platform::core {
 class World;
 }
 namespace platform::input {
+class Input;
 class ScriptedTouchSource;
+}
+namespace platform::ui {
+class EventSystem;
 }
 
 namespace app {
@@ -25,6 +29,10 @@ class IPilot {
   virtual const std::string& Status() const = 0;
 };
 
-using PilotFactory = std::function<std::unique_ptr<IPilot>(platform::core::World&, platform::input::ScriptedTouchSource&)>;
+// Made with the world it looks at, the finger it moves, the input it presses on (the screen's
+// size) and the interface that may lie under a press.
+using PilotFactory = std::function<std::unique_ptr<IPilot>(platform::core::World&, platform::input::ScriptedTouchSource&,
+                                                           const platform::input::Input&,
+                                                           const platform::ui::EventSystem&)>;
 
 }  // namespace app

@@ -16,7 +16,7 @@ MainContext::MainContext(MainContextRoot& view, OptionsRoot* optionsRootArg)
 MainContext::~MainContext() = default;
 
 void MainContext::Launch() {
-  if (auto* start = injector().Get<shared::StartSignal>()) start->Dispatch();
+  injector().Get<shared::StartSignal>()->Dispatch();
 }
 
 void MainContext::SetPause(bool) { injector().Get<shared::SetPauseGameSignal>(); }

@@ -90,6 +90,7 @@
 #include "platform/input/Input.h"
 #include "platform/ioc/MediationBinder.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/MaterialLibrary.h"
 #include "platform/routines/RoutineRunner.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/sdk/IRemoteConfig.h"
@@ -128,18 +129,22 @@ void MainContext::MapBindings() {
   BindMediators();
   // 6. Signals that run commands.
   BindCommands();
-  // The save reads the balances and how far the campaign has got; bound before anything
-  // creates the facade.
-  injector().BindValue<data::ICurrencyBalances>(injector().Get<economy::CurrencyManager>());
-  injector().BindValue<shared::IPayCoinSource>(injector().Get<economy::CurrenciesPool>());
-  injector().BindValue<shared::ICoinWallet>(injector().Get<economy::CurrencyManager>());
-  injector().BindValue<shared::ICurrencyService>(injector().Get<economy::CurrencyManager>());
-  injector().BindValue<data::ICampaignProgress>(injector().Get<campaign::StatesManager>());
+  // The services other folders reach through an interface. Aliases, so that nothing is made
+  // here: the save reads the balances and how far the campaign has got while those services
+  // need the save back, and the container resolves each pair on first use.
+  auto& in = injector();
+  in.BindAlias<data::ICurrencyBalances, economy::CurrencyManager>();
+  in.BindAlias<shared::IPayCoinSource, economy::CurrenciesPool>();
+  in.BindAlias<shared::ICoinWallet, economy::CurrencyManager>();
+  in.BindAlias<shared::ICurrencyService, economy::CurrencyManager>();
+  in.BindAlias<data::ICampaignProgress, campaign::StatesManager>();
   // The facade asks the stats rules whether a weapon may be bought.
-  injector().BindValue<data::IWeaponUnlockRule>(injector().Get<progression::StatsHelper>());
+  in.BindAlias<data::IWeaponUnlockRule, progression::StatsHelper>();
 }
 
-// The engine facilities this world offers, and the context's own root object.
+// The engine facilities this world offers, and the context's own root object: the game's
+// classes take them by injection, never from the world. A facility the world lacks stays
+// unbound, and the first class that needs it says so.
 void MainContext::BindPlatform() {
   auto& in = injector();
   platform::core::World& world = view_.world();
@@ -153,6 +158,7 @@ void MainContext::BindPlatform() {
   if (auto* f = world.Facility<platform::tween::TweenManager>()) in.BindValue(f);
   if (auto* f = world.Facility<platform::audio::AudioDevice>()) in.BindValue(f);
   if (auto* f = world.Facility<platform::physics::PhysicsWorld>()) in.BindValue(f);
+  if (auto* f = world.Facility<platform::render::MaterialLibrary>()) in.BindValue(f);
   if (auto* f = world.Facility<platform::storage::Storage>()) in.BindValue(f);
   if (auto* f = world.Facility<platform::storage::PreferenceStore>()) in.BindValue(f);
   if (auto* f = world.Facility<data::AppVersion>()) in.BindValue(f);

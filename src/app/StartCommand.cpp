@@ -31,15 +31,15 @@ void StartCommand::Inject(platform::ioc::Injector& in) {
 // states spawn enemies, and the remote configuration bridge starts after the ads manager.
 void StartCommand::Execute() {
   // Reads the save file (creating it on a first start) and completes the record.
-  if (dataManager) dataManager->Init();
-  if (currenciesPool) currenciesPool->Init();
-  if (enemiesPool) enemiesPool->Init();
-  if (bulletsPool) bulletsPool->Init();
-  if (fxPool) fxPool->Init();
-  if (currencyManager) currencyManager->Init();
-  if (statesManager) statesManager->Init();
-  if (containerBridge) containerBridge->Init();
-  if (checkAnyStartMessagesToShowSignal) checkAnyStartMessagesToShowSignal->Dispatch();
+  dataManager->Init();
+  currenciesPool->Init();
+  enemiesPool->Init();
+  bulletsPool->Init();
+  fxPool->Init();
+  currencyManager->Init();
+  statesManager->Init();
+  containerBridge->Init();
+  checkAnyStartMessagesToShowSignal->Dispatch();
 }
 
 }  // namespace app

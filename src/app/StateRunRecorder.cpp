@@ -19,9 +19,12 @@
 namespace app {
 namespace {
 
+// The recorder reads whatever context is up, a test's smaller one too.
 template <class T>
 T* Optional(platform::ioc::Injector& in) {
-  return in.Has<T>() ? in.Get<T>() : nullptr;
+  T* found = nullptr;
+  in.Optional(found);
+  return found;
 }
 
 }  // namespace

@@ -17,14 +17,17 @@ namespace {
 constexpr float kSteadyWalkSpeed = 3.f;
 }  // namespace
 
-Autopilot::Autopilot(platform::core::World& world, platform::input::ScriptedTouchSource& touches)
-    : world_(world), reader_(world), walker_(touches, steering_) {
+Autopilot::Autopilot(platform::core::World& world, platform::input::ScriptedTouchSource& touches,
+                     const platform::input::Input& input, const platform::ui::EventSystem& events)
+    : world_(world), input_(input), events_(events), reader_(world), walker_(touches, steering_) {
   // A careful learner: bumps and slides along walls must not turn the steering much.
   steering_.learningRate = 0.05f;
 }
 
-std::unique_ptr<app::IPilot> Autopilot::Create(platform::core::World& world, platform::input::ScriptedTouchSource& touches) {
-  return std::make_unique<Autopilot>(world, touches);
+std::unique_ptr<app::IPilot> Autopilot::Create(platform::core::World& world, platform::input::ScriptedTouchSource& touches,
+                                               const platform::input::Input& input,
+                                               const platform::ui::EventSystem& events) {
+  return std::make_unique<Autopilot>(world, touches, input, events);
 }
 
 Autopilot::~Autopilot() { walker_.Release(); }
@@ -35,9 +38,7 @@ void Autopilot::Look(float time) {
   if (auto* camera = camera_.Get()) steering_.SetCameraForward(camera->transform().forward());
   // The finger lands afresh only with the finger up; look for a free spot now and then.
   if (!walker_.IsPressed() && time >= nextPressCheck_) {
-    if (auto* input = world_.Facility<platform::input::Input>())
-      walker_.SetPressPoint(pressPoint_.Choose(world_.Facility<platform::ui::EventSystem>(),
-                                               glm::vec2(input->screenSize()), walker_.tuning.dragPixels));
+    walker_.SetPressPoint(pressPoint_.Choose(&events_, glm::vec2(input_.screenSize()), walker_.tuning.dragPixels));
     nextPressCheck_ = time + 0.5f;
   }
 

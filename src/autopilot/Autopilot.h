@@ -22,7 +22,11 @@ namespace platform::core {
 class World;
 }
 namespace platform::input {
+class Input;
 class ScriptedTouchSource;
+}
+namespace platform::ui {
+class EventSystem;
 }
 namespace platform::render {
 class Camera;
@@ -32,13 +36,16 @@ namespace autopilot {
 
 class Autopilot : public app::IPilot {
  public:
-  Autopilot(platform::core::World& world, platform::input::ScriptedTouchSource& touches);
+  Autopilot(platform::core::World& world, platform::input::ScriptedTouchSource& touches,
+            const platform::input::Input& input, const platform::ui::EventSystem& events);
   ~Autopilot();
   Autopilot(const Autopilot&) = delete;
   Autopilot& operator=(const Autopilot&) = delete;
 
   // What --autoplay runs with: the application makes its pilot through this.
-  static std::unique_ptr<app::IPilot> Create(platform::core::World& world, platform::input::ScriptedTouchSource& touches);
+  static std::unique_ptr<app::IPilot> Create(platform::core::World& world, platform::input::ScriptedTouchSource& touches,
+                                             const platform::input::Input& input,
+                                             const platform::ui::EventSystem& events);
 
   // Looks, decides and moves the finger for the frame about to run.
   void Update(float deltaTime) override;
@@ -61,6 +68,8 @@ class Autopilot : public app::IPilot {
   void Learn(float time);
 
   platform::core::World& world_;
+  const platform::input::Input& input_;
+  const platform::ui::EventSystem& events_;
   SceneReader reader_;
   GoalChooser chooser_;
   DragSteering steering_;

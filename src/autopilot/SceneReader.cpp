@@ -95,8 +95,9 @@ void SceneReader::Scan() {
 economy::CurrencyManager* SceneReader::Wallet() {
   app::MainContextRoot* root = root_.Get();
   if (!root || !root->context()) return nullptr;
-  auto& in = root->context()->injector();
-  return in.Has<economy::CurrencyManager>() ? in.Get<economy::CurrencyManager>() : nullptr;
+  economy::CurrencyManager* wallet = nullptr;
+  root->context()->injector().Optional(wallet);
+  return wallet;
 }
 
 void SceneReader::Read(float time, ScenePicture& picture) {

@@ -4,7 +4,6 @@
 #include "data/CommonOptions.h"
 #include "data/EnemyOptions.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/World.h"
 #include "platform/ioc/Injector.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -15,14 +14,14 @@ void DefenceEnemyAttackedCommand::Inject(platform::ioc::Injector& in) {
   in(AttackedEnemy);
   in(enemyOptions);
   in(commonOptions);
+  in(physics);
 }
 
 void DefenceEnemyAttackedCommand::Execute() {
-  if (!AttackedEnemy || !enemyOptions || !commonOptions) return;
+  if (!AttackedEnemy) return;
   platform::core::GameObject* player = commonOptions->PlayerObject();
   platform::core::Transform& attacked = AttackedEnemy->EnemyTransform();
-  auto* physics = attacked.gameObject().world().Facility<platform::physics::PhysicsWorld>();
-  if (!player || !physics) return;
+  if (!player) return;
   const auto colliders =
       physics->OverlapSphere(attacked.position(), enemyOptions->AttackedHelpingRadius, EnemyLayerMask);
   for (platform::physics::Collider* collider : colliders) {

@@ -8,6 +8,9 @@
 namespace platform::ioc {
 class Injector;
 }
+namespace platform::physics {
+class PhysicsWorld;
+}
 namespace data {
 class CommonOptions;
 class EnemyOptions;
@@ -30,6 +33,7 @@ class DefenceEnemyAttackedCommand : public platform::ioc::Command {
  private:
   data::EnemyOptions* enemyOptions = nullptr;
   data::CommonOptions* commonOptions = nullptr;
+  platform::physics::PhysicsWorld* physics = nullptr;
 };
 
 }  // namespace campaign

@@ -8,7 +8,6 @@
 #include "data/DataManager.h"
 #include "data/IGameModel.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/World.h"
 #include "platform/ioc/Injector.h"
 #include "platform/routines/RoutineRunner.h"
 #include "platform/routines/Wait.h"
@@ -39,8 +38,8 @@ void EnemiesStateMediator::Inject(platform::ioc::Injector& in) {
   in(attackFinishedSignal);
   in(flagCapturingAllowedSignal);
   in(showFlagDirectionSignal);
+  in(routineRunner);
   // The sounds (the looping flag sound) and analytics services are injected here once they exist.
-  if (view) view->Inject(in);
 }
 
 void EnemiesStateMediator::OnRegister() {
@@ -57,13 +56,10 @@ void EnemiesStateMediator::OnRegister() {
 
   // Views register when the scene loads, before the start command has read the save: the
   // state then restores itself as soon as the save is there.
-  if (IsSaveReady()) {
+  if (IsSaveReady())
     RestoreFromSave();
-  } else if (auto* runner = view->world().Facility<platform::routines::RoutineRunner>()) {
-    runner->Start(view, WhenReady([this] { return IsSaveReady(); }, [this] { RestoreFromSave(); }));
-  } else {
-    shared::Debugger::LogError("EnemiesStateMediator -> No save and no routine runner: " + view->id + " not restored");
-  }
+  else
+    routineRunner->Start(view, WhenReady([this] { return IsSaveReady(); }, [this] { RestoreFromSave(); }));
 }
 
 void EnemiesStateMediator::OnRemove() {
@@ -72,10 +68,10 @@ void EnemiesStateMediator::OnRemove() {
 }
 
 bool EnemiesStateMediator::IsActiveState() const {
-  return statesManager && view && statesManager->CurrentEnemyState() == static_cast<IEnemyState*>(view);
+  return statesManager->CurrentEnemyState() == static_cast<IEnemyState*>(view);
 }
 
-bool EnemiesStateMediator::IsSaveReady() const { return dataManager && dataManager->SaveInfo(); }
+bool EnemiesStateMediator::IsSaveReady() const { return dataManager->SaveInfo() != nullptr; }
 
 void EnemiesStateMediator::RestoreFromSave() {
   if (restored || !IsSaveReady()) return;
@@ -100,12 +96,8 @@ void EnemiesStateMediator::ListenToBarracks() {
   for (platform::core::GameObject* wave : view->WaveObjects()) {
     auto* barrack = wave->GetComponent<EnemyBarrackView>();
     if (!barrack) continue;
-    connections.Listen(barrack->OnStagesSpawnedSignal, [this] {
-      if (auto* runner = view->world().Facility<platform::routines::RoutineRunner>())
-        runner->Start(view, AtEndOfFrame([this] { TryOpenFlag(); }));
-      else
-        TryOpenFlag();
-    });
+    connections.Listen(barrack->OnStagesSpawnedSignal,
+                       [this] { routineRunner->Start(view, AtEndOfFrame([this] { TryOpenFlag(); })); });
   }
 }
 
@@ -119,7 +111,7 @@ void EnemiesStateMediator::ProcessStartAttack() {
 void EnemiesStateMediator::ProcessEnemyDead() { TryOpenFlag(); }
 
 void EnemiesStateMediator::TryOpenFlag() {
-  if (flagOpened || !IsActiveState() || !gameModel) return;
+  if (flagOpened || !IsActiveState()) return;
   platform::core::Transform* attackers = view->AttackingEnemies();
   if (attackers && attackers->childCount() > 0) return;
   if (!gameModel->EnemySpawningBarracks().empty()) return;
@@ -134,15 +126,15 @@ void EnemiesStateMediator::TryOpenFlag() {
   flag->SetCapturingAllowed(true);
   // Analytics: the wave "complete" and the capturing-allowed events are logged here once the
   // events service exists.
-  if (flagCapturingAllowedSignal) flagCapturingAllowedSignal->Dispatch();
-  if (showFlagDirectionSignal) showFlagDirectionSignal->Dispatch();
+  flagCapturingAllowedSignal->Dispatch();
+  showFlagDirectionSignal->Dispatch();
 }
 
 void EnemiesStateMediator::ProcessFlagCaptured() {
   // One win per state, however the flag is touched afterwards.
   flagCaptured.Disconnect();
-  if (attackFinishedSignal) attackFinishedSignal->Dispatch();
-  if (statesManager) statesManager->ProcessCurrentStateWin();
+  attackFinishedSignal->Dispatch();
+  statesManager->ProcessCurrentStateWin();
 }
 
 }  // namespace campaign

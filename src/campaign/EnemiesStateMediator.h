@@ -21,6 +21,9 @@ struct StartAttackSignal;
 namespace platform::ioc {
 class Injector;
 }
+namespace platform::routines {
+class RoutineRunner;
+}
 namespace data {
 class DataManager;
 class IGameModel;
@@ -60,6 +63,7 @@ class EnemiesStateMediator : public platform::ioc::MediatorOf<EnemiesStateView> 
   shared::AttackFinishedSignal* attackFinishedSignal = nullptr;
   shared::FlagCapturingAllowedSignal* flagCapturingAllowedSignal = nullptr;
   shared::ShowFlagDirectionSignal* showFlagDirectionSignal = nullptr;
+  platform::routines::RoutineRunner* routineRunner = nullptr;
 
   bool restored = false;
   bool flagOpened = false;

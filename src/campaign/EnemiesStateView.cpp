@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "shared/Debugger.h"
 #include "shared/Signals.h"
 #include "campaign/EnemiesPool.h"
 #include "campaign/FakeEnemy.h"
@@ -62,6 +61,9 @@ void EnemiesStateView::Inject(platform::ioc::Injector& in) {
   in(statesOptions);
   in(enemiesPool);
   in(waveStartedSignal);
+  in(tweenManager);
+  in(routineRunner);
+  in(materialLibrary);
   // The analytics service (wave events) is injected here once it exists.
 }
 
@@ -81,6 +83,8 @@ void EnemiesStateView::SetStatePropsFrom(GameObject* statesPropsContainer) {
 
 void EnemiesStateView::Init() {
   if (statesOptions) SetStatePropsFrom(statesOptions->PropsContainer);
+  // The flag wakes up before any context exists; from here on its zone fades in and out.
+  if (flag) flag->SetTweens(tweenManager);
 }
 
 void EnemiesStateView::InitEnemies() {
@@ -123,17 +127,15 @@ glm::vec3 EnemiesStateView::AttackPoint() const {
 }
 
 void EnemiesStateView::StartAttack() {
-  auto* tweens = world().Facility<platform::tween::TweenManager>();
   if (firstWaveContainer && firstWaveContainer->activeSelf()) {
-    if (waveStartedSignal) waveStartedSignal->Dispatch(0.f, static_cast<int>(attackingFakeEnemies.size()));
+    waveStartedSignal->Dispatch(0.f, static_cast<int>(attackingFakeEnemies.size()));
     // Analytics: the wave event with status "start" is logged here once the events service exists.
-    auto* routines = world().Facility<platform::routines::RoutineRunner>();
     platform::core::Random& random = world().random();
     const glm::vec3 point = AttackPoint();
     float delay = gatesMovingTime;
     for (FakeEnemy* fake : attackingFakeEnemies) {
       const float offset = random.Range(minMaxSplineOffset.x, minMaxSplineOffset.y);
-      IEnemy* enemy = enemiesPool ? enemiesPool->Take(fake->Type) : nullptr;
+      IEnemy* enemy = enemiesPool->Take(fake->Type);
       if (enemy) {
         platform::core::Transform& body = enemy->EnemyTransform();
         body.SetParent(AttackingEnemies(), true);
@@ -143,8 +145,8 @@ void EnemiesStateView::StartAttack() {
         object.SetActive(true);
         if (enemy->IsInited())
           enemy->StartAttackCamp(point, offset, delay, false);
-        else if (routines)
-          routines->Start(this, StartAttackCampAtEndOfFrame(&object, enemy, point, offset, delay));
+        else
+          routineRunner->Start(this, StartAttackCampAtEndOfFrame(&object, enemy, point, offset, delay));
       }
       fake->gameObject().SetActive(false);
       world().Destroy(fake->gameObject());
@@ -154,25 +156,22 @@ void EnemiesStateView::StartAttack() {
     firstWaveContainer->SetActive(false);
   }
   SpawnTowerPoints();
-  if (attackGates && tweens) {
+  if (attackGates) {
     platform::core::Transform& gates = attackGates->transform();
-    tweens->MoveY(gates, gates.position().y - gatesMovingOffsetY, gatesMovingTime);
-  } else if (attackGates) {
-    attackGates->transform().Translate(glm::vec3(0.f, -gatesMovingOffsetY, 0.f));
+    tweenManager->MoveY(gates, gates.position().y - gatesMovingOffsetY, gatesMovingTime);
   }
 }
 
 void EnemiesStateView::SpawnTowerPoints() {
-  auto* tweens = world().Facility<platform::tween::TweenManager>();
   const float showingTime = statesOptions ? statesOptions->TowerPointShowingTime : 0.f;
   float delay = 0;
   for (GameObject* point : towerPoints) {
     platform::core::Transform& t = point->transform();
     const float scale = t.localScale().x;
     point->SetActive(true);
-    if (!tweens || showingTime <= 0) continue;
+    if (showingTime <= 0) continue;
     t.SetLocalScale(glm::vec3(0.f));
-    tweens->Scale(t, scale, showingTime).SetEase(Ease::InOutBounce).SetDelay(delay);
+    tweenManager->Scale(t, scale, showingTime).SetEase(Ease::InOutBounce).SetDelay(delay);
     delay += showingTime;
   }
 }
@@ -190,15 +189,14 @@ void EnemiesStateView::RecolorFloor(platform::render::MeshRenderer& renderer, fl
   platform::render::Material won = renderer.material();
   won.color = winFloorColor;
   won.shadowColor = winFloorShadowColor;
-  auto* tweens = world().Facility<platform::tween::TweenManager>();
-  if (!tweens || changingTime <= 0) {
+  if (changingTime <= 0) {
     renderer.SetMaterial(won);
     return;
   }
   const platform::render::Material from = renderer.material();
   platform::render::MeshRenderer* target = &renderer;
   auto progress = std::make_shared<float>(0.f);
-  tweens->To(
+  tweenManager->To(
       target, [progress] { return *progress; },
       [target, from, won, progress](float p) {
         *progress = p;
@@ -212,16 +210,9 @@ void EnemiesStateView::RecolorFloor(platform::render::MeshRenderer& renderer, fl
 
 void EnemiesStateView::ReplaceWonMaterials(GameObject& root) {
   if (!statesOptions) return;
-  auto* library = world().Facility<platform::render::MaterialLibrary>();
-  if (!library) {
-    if (!statesOptions->MaterialReplacingInfos.empty())
-      shared::Debugger::LogError("EnemiesStateView -> No material library: won materials stay off on " +
-                              gameObject().name);
-    return;
-  }
   for (const data::WinLoseMaterialInfo& info : statesOptions->MaterialReplacingInfos) {
     if (info.LoseMaterial.empty()) continue;
-    library->ReplaceInChildren(root, info.LoseMaterial, info.WinMaterial);
+    materialLibrary->ReplaceInChildren(root, info.LoseMaterial, info.WinMaterial);
   }
 }
 
@@ -238,25 +229,23 @@ void EnemiesStateView::ChangeToWinFloorMaterial(float changingTime) {
 }
 
 void EnemiesStateView::ShowWinObjects(float showingTime) {
-  auto* tweens = world().Facility<platform::tween::TweenManager>();
   for (GameObject* object : winShowingObjects) {
     object->SetActive(true);
-    if (!tweens || showingTime <= 0) continue;
+    if (showingTime <= 0) continue;
     platform::core::Transform& t = object->transform();
     const float scale = t.localScale().x;
     t.SetLocalScale(glm::vec3(0.f));
-    tweens->Scale(t, scale, showingTime).SetEase(Ease::InOutSine);
+    tweenManager->Scale(t, scale, showingTime).SetEase(Ease::InOutSine);
   }
 }
 
 void EnemiesStateView::HideEnemyObjects(float hidingTime) {
-  auto* tweens = world().Facility<platform::tween::TweenManager>();
   for (GameObject* object : winHidingObjects) {
-    if (!tweens || hidingTime <= 0) {
+    if (hidingTime <= 0) {
       object->transform().SetLocalScale(glm::vec3(0.f));
       continue;
     }
-    tweens->Scale(object->transform(), 0.f, hidingTime).SetEase(Ease::InOutSine);
+    tweenManager->Scale(object->transform(), 0.f, hidingTime).SetEase(Ease::InOutSine);
   }
 }
 

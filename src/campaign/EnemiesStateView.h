@@ -20,6 +20,15 @@ struct WaveStartedSignal;
 namespace platform::ioc {
 class Injector;
 }
+namespace platform::render {
+class MaterialLibrary;
+}
+namespace platform::routines {
+class RoutineRunner;
+}
+namespace platform::tween {
+class TweenManager;
+}
 namespace data {
 class EnemyOptions;
 class StatesOptions;
@@ -101,8 +110,9 @@ class EnemiesStateView : public platform::ioc::View, public IEnemyState, public 
   // Takes the state's props group: child number `order` of the container, when it has one.
   void SetStatePropsFrom(platform::core::GameObject* statesPropsContainer);
 
+  // By the context when the view registers.
   void Inject(platform::ioc::Injector& in);
-  // Takes the props group from the states' options.
+  // Takes the props group from the states' options and lends the flag the tween manager.
   void Init();
   // Collects the posed guards and first-wave fakes; the fake nearest the attack position
   // marches first.
@@ -135,6 +145,9 @@ class EnemiesStateView : public platform::ioc::View, public IEnemyState, public 
   data::StatesOptions* statesOptions = nullptr;
   EnemiesPool* enemiesPool = nullptr;
   shared::WaveStartedSignal* waveStartedSignal = nullptr;
+  platform::tween::TweenManager* tweenManager = nullptr;
+  platform::routines::RoutineRunner* routineRunner = nullptr;
+  platform::render::MaterialLibrary* materialLibrary = nullptr;
 
   platform::core::Transform* stateProps = nullptr;
   glm::vec3 statePosition{0.f};

@@ -12,7 +12,6 @@
 #include "data/EnemyOptions.h"
 #include "data/IGameModel.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/World.h"
 #include "platform/ioc/Injector.h"
 #include "platform/routines/RoutineRunner.h"
 #include "platform/routines/Wait.h"
@@ -61,8 +60,9 @@ void EnemyBarrackMediator::Inject(platform::ioc::Injector& in) {
   in(forceWinLevelSignal);
   in(showFlagDirectionSignal);
   in(tryShowOfferPopupSignal);
+  in(tweenManager);
+  in(routineRunner);
   // The analytics service (wave events) is injected here once it exists.
-  if (view) view->Inject(in);
 }
 
 void EnemyBarrackMediator::OnRegister() {
@@ -75,7 +75,7 @@ void EnemyBarrackMediator::OnRegister() {
 
   const glm::vec3 position = view->transform().position();
   attackPoint = position;
-  GameObject* road = enemyOptions ? enemyOptions->EnemyPath : nullptr;
+  GameObject* road = enemyOptions->EnemyPath;
   if (auto* path = road ? road->GetComponent<platform::spline::SplinePath>() : nullptr)
     attackPoint = path->Project(position).position;
   else
@@ -92,7 +92,7 @@ void EnemyBarrackMediator::OnRemove() {
 }
 
 IEnemyState* EnemyBarrackMediator::CurrentState() const {
-  return statesManager ? statesManager->CurrentEnemyState() : nullptr;
+  return statesManager->CurrentEnemyState();
 }
 
 bool EnemyBarrackMediator::IsFieldClear() const {
@@ -106,7 +106,7 @@ bool EnemyBarrackMediator::IsFieldClear() const {
 void EnemyBarrackMediator::JoinAttack() {
   // A finished wave's barrack is hidden at load, possibly before this mediator registered and
   // could hear it go: a hidden barrack never joins.
-  if (joined || !gameModel || !view->gameObject().activeInHierarchy()) return;
+  if (joined || !view->gameObject().activeInHierarchy()) return;
   IEnemyState* state = CurrentState();
   platform::core::Transform* stateTransform = state ? state->StateTransform() : nullptr;
   if (!stateTransform || !view->transform().IsChildOf(*stateTransform)) return;
@@ -118,7 +118,7 @@ void EnemyBarrackMediator::JoinAttack() {
   });
   joined = true;
   attack.Listen(enemyDeadSignal, [this](IEnemy*) { ProcessWaveCleared(); });
-  if (forceWinLevelSignal) forceWin = forceWinLevelSignal->AddListener([this] { ProcessForceWin(); });
+  forceWin = forceWinLevelSignal->AddListener([this] { ProcessForceWin(); });
 
   // Only a barrack with no earlier wave still to play starts at once; the others wait for
   // the field to clear. The state may already have hidden its first-wave container while
@@ -134,7 +134,7 @@ void EnemyBarrackMediator::JoinAttack() {
 void EnemyBarrackMediator::StartAttack(bool allowInter) {
   if (started) return;
   started = true;
-  if (gameModel && gameModel->EnemySpawningBarracks().size() == 1 && tryShowOfferPopupSignal)
+  if (gameModel->EnemySpawningBarracks().size() == 1)
     tryShowOfferPopupSignal->Dispatch(shared::ShowingOrderPopupCase::OnStartLastWave);
   attack.Listen(view->OnStagesSpawnedSignal, [this] { ProcessStagesSpawned(); });
   attack.Listen(view->OnSpawningEnd, [this] { ProcessSpawningEnd(); });
@@ -143,12 +143,12 @@ void EnemyBarrackMediator::StartAttack(bool allowInter) {
 
 void EnemyBarrackMediator::ProcessStageStart() {
   const BarrackSpawnStage* stage = view->CurrentStage();
-  if (stage && stage->IsFlagDefenders && showFlagDirectionSignal) showFlagDirectionSignal->Dispatch();
+  if (stage && stage->IsFlagDefenders) showFlagDirectionSignal->Dispatch();
 }
 
 void EnemyBarrackMediator::SpawnEnemy(shared::EnemyType type) {
-  if (waveEnemySpawnedSignal) waveEnemySpawnedSignal->Dispatch();
-  IEnemy* enemy = enemiesPool ? enemiesPool->Take(type) : nullptr;
+  waveEnemySpawnedSignal->Dispatch();
+  IEnemy* enemy = enemiesPool->Take(type);
   if (!enemy) return;
 
   IEnemyState* state = CurrentState();
@@ -156,11 +156,10 @@ void EnemyBarrackMediator::SpawnEnemy(shared::EnemyType type) {
   body.SetParent(state ? state->AttackingEnemies() : nullptr, true);
   const platform::core::Transform& spawnAt = view->SpawnPointTransform();
   body.SetPositionAndRotation(spawnAt.position(), spawnAt.rotation());
-  const float scalingTime = enemyOptions ? enemyOptions->SpawnScalingTime : 0.f;
-  auto* tweens = view->world().Facility<platform::tween::TweenManager>();
-  if (tweens && scalingTime > 0) {
+  const float scalingTime = enemyOptions->SpawnScalingTime;
+  if (scalingTime > 0) {
     body.SetLocalScale(glm::vec3(0.f));
-    tweens->Scale(body, 1.f, scalingTime);
+    tweenManager->Scale(body, 1.f, scalingTime);
   } else {
     body.SetLocalScale(glm::vec3(1.f));
   }
@@ -175,8 +174,7 @@ void EnemyBarrackMediator::SpawnEnemy(shared::EnemyType type) {
   }
   const glm::vec3 point = flagDefender ? (state ? DefencePointOf(*state) : body.position())
                                        : (view->setSpawnPointAsAttack ? spawnAt.position() : attackPoint);
-  if (auto* runner = view->world().Facility<platform::routines::RoutineRunner>())
-    runner->Start(view, GiveOrderAtEndOfFrame(&object, enemy, flagDefender, point));
+  routineRunner->Start(view, GiveOrderAtEndOfFrame(&object, enemy, flagDefender, point));
 }
 
 void EnemyBarrackMediator::GiveOrder(IEnemy& enemy, bool flagDefender) {
@@ -190,20 +188,20 @@ void EnemyBarrackMediator::GiveOrder(IEnemy& enemy, bool flagDefender) {
 }
 
 void EnemyBarrackMediator::ProcessWaveCleared() {
-  if (!joined || started || view->IsSpawning() || !gameModel || !IsFieldClear()) return;
+  if (!joined || started || view->IsSpawning() || !IsFieldClear()) return;
   const auto& barracks = gameModel->EnemySpawningBarracks();
   if (barracks.empty() || barracks.front() != view) return;
-  if (waveFinishedSignal) waveFinishedSignal->Dispatch();
+  waveFinishedSignal->Dispatch();
   // Analytics: the wave event with status "complete" is logged here once the events service exists.
   StartAttack(true);
-  if (dataManager) dataManager->SaveStates(true);
+  dataManager->SaveStates(true);
 }
 
 void EnemyBarrackMediator::ProcessStagesSpawned() {
   // Leaving the list now rather than when the barrack has scaled away: a death that clears
   // the field while it hides must start the next barrack, or let the state open its flag.
   LeaveBarracksList();
-  if (!gameModel || !IsFieldClear()) return;
+  if (!IsFieldClear()) return;
   // Nothing of this wave is alive (it spawned nobody): no death will come to start the next one.
   const auto& barracks = gameModel->EnemySpawningBarracks();
   if (barracks.empty()) return;
@@ -216,7 +214,7 @@ void EnemyBarrackMediator::ProcessSpawningEnd() {
   LeaveBarracksList();
   attack.DisconnectAll();
   forceWin.Disconnect();
-  if (dataManager) dataManager->SaveStates(true);
+  dataManager->SaveStates(true);
 }
 
 void EnemyBarrackMediator::ProcessForceWin() {
@@ -231,7 +229,6 @@ void EnemyBarrackMediator::ProcessDisabled() {
 }
 
 void EnemyBarrackMediator::LeaveBarracksList() {
-  if (!gameModel) return;
   auto& barracks = gameModel->EnemySpawningBarracks();
   std::erase(barracks, static_cast<IEnemyBarrack*>(view));
 }

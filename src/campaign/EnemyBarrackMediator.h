@@ -26,6 +26,9 @@ struct WaveFinishedSignal;
 namespace platform::ioc {
 class Injector;
 }
+namespace platform::routines {
+class RoutineRunner;
+}
 namespace platform::tween {
 class TweenManager;
 }
@@ -84,6 +87,8 @@ class EnemyBarrackMediator : public platform::ioc::MediatorOf<EnemyBarrackView> 
   shared::ForceWinLevelSignal* forceWinLevelSignal = nullptr;
   shared::ShowFlagDirectionSignal* showFlagDirectionSignal = nullptr;
   shared::TryShowOfferPopupSignal* tryShowOfferPopupSignal = nullptr;
+  platform::tween::TweenManager* tweenManager = nullptr;
+  platform::routines::RoutineRunner* routineRunner = nullptr;
 
   glm::vec3 attackPoint{0.f};
   bool joined = false;

@@ -12,7 +12,6 @@
 #include "platform/content/ContentLoader.h"
 #include "platform/content/FieldVisitor.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/World.h"
 #include "platform/ioc/Injector.h"
 #include "platform/routines/RoutineRunner.h"
 #include "platform/routines/Wait.h"
@@ -21,29 +20,26 @@
 namespace campaign {
 
 using platform::routines::Routine;
-using platform::routines::RoutineRunner;
 using platform::routines::WaitForSeconds;
 
 void EnemyBarrackView::Inject(platform::ioc::Injector& in) {
   in(remoteConfigOptions);
   in(waveStartedSignal);
   in(waveFinishedSignal);
+  in(routineRunner);
+  in(tweenManager);
+  in(contentLoader);
   // The ads and analytics services are injected here once they exist.
 }
 
 void EnemyBarrackView::StartSpawning(bool allowInter) {
   spawnHash = platform::anim::Animator::StringToHash("OnSpawn");
-  auto* runner = world().Facility<RoutineRunner>();
-  if (!runner) {
-    shared::Debugger::LogError("EnemyBarrackView -> No routine runner: the wave can't start on " + gameObject().name);
-    return;
-  }
-  if (runner->IsRunning(spawningRoutine)) runner->Stop(spawningRoutine);
-  spawningRoutine = runner->Start(this, SpawningRoutine(allowInter));
+  if (routineRunner->IsRunning(spawningRoutine)) routineRunner->Stop(spawningRoutine);
+  spawningRoutine = routineRunner->Start(this, SpawningRoutine(allowInter));
 }
 
 void EnemyBarrackView::StopSpawning() {
-  if (auto* runner = world().Facility<RoutineRunner>()) runner->Stop(spawningRoutine);
+  routineRunner->Stop(spawningRoutine);
   spawningRoutine = {};
   isSpawning = false;
   Hide();
@@ -53,7 +49,7 @@ Routine EnemyBarrackView::SpawningRoutine(bool allowInter) {
   if (allowInter && showInterOnStart && remoteConfigOptions && remoteConfigOptions->EnableIntersOnWaveStart())
     ShowWaveInter();
 
-  if (waveStartedSignal) waveStartedSignal->Dispatch(startDelay, TotalCount());
+  waveStartedSignal->Dispatch(startDelay, TotalCount());
   isSpawning = true;
   if (startDelay > 0) co_await WaitForSeconds(startDelay);
 
@@ -89,13 +85,12 @@ void EnemyBarrackView::Hide() {
     gameObject().SetActive(false);
     OnSpawningEnd.Dispatch();
   };
-  auto* tweens = world().Facility<platform::tween::TweenManager>();
-  if (!tweens || hidingTime <= 0) {
+  if (hidingTime <= 0) {
     transform().SetLocalScale(glm::vec3(0.f));
     finish();
     return;
   }
-  hidingTween = tweens->Scale(transform(), 0.f, hidingTime).OnComplete(finish);
+  hidingTween = tweenManager->Scale(transform(), 0.f, hidingTime).OnComplete(finish);
 }
 
 const BarrackSpawnStage* EnemyBarrackView::CurrentStage() const {
@@ -114,12 +109,10 @@ platform::core::Transform& EnemyBarrackView::SpawnPointTransform() const {
 }
 
 float EnemyBarrackView::SumOverTemplates(const char* member) const {
-  auto* loader = world().Facility<platform::content::ContentLoader>();
-  if (!loader) return 0;
   float total = 0;
   for (const BarrackSpawnStage& stage : spawnStages) {
     const std::string path = shared::PrefabsManager::PathOf(stage.Type);
-    const auto document = path.empty() ? nullptr : loader->LoadJson(path);
+    const auto document = path.empty() ? nullptr : contentLoader->LoadJson(path);
     if (!document) {
       shared::Debugger::LogError("EnemyBarrackView -> Can't load enemy template: " + path);
       continue;

@@ -22,8 +22,17 @@ struct WaveStartedSignal;
 namespace platform::anim {
 class Animator;
 }
+namespace platform::content {
+class ContentLoader;
+}
 namespace platform::ioc {
 class Injector;
+}
+namespace platform::routines {
+class RoutineRunner;
+}
+namespace platform::tween {
+class TweenManager;
 }
 namespace data {
 class RemoteConfigOptions;
@@ -59,7 +68,7 @@ class EnemyBarrackView : public platform::ioc::View, public IEnemyBarrack, publi
   // Asks the mediator to look again whether the field is clear for this barrack's wave.
   platform::ioc::Signal<> OnWaveClearCheckSignal;
 
-  // Called by the mediator with its injector.
+  // By the context when the view registers.
   void Inject(platform::ioc::Injector& in);
 
   // Starts the wave: the optional interstitial, the wave signal, the start delay, the stages.
@@ -106,6 +115,9 @@ class EnemyBarrackView : public platform::ioc::View, public IEnemyBarrack, publi
   data::RemoteConfigOptions* remoteConfigOptions = nullptr;
   shared::WaveStartedSignal* waveStartedSignal = nullptr;
   shared::WaveFinishedSignal* waveFinishedSignal = nullptr;
+  platform::routines::RoutineRunner* routineRunner = nullptr;
+  platform::tween::TweenManager* tweenManager = nullptr;
+  platform::content::ContentLoader* contentLoader = nullptr;
 
   int currentSpawningStage = -1;
   bool isSpawning = false;

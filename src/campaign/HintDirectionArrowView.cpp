@@ -6,34 +6,34 @@
 
 #include "platform/content/FieldVisitor.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/World.h"
+#include "platform/ioc/Injector.h"
 #include "platform/tween/TweenManager.h"
 
 namespace campaign {
 
+void HintDirectionArrowView::Inject(platform::ioc::Injector& in) { in(tweenManager); }
+
 void HintDirectionArrowView::SetTargetTransform(platform::core::GameObject& target) {
   gameObject().SetActive(true);
   targetTransform = &target;
-  auto* tweens = world().Facility<platform::tween::TweenManager>();
-  if (tweens) tweens->KillTweensOf(transform());
+  tweenManager->KillTweensOf(transform());
   if (transform().localScale().x >= 1.f) return;
-  if (tweens && scalingTime > 0)
-    tweens->Scale(transform(), 1.f, scalingTime);
+  if (scalingTime > 0)
+    tweenManager->Scale(transform(), 1.f, scalingTime);
   else
     transform().SetLocalScale(glm::vec3(1.f));
 }
 
 void HintDirectionArrowView::Hide() {
   targetTransform = nullptr;
-  auto* tweens = world().Facility<platform::tween::TweenManager>();
-  if (!tweens || scalingTime <= 0) {
+  if (scalingTime <= 0) {
     transform().SetLocalScale(glm::vec3(0.f));
     gameObject().SetActive(false);
     return;
   }
-  tweens->KillTweensOf(transform());
+  tweenManager->KillTweensOf(transform());
   platform::core::WeakRef<platform::core::GameObject> self(&gameObject());
-  tweens->Scale(transform(), 0.f, scalingTime).OnComplete([self] {
+  tweenManager->Scale(transform(), 0.f, scalingTime).OnComplete([self] {
     if (auto* object = self.Get()) object->SetActive(false);
   });
 }
@@ -46,11 +46,10 @@ void HintDirectionArrowView::LateUpdate() {
   const float distance = glm::length(v);
   if (distance > 1e-4f) transform().SetForward(v / distance);
   // The arrow shrinks away as the soldier arrives and is whole again once he walks off.
-  auto* tweens = world().Facility<platform::tween::TweenManager>();
   if (distance <= hidingDistance && hidingDistance > 0) {
-    if (tweens) tweens->KillTweensOf(transform());
+    tweenManager->KillTweensOf(transform());
     transform().SetLocalScale(glm::vec3(std::clamp(distance / hidingDistance, 0.f, 1.f)));
-  } else if (!tweens || !tweens->IsTweening(gameObject())) {
+  } else if (!tweenManager->IsTweening(gameObject())) {
     transform().SetLocalScale(glm::vec3(1.f));
   }
 }

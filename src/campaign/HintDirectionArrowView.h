@@ -7,6 +7,13 @@
 #include "platform/core/GameObject.h"
 #include "platform/ioc/View.h"
 
+namespace platform::ioc {
+class Injector;
+}
+namespace platform::tween {
+class TweenManager;
+}
+
 namespace campaign {
 
 class HintDirectionArrowView : public platform::ioc::View {
@@ -14,6 +21,8 @@ class HintDirectionArrowView : public platform::ioc::View {
   float scalingTime = 0.3f;
   float hidingDistance = 3;
 
+  // By the context when the view registers.
+  void Inject(platform::ioc::Injector& in);
   // Shows the arrow pointing at target.
   void SetTargetTransform(platform::core::GameObject& target);
   // Forgets the target and shrinks the arrow away.
@@ -25,6 +34,7 @@ class HintDirectionArrowView : public platform::ioc::View {
 
  private:
   platform::core::WeakRef<platform::core::GameObject> targetTransform;
+  platform::tween::TweenManager* tweenManager = nullptr;
 };
 
 }  // namespace campaign

@@ -32,15 +32,14 @@ void ShowFlagDirectionCommand::Execute() {
 }
 
 void ShowFlagDirectionCommand::ShowFlagDirection() {
-  IEnemyState* state = statesManager ? statesManager->CurrentEnemyState() : nullptr;
+  IEnemyState* state = statesManager->CurrentEnemyState();
   StateFlag* flag = state ? state->Flag() : nullptr;
-  if (setHintDirectionSignal) setHintDirectionSignal->Dispatch(flag ? &flag->gameObject() : nullptr);
+  setHintDirectionSignal->Dispatch(flag ? &flag->gameObject() : nullptr);
 }
 
 void ShowFlagDirectionCommand::ProcessBulletSpawned(const shared::SpawnBulletModel* model) {
   if (!model || model->SourceType != shared::DamageSourceType::Player) return;
-  if (setHintDirectionSignal) setHintDirectionSignal->Dispatch(nullptr);
-  if (!coroutineExecutor) return;
+  setHintDirectionSignal->Dispatch(nullptr);
   coroutineExecutor->StopCoroutine(showDirectionArrowRoutine);
   showDirectionArrowRoutine = coroutineExecutor->StartCoroutine(ShowDirectionArrowAfterPause());
 }
@@ -52,9 +51,9 @@ platform::routines::Routine ShowFlagDirectionCommand::ShowDirectionArrowAfterPau
 
 void ShowFlagDirectionCommand::Finish() {
   listeners.DisconnectAll();
-  if (coroutineExecutor) coroutineExecutor->StopCoroutine(showDirectionArrowRoutine);
+  coroutineExecutor->StopCoroutine(showDirectionArrowRoutine);
   showDirectionArrowRoutine = {};
-  if (setHintDirectionSignal) setHintDirectionSignal->Dispatch(nullptr);
+  setHintDirectionSignal->Dispatch(nullptr);
   Release();
 }
 

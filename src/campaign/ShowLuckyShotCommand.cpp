@@ -13,10 +13,10 @@ namespace campaign {
 void ShowLuckyShotCommand::Inject(platform::ioc::Injector& in) {
   in(prefabsManager);
   in(commonOptions);
+  in(routineRunner);
 }
 
 void ShowLuckyShotCommand::Execute() {
-  if (!prefabsManager || !commonOptions) return;
   platform::core::GameObject* player = commonOptions->PlayerObject();
   if (!player) {
     shared::Debugger::LogError("ShowLuckyShotCommand -> No player to show the lucky shot on");
@@ -26,7 +26,7 @@ void ShowLuckyShotCommand::Execute() {
       prefabsManager->Instantiate(prefabsManager->LoadPrefab(shared::Prefabs::LuckyShotFx), &player->transform());
   if (!fx) return;
   if (auto* effect = fx->GetComponentInChildren<shared::IFx>(true)) {
-    effect->PlayAndDestroyOnFinish();
+    effect->PlayAndDestroyOnFinish(*routineRunner);
   } else {
     shared::Debugger::LogError("ShowLuckyShotCommand -> LuckyShotFx has no effect component");
     fx->world().Destroy(*fx);

@@ -11,6 +11,9 @@ class PrefabsManager;
 namespace platform::ioc {
 class Injector;
 }
+namespace platform::routines {
+class RoutineRunner;
+}
 namespace data {
 class CommonOptions;
 }
@@ -25,6 +28,7 @@ class ShowLuckyShotCommand : public platform::ioc::Command {
  private:
   shared::PrefabsManager* prefabsManager = nullptr;
   data::CommonOptions* commonOptions = nullptr;
+  platform::routines::RoutineRunner* routineRunner = nullptr;
 };
 
 }  // namespace campaign

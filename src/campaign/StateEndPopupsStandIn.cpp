@@ -30,8 +30,8 @@ void StateEndPopupsStandIn::Inject(platform::ioc::Injector& in) {
 void StateEndPopupsStandIn::ShowWinPopup(IEnemyState& state) {
   const int reward = state.WinRewardAmount();
   // Paid on showing, so a player who closes the game under the popup keeps it.
-  if (currencyManager) currencyManager->AddCurrency(shared::CurrencyType::Soft, reward, true);
-  if (onFlyingCurrencyReceived) onFlyingCurrencyReceived->Dispatch(shared::CurrencyType::Soft, reward, nullptr);
+  currencyManager->AddCurrency(shared::CurrencyType::Soft, reward, true);
+  onFlyingCurrencyReceived->Dispatch(shared::CurrencyType::Soft, reward, nullptr);
   HideWinPopup();
 }
 
@@ -45,7 +45,7 @@ void StateEndPopupsStandIn::HideWinPopup() {
     if (commonOptions->PlayerVirtualCamera) commonOptions->PlayerVirtualCamera->SetActive(true);
   }
   shared::Debugger::Log("StateEndPopupsStandIn -> win popup closed: the next state's play begins");
-  if (levelPlayStartSignal) levelPlayStartSignal->Dispatch();
+  levelPlayStartSignal->Dispatch();
 }
 
 bool StateEndPopupsStandIn::DeclineLosesAttempt(bool campDestroyed, int currentEnemyStateNum,
@@ -58,13 +58,13 @@ void StateEndPopupsStandIn::ShowLosePopup() {
   const shared::IPlayerCamp* camp = gameModel ? gameModel->PlayerCamp() : nullptr;
   const bool campDestroyed = camp && camp->IsDestroyed();
   const int stateNum = campaignProgress ? campaignProgress->CurrentEnemyStateNum() : 0;
-  const int enablingNum = remoteConfigOptions ? remoteConfigOptions->PlayerDeathEnablingStateNum() : 0;
+  const int enablingNum = remoteConfigOptions->PlayerDeathEnablingStateNum();
   if (DeclineLosesAttempt(campDestroyed, stateNum, enablingNum)) {
     // The campaign saves and reloads from here; nothing else to undo.
-    if (processStateLoseSignal) processStateLoseSignal->Dispatch();
+    processStateLoseSignal->Dispatch();
   } else {
     // The player-respawn analytics event goes here once analytics exist.
-    if (respawnPlayerSignal) respawnPlayerSignal->Dispatch();
+    respawnPlayerSignal->Dispatch();
   }
 }
 

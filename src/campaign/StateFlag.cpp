@@ -42,7 +42,6 @@ void StateFlag::SetCapturingAllowed(bool isAllowed) {
   if (!capturingSprite) return;
   const float alpha = isAllowed ? fadingValue : 0.f;
   platform::render::MeshRenderer* sprite = capturingSprite;
-  auto* tweens = world().Facility<platform::tween::TweenManager>();
   glm::vec4 color = sprite->GetColor();
   color.a = alpha;
   if (!tweens || fadingTime <= 0) {

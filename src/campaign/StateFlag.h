@@ -2,7 +2,9 @@
 // around itself; once the state opens it (SetCapturingAllowed(true)) the soldier standing in
 // its capture zone lowers the enemy cloth and raises the player's. Leaving the zone before the
 // cloths have changed hands lets the enemy cloth climb back; coming back lowers it from
-// wherever it is. OnFlagCaptured fires the moment the cloths change hands.
+// wherever it is. OnFlagCaptured fires the moment the cloths change hands. The zone fades
+// in and out with the tween manager its state lends it; without one (at Awake, a flag on its
+// own) it changes at once.
 #pragma once
 
 #include <glm/vec3.hpp>
@@ -18,6 +20,9 @@ class SphereCollider;
 }
 namespace platform::render {
 class MeshRenderer;
+}
+namespace platform::tween {
+class TweenManager;
 }
 
 namespace campaign {
@@ -43,6 +48,7 @@ class StateFlag : public platform::core::Component, public ITriggerEventsListene
   float fadingTime = 0.3f;
   float fadingValue = 0.5f;
 
+  void SetTweens(platform::tween::TweenManager* tweenManager) { tweens = tweenManager; }
   void SetCapturingAllowed(bool isAllowed);
   // The look of a state won in an earlier run: zone closed, player's cloth at the top.
   void SetCaptured();
@@ -83,6 +89,7 @@ class StateFlag : public platform::core::Component, public ITriggerEventsListene
   glm::vec3 Top() const;
   glm::vec3 Bottom() const;
 
+  platform::tween::TweenManager* tweens = nullptr;
   bool isCaptured = false;
   Phase phase = Phase::Idle;
   glm::vec3 moveFrom{0.f};

@@ -9,7 +9,6 @@ namespace campaign {
 void StateLoseEffectMediator::Inject(platform::ioc::Injector& in) {
   in(gameModel);
   in(startStateLoseEffectSignal);
-  if (view) view->Inject(in);
 }
 
 void StateLoseEffectMediator::OnRegister() {

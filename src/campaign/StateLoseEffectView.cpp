@@ -7,7 +7,6 @@
 #include "platform/anim/Animator.h"
 #include "platform/content/FieldVisitor.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/World.h"
 #include "platform/ioc/Injector.h"
 #include "platform/tween/TweenManager.h"
 
@@ -21,19 +20,15 @@ void StateLoseEffectView::Inject(platform::ioc::Injector& in) {
   in(commonOptions);
   in(gameModel);
   in(stateEndPopups);
+  in(tweenManager);
   // HapticManager, SoundsManager (BaseLose) and the popup preloading through ViewsManager join
   // these once they exist.
 }
 
 void StateLoseEffectView::StartLoseEffect() {
   if (gameModel) gameModel->SetIsGameGoing(false);
-  auto* tweens = world().Facility<platform::tween::TweenManager>();
-  if (!tweens) {
-    shared::Debugger::LogError("StateLoseEffectView -> No tween manager to play the lose effect");
-    return;
-  }
   sequence.Kill();
-  sequence = tweens->CreateSequence(this);
+  sequence = tweenManager->CreateSequence(this);
   sequence.AppendInterval(startDelay)
       .AppendCallback([this] {
         // The lose popup is preloaded here once ViewsManager exists.

@@ -10,6 +10,9 @@
 namespace platform::ioc {
 class Injector;
 }
+namespace platform::tween {
+class TweenManager;
+}
 namespace data {
 class CommonOptions;
 class IGameModel;
@@ -25,6 +28,7 @@ class StateLoseEffectView : public platform::ioc::View {
   float cameraMovingDelay = 0.8f;  // camera switch -> the camp falls apart
   float loseScreenShowingDelay = 1.2f;
 
+  // By the context when the view registers.
   void Inject(platform::ioc::Injector& in);
   void StartLoseEffect();
   bool IsPlaying() const { return sequence.IsActive(); }
@@ -40,6 +44,7 @@ class StateLoseEffectView : public platform::ioc::View {
   data::CommonOptions* commonOptions = nullptr;
   data::IGameModel* gameModel = nullptr;
   IStateEndPopups* stateEndPopups = nullptr;
+  platform::tween::TweenManager* tweenManager = nullptr;
   platform::tween::Sequence sequence;
 };
 

@@ -12,7 +12,6 @@ void StateWinEffectMediator::Inject(platform::ioc::Injector& in) {
   in(gameModel);
   in(startStateWinEffectSignal);
   in(levelPlayStartSignal);
-  if (view) view->Inject(in);
 }
 
 void StateWinEffectMediator::OnRegister() {

@@ -46,6 +46,7 @@ void StateWinEffectView::Inject(platform::ioc::Injector& in) {
   in(contentLoader);
   in(stateEndPopups);
   in(spawnNewCampTowerPointsSignal);
+  in(tweenManager);
   // SoundsManager (PlayerWin, BaseFireworks, BaseMove) and the popup preloading through
   // ViewsManager join these once they exist.
 }
@@ -82,13 +83,8 @@ void StateWinEffectView::StartWinEffect(IEnemyState& state) {
   winStateObject = dynamic_cast<platform::core::Object*>(&state);
   if (gameModel) gameModel->SetIsGameGoing(false);
 
-  auto* tweens = world().Facility<platform::tween::TweenManager>();
-  if (!tweens) {
-    shared::Debugger::LogError("StateWinEffectView -> No tween manager to play the win effect");
-    return;
-  }
   sequence.Kill();
-  sequence = tweens->CreateSequence(this);
+  sequence = tweenManager->CreateSequence(this);
   sequence.AppendCallback([this] { SetPlayerTrigger(FlagSaluteHash); })
       .AppendInterval(danceAnimStartDelay)
       .AppendCallback([this] {
@@ -123,7 +119,6 @@ void StateWinEffectView::StartWinEffect(IEnemyState& state) {
 }
 
 void StateWinEffectView::AppendCampMove(platform::tween::Sequence& s, IEnemyState& state) {
-  auto* tweens = world().Facility<platform::tween::TweenManager>();
   GameObject* campBody = commonOptions ? commonOptions->CampBody : nullptr;
   GameObject* truckBody = commonOptions ? commonOptions->TruckBody : nullptr;
   platform::spline::SplineFollower* follower = CampFollower();
@@ -136,7 +131,7 @@ void StateWinEffectView::AppendCampMove(platform::tween::Sequence& s, IEnemyStat
 
   auto scaleStep = [&](GameObject* body, float to) {
     if (body)
-      s.Append(tweens->Scale(body->transform(), to, campScalingTime).SetEase(Ease::InOutSine));
+      s.Append(tweenManager->Scale(body->transform(), to, campScalingTime).SetEase(Ease::InOutSine));
     else
       s.AppendInterval(campScalingTime);
   };
@@ -179,7 +174,7 @@ void StateWinEffectView::AppendCampMove(platform::tween::Sequence& s, IEnemyStat
   });
   scaleStep(campBody, 1.f);
   s.AppendCallback([this] {
-    if (spawnNewCampTowerPointsSignal) spawnNewCampTowerPointsSignal->Dispatch();
+    spawnNewCampTowerPointsSignal->Dispatch();
   });
 }
 
@@ -198,8 +193,7 @@ void StateWinEffectView::SwitchToCampCamera() {
 }
 
 void StateWinEffectView::StartFireworks(IEnemyState& state) {
-  auto* tweens = world().Facility<platform::tween::TweenManager>();
-  if (!tweens || fireworkPrefabGOs.empty() || minMaxFireworksCountInEffect.y <= minMaxFireworksCountInEffect.x) return;
+  if (fireworkPrefabGOs.empty() || minMaxFireworksCountInEffect.y <= minMaxFireworksCountInEffect.x) return;
   platform::render::MeshRenderer* border = state.BorderRenderer();
   const platform::render::Bounds bounds =
       border ? border->GetBounds() : platform::render::Bounds{transform().position(), glm::vec3(0.f)};
@@ -209,7 +203,7 @@ void StateWinEffectView::StartFireworks(IEnemyState& state) {
   // Spread over the dance and the recolouring.
   const float gap = (startDelay + 2.f * danceAnimStartDelay) / static_cast<float>(count);
   fireworksSequence.Kill();
-  fireworksSequence = tweens->CreateSequence(this);
+  fireworksSequence = tweenManager->CreateSequence(this);
   for (int i = 0; i < count; ++i)
     fireworksSequence.AppendCallback([this, min, max] { LaunchFirework(min, max); }).AppendInterval(gap);
 }
@@ -239,13 +233,8 @@ void StateWinEffectView::KeepFinalFireworks() {
 
 void StateWinEffectView::DeleteFireworksAfterDelay() {
   if (winFireworks.empty()) return;
-  auto* tweens = world().Facility<platform::tween::TweenManager>();
-  if (!tweens) {
-    DeleteFireworks();
-    return;
-  }
   deletingSequence.Kill();
-  deletingSequence = tweens->CreateSequence(this);
+  deletingSequence = tweenManager->CreateSequence(this);
   deletingSequence.AppendInterval(finalFireworksShowingTime).AppendCallback([this] { DeleteFireworks(); });
 }
 

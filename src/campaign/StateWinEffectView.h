@@ -27,6 +27,9 @@ class Injector;
 namespace platform::spline {
 class SplineFollower;
 }
+namespace platform::tween {
+class TweenManager;
+}
 namespace data {
 class CommonOptions;
 class IGameModel;
@@ -60,6 +63,7 @@ class StateWinEffectView : public platform::ioc::View {
   float flagMovingTime = 0;
   bool showWinFireworks = true;
 
+  // By the context when the view registers.
   void Inject(platform::ioc::Injector& in);
   // Loads the firework templates that exist; a missing one is left out without a fuss.
   void LoadFireworkPrefabs();
@@ -100,6 +104,7 @@ class StateWinEffectView : public platform::ioc::View {
   platform::content::ContentLoader* contentLoader = nullptr;
   IStateEndPopups* stateEndPopups = nullptr;
   shared::SpawnCampTowerPointsSignal* spawnNewCampTowerPointsSignal = nullptr;
+  platform::tween::TweenManager* tweenManager = nullptr;
 
   std::vector<shared::PrefabTemplate> fireworkPrefabGOs;
   std::vector<platform::core::WeakRef<platform::core::GameObject>> winFireworks;

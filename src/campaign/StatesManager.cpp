@@ -37,12 +37,7 @@ void StatesManager::Inject(platform::ioc::Injector& in) {
   in(resetPlayerProgressSignal);
   in(tryShowRateUsSignal);
   in(globalConfigHelper);
-  in(injector);
-}
-
-data::DataManager* StatesManager::Data() {
-  if (!dataManager && injector) dataManager = injector->Get<data::DataManager>();
-  return dataManager;
+  in(dataManager);
 }
 
 void StatesManager::Init() {
@@ -55,8 +50,7 @@ void StatesManager::Init() {
   std::stable_sort(states.begin(), states.end(),
                    [](const IEnemyState* a, const IEnemyState* b) { return a->Order() < b->Order(); });
 
-  const data::DataManager* facade = Data();
-  const data::SaveInfo* save = facade ? facade->SaveInfo() : nullptr;
+  const data::SaveInfo* save = dataManager->SaveInfo();
   if (save && statesOptions) {
     for (const data::SavedStateInfo& saved : save->SavedStates) {
       // The first view with the saved id decides, in the options' order.
@@ -82,31 +76,27 @@ void StatesManager::SetCurrentEnemyState() {
 }
 
 void StatesManager::ProcessCurrentStateWin() {
-  if (levelPlayEndSignal) levelPlayEndSignal->Dispatch();
+  levelPlayEndSignal->Dispatch();
   // A capture during a lose or win sequence changes nothing.
-  if (gameModel && (gameModel->IsLevelLose() || gameModel->IsLevelWin())) return;
+  if (gameModel->IsLevelLose() || gameModel->IsLevelWin()) return;
   if (!currentEnemyState) {
     shared::Debugger::LogError("StatesManager -> No current state to win");
     return;
   }
   // Everything up to the level-win signal still sees the won state as the current one.
-  if (currentEnemyState->ResetProgressOnWin() && resetPlayerProgressSignal) resetPlayerProgressSignal->Dispatch();
-  if (tryShowRateUsSignal) tryShowRateUsSignal->Dispatch();
-  if (startStateWinEffectSignal) startStateWinEffectSignal->Dispatch(currentEnemyState);
-  if (processLevelWinSignal) processLevelWinSignal->Dispatch();
+  if (currentEnemyState->ResetProgressOnWin()) resetPlayerProgressSignal->Dispatch();
+  tryShowRateUsSignal->Dispatch();
+  startStateWinEffectSignal->Dispatch(currentEnemyState);
+  processLevelWinSignal->Dispatch();
   ++currentEnemyStateNum;
-  if (data::DataManager* facade = Data()) facade->SaveAll();
+  dataManager->SaveAll();
   SetCurrentEnemyState();
 }
 
 void StatesManager::ProcessCurrentStateLose() {
-  if (levelPlayEndSignal) levelPlayEndSignal->Dispatch();
-  if (data::DataManager* facade = Data()) facade->SaveAll();
-  if (!sceneManager) {
-    shared::Debugger::LogError("StatesManager -> No scene manager to reload the game");
-    return;
-  }
-  if (platform::core::Scene* active = sceneManager->GetActiveScene(); active && globalConfigHelper)
+  levelPlayEndSignal->Dispatch();
+  dataManager->SaveAll();
+  if (platform::core::Scene* active = sceneManager->GetActiveScene())
     globalConfigHelper->PreviousSceneName = active->name();
   // Loaded alone: the main scene and its context go, and the loading flow rebuilds both from
   // the save just written.

@@ -71,7 +71,6 @@ class StatesManager : public data::ICampaignProgress {
 
  private:
   EnemiesStateView* FindEnemyStateByOrder(int order) const;
-  data::DataManager* Data();
 
   data::StatesOptions* statesOptions = nullptr;
   data::IGameModel* gameModel = nullptr;
@@ -83,9 +82,8 @@ class StatesManager : public data::ICampaignProgress {
   shared::TryShowRateUsSignal* tryShowRateUsSignal = nullptr;
   // The run's values that outlive the reload a lost state asks for.
   shared::GlobalConfigHelper* globalConfigHelper = nullptr;
-  // Resolved on first use: the data facade reads this service as its campaign progress when it
-  // is created, so creating it from here would build it before this service is published.
-  platform::ioc::Injector* injector = nullptr;
+  // The data facade needs this service back as its campaign progress: the root binds that
+  // interface as an alias of this service, so the container resolves the pair.
   data::DataManager* dataManager = nullptr;
 
   int currentEnemyStateNum = 0;

@@ -24,10 +24,6 @@
 namespace data {
 
 namespace {
-template <class T>
-void InjectIfBound(platform::ioc::Injector& in, T*& field) {
-  if (in.Has<T>()) in(field);
-}
 
 const IStateSaveView* StateView(platform::core::GameObject* object) {
   if (!object) return nullptr;
@@ -56,11 +52,12 @@ void DataManager::Inject(platform::ioc::Injector& in) {
   in(storage);
   in(preferences);
   in(appVersion);
-  InjectIfBound(in, currencies);
-  InjectIfBound(in, campaign);
-  InjectIfBound(in, weaponUnlocks);
-  InjectIfBound(in, offerLocks);
-  InjectIfBound(in, sounds);
+  in(currencies);
+  in(campaign);
+  in(weaponUnlocks);
+  // The offers and the sounds do not exist in every build yet.
+  in.Optional(offerLocks);
+  in.Optional(sounds);
   if (storage && preferences) saveSystem_ = std::make_unique<data::SaveSystem>(*storage, *preferences, BundleId());
 }
 
@@ -293,7 +290,7 @@ void DataManager::UpgradeOrUnlockWeapon(const std::string& weaponId) {
     if (!info->SavedWeaponInfos) info->SavedWeaponInfos.emplace();
     info->SavedWeaponInfos->push_back({weaponId, unlocked ? 1 : 0, false});
   }
-  if (weaponUpgradedSignal) weaponUpgradedSignal->Dispatch(weaponId);
+  weaponUpgradedSignal->Dispatch(weaponId);
   if (sounds) sounds->PlayByType(shared::SoundType::WeaponBuyUpgrade);
   SaveAll();
 }

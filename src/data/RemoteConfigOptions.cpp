@@ -50,8 +50,8 @@ const std::vector<T>& RemoteList(const platform::sdk::IRemoteConfig* remote, con
 }  // namespace
 
 void RemoteConfigOptions::OnBinding(platform::ioc::Injector& injectionBinder) {
-  if (injectionBinder.Has<platform::sdk::IRemoteConfig>())
-    remoteConfig = injectionBinder.Get<platform::sdk::IRemoteConfig>();
+  // Without a remote configuration service every value stays local.
+  injectionBinder.Optional(remoteConfig);
   injectionBinder.BindValue<RemoteConfigOptions>(this);
 }
 

@@ -10,9 +10,7 @@ namespace data {
 
 void ResetPlayerProgressCommand::Inject(platform::ioc::Injector& in) {
   in(dataManager);
-  // A pooled command keeps its last values: clear the optional one before asking again.
-  currencyManager = nullptr;
-  if (in.Has<ICurrencyBalances>()) in(currencyManager);
+  in(currencyManager);
   in(preferences);
   in(campStatsUpdatedSignal);
   in(playerStatsUpdatedSignal);
@@ -20,13 +18,13 @@ void ResetPlayerProgressCommand::Inject(platform::ioc::Injector& in) {
 }
 
 void ResetPlayerProgressCommand::Execute() {
-  if (dataManager) dataManager->ResetProgress();
-  if (currencyManager) currencyManager->ResetCoinsProgress();
-  if (preferences) PlayerData(*preferences).SetCurrentLevel(0);
+  dataManager->ResetProgress();
+  currencyManager->ResetCoinsProgress();
+  PlayerData(*preferences).SetCurrentLevel(0);
   // The displays reload from the record in this order: camp, player, then XP.
-  if (campStatsUpdatedSignal) campStatsUpdatedSignal->Dispatch();
-  if (playerStatsUpdatedSignal) playerStatsUpdatedSignal->Dispatch();
-  if (playerXpUpdatedSignal) playerXpUpdatedSignal->Dispatch();
+  campStatsUpdatedSignal->Dispatch();
+  playerStatsUpdatedSignal->Dispatch();
+  playerXpUpdatedSignal->Dispatch();
 }
 
 }  // namespace data

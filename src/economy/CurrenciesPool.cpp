@@ -36,8 +36,8 @@ CurrenciesPool::~CurrenciesPool() {
 void CurrenciesPool::Inject(platform::ioc::Injector& in) {
   in(prefabsManager);
   in(commonOptions);
-  if (in.Has<data::OptimizationOptions>()) in(optimizationOptions);
-  if (in.Has<platform::core::World>()) in(world);
+  in(optimizationOptions);
+  in(world);
 }
 
 void CurrenciesPool::Init() {

@@ -13,7 +13,6 @@ void CurrencyContainerMediator::Inject(platform::ioc::Injector& in) {
   in(currencyManager);
   in(playerOptions);
   in(dataManager);
-  if (view) view->Inject(in);
 }
 
 void CurrencyContainerMediator::OnRegister() {

@@ -55,7 +55,7 @@ class CurrencyContainerView : public platform::ioc::View, public ICurrencyContai
   // The trigger volume was entered or is still occupied by the given object.
   platform::ioc::Signal<platform::core::GameObject*> OnTouched;
 
-  // Called by the mediator with its injector.
+  // By the context when the view registers, before its mediator's OnRegister.
   void Inject(platform::ioc::Injector& in);
 
   // ICurrencyContainer.

@@ -19,24 +19,18 @@ namespace economy {
 using shared::CurrencyType;
 
 void CurrencyManager::Inject(platform::ioc::Injector& in) {
-  // The data facade is looked up at Init: it reads this service as its balances when it is
-  // created, so creating it from here would leave it without them.
-  in(injector);
   in(world);
   in(playerOptions);
   in(coroutineExecutor);
   in(OnCurrencyAmountUpdated);
   in(onCurrencyAdded);
-  if (in.Has<shared::ISoundsService>()) in(soundsManager);
-}
-
-data::DataManager* CurrencyManager::Data() {
-  if (!dataManager && injector) dataManager = injector->Get<data::DataManager>();
-  return dataManager;
+  in(dataManager);
+  // The sounds service does not exist in every build yet.
+  in.Optional(soundsManager);
 }
 
 void CurrencyManager::Init() {
-  const data::SaveInfo* save = Data() ? Data()->SaveInfo() : nullptr;
+  const data::SaveInfo* save = dataManager->SaveInfo();
   int soft = 0, hard = 0;
   if (save) {
     const auto& done = save->DoneTutorials;
@@ -49,10 +43,8 @@ void CurrencyManager::Init() {
   }
   currencies_.emplace(CurrencyType::Soft, soft);
   currencies_.emplace(CurrencyType::Hard, hard);
-  if (OnCurrencyAmountUpdated) {
-    OnCurrencyAmountUpdated->Dispatch(CurrencyType::Soft);
-    OnCurrencyAmountUpdated->Dispatch(CurrencyType::Hard);
-  }
+  OnCurrencyAmountUpdated->Dispatch(CurrencyType::Soft);
+  OnCurrencyAmountUpdated->Dispatch(CurrencyType::Hard);
 }
 
 int CurrencyManager::GetCurrency(CurrencyType type) const {
@@ -72,13 +64,13 @@ void CurrencyManager::AddCurrency(CurrencyType type, int amount, bool saveImmedi
       if (!coroutineExecutor->StartCoroutine(CoinSoundsRoutine()).IsValid()) coinSoundsRoutineRunning = false;
     }
   }
-  if (saveImmediately && Data()) Data()->SaveCurrencies();
-  if (OnCurrencyAmountUpdated) OnCurrencyAmountUpdated->Dispatch(type);
+  if (saveImmediately) dataManager->SaveCurrencies();
+  OnCurrencyAmountUpdated->Dispatch(type);
 }
 
 void CurrencyManager::AddCurrencyWithFx(CurrencyType type, int amount, bool saveImmediately) {
   AddCurrency(type, amount, saveImmediately);
-  if (onCurrencyAdded) onCurrencyAdded->Dispatch(type, amount);
+  onCurrencyAdded->Dispatch(type, amount);
 }
 
 void CurrencyManager::RemoveCurrency(CurrencyType type, int amount) {
@@ -89,12 +81,12 @@ void CurrencyManager::RemoveCurrency(CurrencyType type, int amount) {
     balance -= amount;
     PlayCoinSound();
   }
-  if (OnCurrencyAmountUpdated) OnCurrencyAmountUpdated->Dispatch(type);
+  OnCurrencyAmountUpdated->Dispatch(type);
 }
 
 void CurrencyManager::ResetCoinsProgress() {
   currencies_[CurrencyType::Soft] = playerOptions ? playerOptions->DefaultGoldAmount : 0;
-  if (OnCurrencyAmountUpdated) OnCurrencyAmountUpdated->Dispatch(CurrencyType::Soft);
+  OnCurrencyAmountUpdated->Dispatch(CurrencyType::Soft);
 }
 
 // Big credits clink at most MaxCoinSounds times, spread out; the pacing is in real time so a

@@ -62,15 +62,15 @@ class CurrencyManager : public data::ICurrencyBalances, public shared::ICoinWall
  private:
   platform::routines::Routine CoinSoundsRoutine();
   void PlayCoinSound();
-  data::DataManager* Data();
 
-  platform::ioc::Injector* injector = nullptr;
   platform::core::World* world = nullptr;
   data::PlayerOptions* playerOptions = nullptr;
   shared::ISoundsService* soundsManager = nullptr;
   shared::CoroutineExecutor* coroutineExecutor = nullptr;
   shared::OnCurrencyAmountUpdatedSignal* OnCurrencyAmountUpdated = nullptr;
   shared::OnCurrencyAddedSignal* onCurrencyAdded = nullptr;
+  // The data facade reads this service back as its balances: the root binds that interface as
+  // an alias of this service, so the container resolves the pair.
   data::DataManager* dataManager = nullptr;
 
   std::map<shared::CurrencyType, int> currencies_;

@@ -7,7 +7,6 @@ namespace economy {
 
 void EarnedCoinsFxMediator::Inject(platform::ioc::Injector& in) {
   in(onCurrencyAdded);
-  if (view) view->Inject(in);
 }
 
 void EarnedCoinsFxMediator::OnRegister() {

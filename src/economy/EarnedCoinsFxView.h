@@ -41,7 +41,7 @@ class EarnedCoinsFxView : public platform::ioc::View {
   float increasingDelay = 0.05f;
   float hidingDelay = 1.f;
 
-  // Called by the mediator with its injector.
+  // By the context when the view registers, before its mediator's OnRegister.
   void Inject(platform::ioc::Injector& in);
 
   // Amounts back to 0, label at its smallest and transparent.

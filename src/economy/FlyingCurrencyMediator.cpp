@@ -7,7 +7,6 @@ namespace economy {
 
 void FlyingCurrencyMediator::Inject(platform::ioc::Injector& in) {
   in(showFlyingCurrencyEffect);
-  if (view) view->Inject(in);
 }
 
 void FlyingCurrencyMediator::OnRegister() {

@@ -46,7 +46,7 @@ class FlyingCurrencyView : public platform::ioc::View {
   glm::vec2 midAmountRange{51.f, 500.f};
   int maxAmount = 10;
 
-  // Called by the mediator with its injector.
+  // By the context when the view registers, before its mediator's OnRegister.
   void Inject(platform::ioc::Injector& in);
 
   // Number of icons for an amount of money.

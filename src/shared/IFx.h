@@ -7,6 +7,9 @@ namespace platform::core {
 class GameObject;
 }
 
+namespace platform::routines {
+class RoutineRunner;
+}
 namespace player {
 class FxObjectPool;
 }
@@ -24,10 +27,12 @@ class IFx {
   virtual void Stop() = 0;
   // Called when the effect goes back to its pool.
   virtual void Reset() = 0;
-  // Plays, then destroys the object once its play time has passed.
-  virtual void PlayAndDestroyOnFinish() = 0;
-  // Returns the effect to pool once its play time has passed (only when it is active now).
-  virtual void ReleaseToPoolOnFinish(player::FxObjectPool& pool) = 0;
+  // Plays, then destroys the object once its play time has passed on runner (the caller's:
+  // effects are plain components, never injected).
+  virtual void PlayAndDestroyOnFinish(platform::routines::RoutineRunner& runner) = 0;
+  // Returns the effect to pool once its play time has passed on runner (only when it is
+  // active now).
+  virtual void ReleaseToPoolOnFinish(player::FxObjectPool& pool, platform::routines::RoutineRunner& runner) = 0;
 };
 
 }  // namespace shared

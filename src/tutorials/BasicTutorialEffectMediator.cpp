@@ -11,7 +11,6 @@
 #include "economy/CurrencyManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
-#include "platform/core/World.h"
 #include "platform/ioc/Injector.h"
 #include "platform/routines/RoutineRunner.h"
 #include "platform/routines/Wait.h"
@@ -28,7 +27,7 @@ platform::routines::Routine AtEndOfFrame(std::function<void()> action) {
 // Listening twice to one signal would run a step twice: a live connection is kept as it is.
 template <class S, class F>
 void Listen(platform::ioc::Connection& connection, S* signal, F&& listener) {
-  if (!signal || connection.Connected()) return;
+  if (connection.Connected()) return;
   connection = signal->AddListener(std::forward<F>(listener));
 }
 
@@ -45,11 +44,12 @@ void BasicTutorialEffectMediator::Inject(platform::ioc::Injector& in) {
   in(setHintDirectionSignal);
   in(spawnCurrencySignal);
   in(towerUpgradedSignal);
+  in(routineRunner);
 }
 
 void BasicTutorialEffectMediator::OnRegister() {
   if (!view) return;
-  if (!dataManager || !dataManager->SaveInfo()) {
+  if (!dataManager->SaveInfo()) {
     shared::Debugger::LogError("BasicTutorialEffectMediator -> No save to read: the tutorial does not run");
     return;
   }
@@ -70,7 +70,7 @@ void BasicTutorialEffectMediator::OnRegister() {
     ReportStepStarted(0);
     if (!view->initCurrencyPoint)
       shared::Debugger::LogError("BasicTutorialEffectMediator -> initCurrencyPoint is not set: no coins dropped");
-    else if (spawnCurrencySignal) {
+    else {
       // The pile stores the collecting mark itself when its last coin lands.
       spawnCurrencyModel = shared::SpawnCurrencyModel(shared::CurrencyType::Soft,
                                                        view->initCurrencyPoint->transform().position(),
@@ -83,10 +83,7 @@ void BasicTutorialEffectMediator::OnRegister() {
   ListenToStartAttack();
 
   // Wait for the frame's end, once the freshly dropped pile and the arrow are set up.
-  if (auto* runner = view->world().Facility<platform::routines::RoutineRunner>())
-    pendingDirection = runner->Start(view, AtEndOfFrame([this] { SetNextTargetDirection(); }));
-  else
-    SetNextTargetDirection();
+  pendingDirection = routineRunner->Start(view, AtEndOfFrame([this] { SetNextTargetDirection(); }));
 }
 
 void BasicTutorialEffectMediator::OnRemove() {
@@ -96,15 +93,15 @@ void BasicTutorialEffectMediator::OnRemove() {
 
 void BasicTutorialEffectMediator::SetNextTargetDirection() {
   platform::core::GameObject* target = view->GetNextTarget();
-  if (setHintDirectionSignal) setHintDirectionSignal->Dispatch(target);
+  setHintDirectionSignal->Dispatch(target);
 }
 
 bool BasicTutorialEffectMediator::IsAllTutorialCoinsSpent() const {
-  return dataManager && dataManager->GetPlayerTowersCount() > 0;
+  return dataManager->GetPlayerTowersCount() > 0;
 }
 
 void BasicTutorialEffectMediator::ProcessCurrencyCollected(shared::CurrencyType) {
-  if (!currencyManager || currencyManager->GetCurrency(shared::CurrencyType::Soft) <= 0) return;
+  if (currencyManager->GetCurrency(shared::CurrencyType::Soft) <= 0) return;
   ReportStepCompleted();
   SetNextTargetDirection();
   ReportStepStarted(view->currentTargetNum);
@@ -123,7 +120,7 @@ void BasicTutorialEffectMediator::ProcessTowerUpgraded(const std::string&) {
 
 void BasicTutorialEffectMediator::ProcessStartAttack() {
   // Counts as done from here on, even if this state is lost.
-  if (dataManager) dataManager->AddDoneTutorial(shared::TutorialType::Basic, true);
+  dataManager->AddDoneTutorial(shared::TutorialType::Basic, true);
   CancelPendingDirection();
   // The player may attack with the arrow still on the tower point, or even on the coins:
   // whatever was skipped, the flag is the next target.
@@ -135,7 +132,7 @@ void BasicTutorialEffectMediator::ProcessStartAttack() {
     ReportStepStarted(view->currentTargetNum);
   }
   ReportStepCompleted();
-  if (setHintDirectionSignal) setHintDirectionSignal->Dispatch(nullptr);
+  setHintDirectionSignal->Dispatch(nullptr);
   attackListener.Disconnect();
   Listen(capturingListener, flagCapturingAllowedSignal, [this] { ProcessCapturingAllowed(); });
 }
@@ -151,7 +148,7 @@ void BasicTutorialEffectMediator::ProcessCapturingAllowed() {
 void BasicTutorialEffectMediator::ProcessStateWin() {
   ReportStepCompleted();
   StopListening();
-  if (setHintDirectionSignal) setHintDirectionSignal->Dispatch(nullptr);
+  setHintDirectionSignal->Dispatch(nullptr);
   view->gameObject().SetActive(false);
 }
 
@@ -170,8 +167,7 @@ void BasicTutorialEffectMediator::StopListening() {
 
 void BasicTutorialEffectMediator::CancelPendingDirection() {
   if (!pendingDirection.IsValid()) return;
-  if (auto* runner = view ? view->world().Facility<platform::routines::RoutineRunner>() : nullptr)
-    runner->Stop(pendingDirection);
+  routineRunner->Stop(pendingDirection);
   pendingDirection = {};
 }
 

@@ -26,6 +26,9 @@ struct TowerUpgradedSignal;
 namespace platform::ioc {
 class Injector;
 }
+namespace platform::routines {
+class RoutineRunner;
+}
 namespace data {
 class DataManager;
 class PlayerOptions;
@@ -77,6 +80,7 @@ class BasicTutorialEffectMediator : public platform::ioc::MediatorOf<BasicTutori
   shared::SetHintDirectionSignal* setHintDirectionSignal = nullptr;
   shared::SpawnCurrencySignal* spawnCurrencySignal = nullptr;
   shared::TowerUpgradedSignal* towerUpgradedSignal = nullptr;
+  platform::routines::RoutineRunner* routineRunner = nullptr;
 
   // One connection per signal, so that listening again never doubles a listener.
   platform::ioc::Connection currencyListener;

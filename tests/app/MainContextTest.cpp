@@ -26,16 +26,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A main scene with two option records (in a deliberate order) and the context root.
+// A main scene with the option records its services need (in a deliberate order) and the
+// context root.
 constexpr const char* MainSceneJson = R"({"objects": [
   {"name": "Options", "id": "options",
    "components": [{"type": "OptionsRoot", "options": [{"ref": "options", "path": "Player"}, {"ref": "options", "path": "Common"},
-                                                       {"ref": "options", "path": "States"}, {"ref": "options", "path": "Enemy"}]}],
+                                                       {"ref": "options", "path": "States"}, {"ref": "options", "path": "Enemy"},
+                                                       {"ref": "options", "path": "Optimization"}]}],
    "children": [{"name": "Common", "components": [{"type": "CommonOptions", "FxPoolContainer": {"ref": "fx"}, "BulletsContainer": {"ref": "bullets"},
                                                                "CoinsPoolContainer": {"ref": "coins"}, "CurrenciesContainer": {"ref": "coins"}}]},
                 {"name": "Player", "components": [{"type": "PlayerOptions", "DefaultGoldAmount": 42, "Weapons": ["Weapons/Gun"]}]},
                 {"name": "States", "components": [{"type": "StatesOptions", "EnemyStates": [{"ref": "state"}]}]},
-                {"name": "Enemy", "components": [{"type": "EnemyOptions", "EnemiesPool": {"ref": "pool"}}]}]},
+                {"name": "Enemy", "components": [{"type": "EnemyOptions", "EnemiesPool": {"ref": "pool"}}]},
+                {"name": "Optimization", "components": [{"type": "OptimizationOptions"}]}]},
   {"name": "Pool", "id": "pool", "active": false},
   {"name": "State", "id": "state", "components": [{"type": "EnemiesStateView", "id": "S", "order": 0}]},
   {"name": "Camera", "tag": "MainCamera"},
@@ -101,6 +104,7 @@ TEST_F(MainContextFixture, BindsInTheWiringOrder) {
   app::MainContext* context = Context();
   ASSERT_TRUE(context);
   EXPECT_EQ(log_->Errors(), 0) << log_->Text();
+  EXPECT_FALSE(context->failed());
   const auto names = Names(context->injector().Records());
   // Option records in the order of the scene's list, before every service and signal.
   ExpectInOrder(names, {"data::PlayerOptions", "data::CommonOptions", "data::IGameModel", "player::TouchManager",

@@ -32,7 +32,7 @@ TEST_F(AutopilotScenario, FromAFreshSaveThePilotWinsTheFirstState) {
   platform::core::LogCapture log;
   ASSERT_NO_FATAL_FAILURE(Boot());
   {
-    autopilot::Autopilot pilot(game_->world(), game_->scriptedTouches());
+    autopilot::Autopilot pilot(game_->world(), game_->scriptedTouches(), game_->input(), game_->events());
     ASSERT_NE(States(), nullptr);
     EXPECT_EQ(States()->CurrentEnemyStateNum(), 0);
 

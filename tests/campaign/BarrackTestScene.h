@@ -154,6 +154,8 @@ class BarrackScene : public CampaignFixture {
     path->SetPoints({{0, 0, 0}, {0, 0, -50}});  // the road runs along x = 0 towards the camp
     enemyOptions->EnemyPath = &road;
 
+    in.BindValue<platform::routines::RoutineRunner>(&routines);
+    in.BindValue<platform::tween::TweenManager>(&tweens);
     in.BindValue<data::EnemyOptions>(enemyOptions);
     in.BindValue<data::RemoteConfigOptions>(remote);
     in.BindValue<platform::content::ContentLoader>(&loader);

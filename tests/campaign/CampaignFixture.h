@@ -2,7 +2,8 @@
 // states (each wave a child object), a real data facade saving into a temporary folder, the
 // scene manager over a content folder holding an empty loading scene, and the campaign's
 // signals. `saves` records every completed write of the save file, `order` is free for tests
-// to record dispatches in.
+// to record dispatches in. The save reads empty balances and no weapon unlocks, unless a scene
+// binds the real currency service (standInBalances false).
 #pragma once
 
 #include <unistd.h>
@@ -33,6 +34,7 @@
 #include "platform/scenes/SceneManager.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/storage/Storage.h"
+#include "support/DataStandIns.h"
 
 namespace campaign_test {
 
@@ -77,7 +79,7 @@ class CampaignFixture {
   std::vector<std::string> saves;
   std::vector<std::string> order;
 
-  CampaignFixture() {
+  explicit CampaignFixture(bool standInBalances = true) {
     mainScene = &world.CreateScene("MainScene");
     world.SetActiveScene(mainScene);
     GameObject& options = world.CreateGameObject("Options");
@@ -105,8 +107,10 @@ class CampaignFixture {
     in.BindSignal<shared::WeaponUpgradedSignal>();
     in.Bind<data::DataManager>();
     in.Bind<campaign::StatesManager>();
-    // Published before anything creates the data facade, which reads it when created.
-    in.BindValue<data::ICampaignProgress>(in.Get<campaign::StatesManager>());
+    // As the composition root does: the facade reads the progress of the service that needs it.
+    in.BindAlias<data::ICampaignProgress, campaign::StatesManager>();
+    in.Bind<data::IWeaponUnlockRule, test_support::NoWeaponUnlocks>();
+    if (standInBalances) in.Bind<data::ICurrencyBalances, test_support::ZeroBalances>();
 
     GameObject& homeObject = world.CreateGameObject("Home");
     home = homeObject.AddComponent<campaign::PlayerStateView>();

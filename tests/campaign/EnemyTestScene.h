@@ -93,7 +93,7 @@ struct EnemyTestScene {
           commands.Bind<shared::DefenceEnemyAttackedSignal, DefenceEnemyAttackedCommand>(CommandKind::Pooled);
           commands.Bind<shared::ShowLuckyShotSignal, ShowLuckyShotCommand>(CommandKind::Pooled);
         });
-    context->Start();
+    EXPECT_TRUE(context->Start());
     auto& in = context->injector();
     gameModel = in.Get<data::IGameModel>();
     pool = in.Get<EnemiesPool>();
@@ -155,6 +155,10 @@ struct EnemyTestScene {
   void Bind(platform::ioc::Injector& in) {
     in.BindValue<platform::core::World>(&world);
     in.BindValue<platform::content::ContentLoader>(loader.get());
+    in.BindValue(&routines);
+    in.BindValue(&tweens);
+    in.BindValue(&physics);
+    in.BindValue(&materials);
     in.BindValue(enemyOptions);
     in.BindValue(commonOptions);
     in.Bind<data::IGameModel, data::GameModel>();

@@ -7,17 +7,11 @@
 
 #include "player/soldier/PlayerCharacterTestScene.h"
 #include "campaign/StateEndPopupsStandIn.h"
-#include "data/ICampaignProgress.h"
 #include "economy/CurrencyManager.h"
 #include "shared/ICurrencyService.h"
 
 namespace campaign {
 namespace {
-
-struct FixedProgress : data::ICampaignProgress {
-  int num = 0;
-  int CurrentEnemyStateNum() const override { return num; }
-};
 
 TEST(StateEndSoldierDeath, LosePopupAfterTheDeathDelayRespawnsEarlyAndLosesLater) {
   struct Case {
@@ -27,17 +21,16 @@ TEST(StateEndSoldierDeath, LosePopupAfterTheDeathDelayRespawnsEarlyAndLosesLater
   };
   for (const Case c : {Case{0, 1, false}, Case{2, 1, true}, Case{1, 1, true}}) {
     player::testing::PlayerCharacterTestScene s;
-    FixedProgress progress;
-    progress.num = c.currentEnemyStateNum;
+    s.progress.stateNum = c.currentEnemyStateNum;
     platform::ioc::Injector& in = s.context->injector();
-    in.BindValue<data::ICampaignProgress>(&progress);
     in.BindSignal<shared::OnCurrencyAmountUpdatedSignal>();
     in.BindSignal<shared::OnCurrencyAddedSignal>();
     in.BindSignal<shared::ShowFlyingCurrencyEffectSignal>();
     in.BindSignal<shared::ProcessStateLoseSignal>();
     in.Bind<economy::CurrencyManager>();
-    in.BindValue<shared::ICurrencyService>(in.Get<economy::CurrencyManager>());
-    in.Bind<IStateEndPopups, StateEndPopupsStandIn>();
+    in.BindAlias<shared::ICurrencyService, economy::CurrencyManager>();
+    in.Bind<StateEndPopupsStandIn>();
+    s.popups.target = in.Get<StateEndPopupsStandIn>();
     s.loader->ReadRecord(*s.remoteConfigOptions,
                          nlohmann::json{{"playerDeathEnablingStateNum", c.playerDeathEnablingStateNum}}, "test");
     int losses = 0, respawns = 0;

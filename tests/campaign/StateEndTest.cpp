@@ -48,7 +48,8 @@ struct StateEndScene : campaign_test::StateScene {
   StateLoseEffectView* loseEffect = nullptr;
   int towerPointSpawns = 0, playStarts = 0, flyingCoins = 0, losses = 0, respawns = 0;
 
-  explicit StateEndScene(const std::vector<data::SavedStateInfo>& saved = {}, int playerDeathEnablingStateNum = 1) {
+  explicit StateEndScene(const std::vector<data::SavedStateInfo>& saved = {}, int playerDeathEnablingStateNum = 1)
+      : StateScene(/*standInBalances=*/false) {
     in.BindValue<platform::core::World>(&world);
     in.BindSignal<shared::OnCurrencyAmountUpdatedSignal>();
     in.BindSignal<shared::OnCurrencyAddedSignal>();
@@ -59,9 +60,9 @@ struct StateEndScene : campaign_test::StateScene {
     in.BindSignal<shared::RespawnPlayerSignal>();
     in.BindSignal<shared::StartStateLoseEffectSignal>();
     in.Bind<economy::CurrencyManager>();
-    // The save reads the balances; bound before the data facade is made.
-    in.BindValue<data::ICurrencyBalances>(in.Get<economy::CurrencyManager>());
-    in.BindValue<shared::ICurrencyService>(in.Get<economy::CurrencyManager>());
+    // The save reads the balances of the service that needs the save back.
+    in.BindAlias<data::ICurrencyBalances, economy::CurrencyManager>();
+    in.BindAlias<shared::ICurrencyService, economy::CurrencyManager>();
     in.Bind<IStateEndPopups, StateEndPopupsStandIn>();
     mediation.Bind<StateWinEffectView, StateWinEffectMediator>();
     mediation.Bind<StateLoseEffectView, StateLoseEffectMediator>();

@@ -103,7 +103,7 @@ class StateScene : public CampaignFixture {
   int waveStarted = -1;
   int flagAllowed = 0, flagDirection = 0, attackFinished = 0, wins = 0;
 
-  StateScene() {
+  explicit StateScene(bool standInBalances = true) : CampaignFixture(standInBalances) {
     registry.Register<RecordingEnemy>();
     WriteTemplate("Prefabs/Enemies/DefaultEnemy");
     WriteTemplate("Prefabs/Enemies/EnemyLvl2");
@@ -134,6 +134,8 @@ class StateScene : public CampaignFixture {
     auto* contextRoot = root.AddComponent<test_support::ContextOwner>();
     in.BindValue<shared::IContextObject>(contextRoot);
     in.BindValue<platform::routines::RoutineRunner>(&routines);
+    in.BindValue<platform::tween::TweenManager>(&tweens);
+    in.BindValue<platform::render::MaterialLibrary>(&materials);
     in.Bind<shared::CoroutineExecutor>();
     in.BindValue<data::EnemyOptions>(enemyOptions);
     in.BindValue<platform::content::ContentLoader>(&loader);

@@ -14,6 +14,8 @@
 #include "shared/EnumHelper.h"
 #include "shared/PrefabsManager.h"
 #include "platform/core/World.h"
+#include "platform/routines/RoutineRunner.h"
+#include "player/fx/SelfDestroyingFx.h"
 
 namespace content_tests {
 namespace {
@@ -62,6 +64,8 @@ TEST(EnumTemplates, EveryTemplateKeyedByAnEnumerationLoadsIntoTheRunningGame) {
   ASSERT_TRUE(game.booted());
   auto* prefabs = game.Get<shared::PrefabsManager>();
   ASSERT_NE(prefabs, nullptr);
+  auto* routines = game.Get<platform::routines::RoutineRunner>();
+  ASSERT_NE(routines, nullptr);
   platform::core::World& world = game.game().world();
   const auto keys = AllTemplateKeys();
   ASSERT_GT(keys.size(), 80u);
@@ -79,7 +83,10 @@ TEST(EnumTemplates, EveryTemplateKeyedByAnEnumerationLoadsIntoTheRunningGame) {
     ASSERT_TRUE(static_cast<bool>(prefab)) << log.Text();
     auto& holder = world.CreateGameObject("TemplateCheck");
     holder.transform().SetPosition({0.f, -500.f, -500.f});
-    EXPECT_NE(prefabs->Instantiate(prefab, &holder.transform()), nullptr);
+    platform::core::GameObject* copy = prefabs->Instantiate(prefab, &holder.transform());
+    EXPECT_NE(copy, nullptr);
+    // As its spawner does, a one-off effect gets the runner that times its end.
+    if (copy) player::SelfDestroyingFx::Arm(*copy, *routines);
     game.Frames(2);
     world.Destroy(holder);
     game.Frames(1);

@@ -14,6 +14,7 @@
 #include "app/GameComponents.h"
 #include "shared/CoroutineExecutor.h"
 #include "support/ContextOwner.h"
+#include "support/DataStandIns.h"
 #include "shared/PrefabsManager.h"
 #include "shared/Signals.h"
 #include "data/AppVersion.h"
@@ -146,9 +147,11 @@ class EconomyScene {
     in.Bind<shared::PrefabsManager>();
     in.Bind<economy::CurrenciesPool>();
     in.Bind<economy::CurrencyManager>();
-    // As the composition root does: the balances are published before the facade exists.
-    in.BindValue<data::ICurrencyBalances>(in.Get<economy::CurrencyManager>());
     in.Bind<data::DataManager>();
+    // As the composition root does: the facade reads the balances of the service that needs it.
+    in.BindAlias<data::ICurrencyBalances, economy::CurrencyManager>();
+    in.Bind<data::ICampaignProgress, test_support::FixedCampaignProgress>();
+    in.Bind<data::IWeaponUnlockRule, test_support::NoWeaponUnlocks>();
     mediation->Bind<economy::CurrencyContainerView, economy::CurrencyContainerMediator>();
     mediation->Bind<economy::CurrencyAmountTextView, economy::CurrencyAmountTextMediator>();
     mediation->Bind<economy::EarnedCoinsFxView, economy::EarnedCoinsFxMediator>();

@@ -21,6 +21,7 @@
 #include "platform/storage/PreferenceStore.h"
 #include "platform/storage/Storage.h"
 #include "progression/StatsHelper.h"
+#include "support/DataStandIns.h"
 
 namespace {
 
@@ -69,12 +70,13 @@ class StatsHelperServiceTest : public ::testing::Test {
     in.BindSignal<shared::WeaponUpgradedSignal>();
     in.Bind<progression::StatsHelper>();
     in.Bind<data::DataManager>();
-    in.Bind<data::IWeaponUnlockRule, progression::StatsHelper>();
+    in.BindAlias<data::IWeaponUnlockRule, progression::StatsHelper>();
+    in.Bind<data::ICurrencyBalances, test_support::ZeroBalances>();
     platform::core::Log::SetQuiet(true);
+    errorsBefore = platform::core::Log::ErrorCount();
     stats = in.Get<StatsHelper>();
     dataManager = in.Get<data::DataManager>();
     dataManager->Init();
-    errorsBefore = platform::core::Log::ErrorCount();
   }
   void TearDown() override {
     EXPECT_EQ(platform::core::Log::ErrorCount(), errorsBefore);

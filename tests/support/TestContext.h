@@ -1,5 +1,6 @@
 // A context for scenes built in tests: the test says what it binds (services, views and their
-// mediators, commands) in one function, run where the game's context maps its bindings.
+// mediators, commands) in one function, run where the game's context maps its bindings. As in
+// the game, a class missing a required binding makes Start() return false (and logs an error).
 #pragma once
 
 #include <functional>

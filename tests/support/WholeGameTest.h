@@ -44,6 +44,8 @@ class WholeGameTest : public ::testing::Test {
     ASSERT_TRUE(game_->Boot());
     context_ = FindContext();
     ASSERT_NE(context_, nullptr);
+    // Every class the start made found its required bindings.
+    ASSERT_FALSE(context_->failed());
     soldier_ = game_->world().Find("Player");
     ASSERT_NE(soldier_, nullptr);
   }

@@ -6,11 +6,12 @@
 
 namespace platform::ioc {
 
-enum class BindingKind { Singleton, Value, Signal, Once, Pooled, Mediation };
+enum class BindingKind { Singleton, Value, Alias, Signal, Once, Pooled, Mediation };
 
 struct BindingRecord {
   std::string_view type;    // the requested type (signal type for commands, view type for mediation)
-  std::string_view target;  // the implementation, command or mediator; the type itself for plain singletons
+  std::string_view target;  // the implementation, command or mediator; the type itself for plain
+                            // singletons; for an alias, the type whose instance it hands out
   BindingKind kind;
 };
 

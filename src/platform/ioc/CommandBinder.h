@@ -1,7 +1,9 @@
 // Binds signals to commands for one context: `Bind<StartSignal, StartCommand>(CommandKind::Once)`.
 // The binding listens to the signal from bind time on (so it runs in addition order among
 // the signal's listeners); on dispatch it takes a command, injects the payload values by
-// type plus services, and executes it. Bindings, pools and commands die with the binder.
+// type plus services, and executes it. A command whose injection misses a required binding
+// does not run (the dispatch counts, for a Once binding too). Bindings, pools and commands
+// die with the binder.
 #pragma once
 
 #include <memory>
@@ -49,8 +51,8 @@ class CommandBinder {
     return std::make_unique<C>();
   }
   template <class C>
-  static void InjectCommand(Command& command, Injector& injector) {
-    injector.InjectInto(static_cast<C&>(command));
+  static bool InjectCommand(Command& command, Injector& injector) {
+    return injector.InjectInto(static_cast<C&>(command));
   }
   template <class... Args>
   void Listen(CommandPool& pool, Signal<Args...>& signal) {
@@ -59,11 +61,15 @@ class CommandBinder {
     pool.SetConnection(signal.AddListener([injector, p](const Args&... args) {
       if (p->spent()) return;
       Command& command = p->Take();
+      bool complete = false;
       {
         PayloadScope payload(*injector, args...);
-        p->Inject(command, *injector);
+        complete = p->Inject(command, *injector);
       }
-      p->Run(command);
+      if (complete)
+        p->Run(command);
+      else
+        p->Skip(command);
     }));
   }
 

@@ -24,12 +24,14 @@ Command& CommandPool::Take() {
   return *c;
 }
 
+void CommandPool::Spend() {
+  spent_ = true;
+  connection_.Disconnect();
+}
+
 void CommandPool::Run(Command& command) {
-  if (kind_ == CommandKind::Once) {
-    // Spent before Execute: a dispatch of the same signal from inside it must not run it again.
-    spent_ = true;
-    connection_.Disconnect();
-  }
+  // Spent before Execute: a dispatch of the same signal from inside it must not run it again.
+  if (kind_ == CommandKind::Once) Spend();
   command.running_ = true;
   command.Execute();
   command.running_ = false;
@@ -39,6 +41,16 @@ void CommandPool::Run(Command& command) {
     Free(command);
   else
     idle_.push_back(&command);
+}
+
+void CommandPool::Skip(Command& command) {
+  command.active_ = false;
+  if (kind_ == CommandKind::Once) {
+    Spend();
+    Free(command);
+  } else {
+    idle_.push_back(&command);
+  }
 }
 
 void CommandPool::End(Command& command) {

@@ -17,7 +17,7 @@ class Injector;
 class CommandPool {
  public:
   using Factory = std::unique_ptr<Command> (*)();
-  using InjectFn = void (*)(Command&, Injector&);
+  using InjectFn = bool (*)(Command&, Injector&);
 
   CommandPool(CommandKind kind, Factory create, InjectFn inject) : kind_(kind), create_(create), inject_(inject) {}
   ~CommandPool();
@@ -31,9 +31,13 @@ class CommandPool {
 
   // An ended pooled command, or a new one.
   Command& Take();
-  void Inject(Command& command, Injector& injector) { inject_(command, injector); }
+  // False when a required binding of the command is missing.
+  bool Inject(Command& command, Injector& injector) { return inject_(command, injector); }
   // Executes; a command that did not retain itself ends right away.
   void Run(Command& command);
+  // Ends a taken command without executing it (its injection was incomplete); a Once
+  // binding is spent all the same.
+  void Skip(Command& command);
   // From Release: back to the pool (pooled). A released Once command is freed when its
   // Execute returns, or with the context when released later from its own callbacks.
   void End(Command& command);
@@ -47,6 +51,7 @@ class CommandPool {
   std::vector<std::unique_ptr<Command>> live_;
   std::vector<Command*> idle_;
   void Free(Command& command);
+  void Spend();
 
   Connection connection_;
   bool spent_ = false;

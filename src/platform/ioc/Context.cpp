@@ -12,17 +12,20 @@ Context::~Context() {
   mediation_.Detach();
 }
 
-void Context::Start() {
+bool Context::Start() {
   if (started_) {
     core::Log::Warning("Context -> Start called twice");
-    return;
+    return !failed_;
   }
   started_ = true;
+  const size_t missingBefore = injector_.MissingCount();
   MapBindings();
   // The game starts (its start command reads the save and initialises the services) before
   // the views waiting in the scene get their mediators, so mediators see a started game.
   Launch();
   if (registry_) registry_->Attach(mediation_);
+  failed_ = injector_.MissingCount() > missingBefore;
+  return !failed_;
 }
 
 }  // namespace platform::ioc

@@ -1,6 +1,7 @@
 // One application context: its injector, command bindings and view -> mediator table.
 // The game derives from it, fills the tables in MapBindings and starts the game in Launch.
-// Start() maps, launches, then attaches to the ViewRegistry (waiting views get their mediators).
+// Start() maps, launches, then attaches to the ViewRegistry (waiting views get their mediators),
+// and says whether every class it made meanwhile found its required bindings.
 // Destruction removes every mediator first, then the commands, then the singletons.
 #pragma once
 
@@ -20,8 +21,12 @@ class Context {
   Context(const Context&) = delete;
   Context& operator=(const Context&) = delete;
 
-  void Start();
+  // Runs every step even after a fault, so that one start lists every missing binding; false
+  // when a required binding was missing (each one logged as an error by the injector).
+  bool Start();
   bool started() const { return started_; }
+  // Start() met a missing required binding.
+  bool failed() const { return failed_; }
 
   Injector& injector() { return injector_; }
   CommandBinder& commandBinder() { return commands_; }
@@ -38,6 +43,7 @@ class Context {
   MediationBinder mediation_{injector_};
   ViewRegistry* registry_;
   bool started_ = false;
+  bool failed_ = false;
 };
 
 }  // namespace platform::ioc

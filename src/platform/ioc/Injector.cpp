@@ -32,12 +32,14 @@ void Injector::CreateInstance(Entry& e) {
   payloadFrom_ = saved;
 }
 
-void Injector::LogMissing(std::string_view type) {
-  core::Log::Error("Injector -> No binding for type: " + std::string(type));
-}
-
-void Injector::LogMissingPayload(std::string_view type) {
-  core::Log::Error("Injector -> No payload or binding for type: " + std::string(type));
+void Injector::ReportMissing(std::string_view type) {
+  const std::string_view who = targets_.empty() ? std::string_view() : targets_.back().name;
+  if (!targets_.empty()) targets_.back().missing = true;
+  if (!reported_.emplace(std::string(who), std::string(type)).second) return;
+  if (who.empty())
+    core::Log::Error("Injector -> No binding for type: " + std::string(type));
+  else
+    core::Log::Error("Injector -> " + std::string(who) + " needs " + std::string(type) + ", which is not bound");
 }
 
 void Injector::LogNullValue(std::string_view type) {

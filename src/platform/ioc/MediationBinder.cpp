@@ -27,8 +27,10 @@ void MediationBinder::AddRow(std::type_index view, Factory factory, BindingRecor
 void MediationBinder::OnViewRegistered(View& view) {
   auto row = rows_.find(std::type_index(typeid(view)));
   if (row == rows_.end() || MediatorFor(view)) return;
+  std::unique_ptr<Mediator> mediator = row->second(view, injector_);
+  if (!mediator) return;
   // Listed before OnRegister so that a view destroyed from inside it finds its mediator.
-  mediators_.push_back({&view, row->second(view, injector_)});
+  mediators_.push_back({&view, std::move(mediator)});
   mediators_.back().mediator->OnRegister();
 }
 

@@ -1,7 +1,10 @@
 // The view -> mediator table of one context, and the mediators it made. A registering
 // view is looked up by its exact class (a derived view class needs its own row); with a row
-// it gets a fresh mediator, given its view, injected and registered. Views without a row
-// get nothing. The binder learns about views through the ViewRegistry it is attached to.
+// it gets a fresh mediator, given its view and injected; then the view itself is injected
+// when its class declares `void Inject(Injector&)`, and the mediator registers. A view or
+// mediator missing a required binding gets no mediator (the injector has said what is
+// missing). Views without a row get nothing. The binder learns about views through the
+// ViewRegistry it is attached to.
 #pragma once
 
 #include <memory>
@@ -57,12 +60,16 @@ class MediationBinder {
     std::unique_ptr<Mediator> mediator;
   };
 
+  // Null when a required binding of the mediator or of the view is missing.
   template <class V, class M>
   static std::unique_ptr<Mediator> MakeMediator(View& view, Injector& injector) {
     auto mediator = std::make_unique<M>();
     V* typed = static_cast<V*>(&view);
     if constexpr (requires { mediator->view = typed; }) mediator->view = typed;
-    injector.InjectInto(*mediator);
+    const bool mediatorComplete = injector.InjectInto(*mediator);
+    // The view's own list by its concrete class, so that OnRegister finds it filled.
+    const bool viewComplete = injector.InjectInto(*typed);
+    if (!mediatorComplete || !viewComplete) return nullptr;
     return mediator;
   }
   void AddRow(std::type_index view, Factory factory, BindingRecord record);

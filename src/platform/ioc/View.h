@@ -2,7 +2,10 @@
 // there is one), which gives it a mediator once a context is attached; on OnDestroy the
 // mediator is removed. Awake and OnDestroy are sealed so no view can forget that: put the
 // view's own set-up in OnViewAwake (runs before the mediator's OnRegister) and its clean-up
-// in OnViewDestroy (runs after the mediator's OnRemove).
+// in OnViewDestroy (runs after the mediator's OnRemove). A view class with a mediation row
+// that declares `void Inject(platform::ioc::Injector& in)` gets its services there when it
+// registers, before its mediator's OnRegister; until then (OnViewAwake, a view outside any
+// context) those fields are null.
 #pragma once
 
 #include "platform/core/Component.h"

@@ -4,18 +4,15 @@
 
 #include "data/CommonOptions.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/World.h"
 #include "platform/tween/TweenManager.h"
 #include "shared/IPayCoinSource.h"
 #include "player/soldier/IPlayer.h"
 
 namespace player {
 
-bool PayCoinFlight::Launch(platform::core::World& world, shared::IPayCoinSource& source, const glm::vec3& from,
-                           platform::core::Transform& parent, const platform::core::Transform& target,
-                           float speed) {
-  auto* tweens = world.Facility<platform::tween::TweenManager>();
-  if (!tweens) return false;
+bool PayCoinFlight::Launch(platform::tween::TweenManager& tweens, shared::IPayCoinSource& source,
+                           const glm::vec3& from, platform::core::Transform& parent,
+                           const platform::core::Transform& target, float speed) {
   platform::core::GameObject* coin = source.TakePayCoin();
   if (!coin) return false;
   platform::core::Transform& t = coin->transform();
@@ -25,23 +22,23 @@ bool PayCoinFlight::Launch(platform::core::World& world, shared::IPayCoinSource&
   const glm::vec3 to = target.position();
   const float duration = speed > 0 ? std::max(0.05f, glm::length(to - from) / speed) : 0.3f;
   using platform::tween::Ease;
-  tweens->MoveX(t, to.x, duration).SetEase(Ease::InOutSine);
-  tweens->MoveZ(t, to.z, duration).SetEase(Ease::InOutSine);
+  tweens.MoveX(t, to.x, duration).SetEase(Ease::InOutSine);
+  tweens.MoveZ(t, to.z, duration).SetEase(Ease::InOutSine);
   // The light haptic tap on landing goes here once haptics exist.
-  tweens->MoveY(t, to.y, duration).SetEase(Ease::InBack).OnComplete([&source, coin] {
+  tweens.MoveY(t, to.y, duration).SetEase(Ease::InBack).OnComplete([&source, coin] {
     source.ReturnPayCoin(*coin);
   });
   return true;
 }
 
-void PayCoinFlight::LaunchFromSoldier(platform::core::World& world, shared::IPayCoinSource* source,
-                                      const data::CommonOptions* common, platform::core::Transform& parent,
+void PayCoinFlight::LaunchFromSoldier(platform::tween::TweenManager& tweens, shared::IPayCoinSource& source,
+                                      const data::CommonOptions& common, platform::core::Transform& parent,
                                       const platform::core::GameObject* target, float speed) {
-  platform::core::GameObject* soldier = common ? common->PlayerObject() : nullptr;
+  platform::core::GameObject* soldier = common.PlayerObject();
   const IPlayer* player = soldier ? soldier->GetComponent<IPlayer>() : nullptr;
   const platform::core::Transform* from = player ? player->PayPoint() : nullptr;
-  if (!source || !from || !target) return;
-  Launch(world, *source, from->position(), parent, target->transform(), speed);
+  if (!from || !target) return;
+  Launch(tweens, source, from->position(), parent, target->transform(), speed);
 }
 
 }  // namespace player

@@ -26,7 +26,7 @@ void PlayerCampMediator::Inject(platform::ioc::Injector& in) {
   in(dataManager);
   in(commonOptions);
   in(statsHelper);
-  if (in.Has<shared::ICoinWallet>()) in(wallet);
+  in(wallet);
   in(onPlayerCampAttacked);
   in(levelPlayStartSignal);
   in(processLevelWinSignal);
@@ -34,7 +34,6 @@ void PlayerCampMediator::Inject(platform::ioc::Injector& in) {
   in(reviveBaseSignal);
   in(campStatsUpdatedSignal);
   in(setHintDirectionSignal);
-  if (view) view->Inject(in);
 }
 
 void PlayerCampMediator::OnRegister() {
@@ -76,9 +75,8 @@ void PlayerCampMediator::SetCampSavedPosition() {
 }
 
 void PlayerCampMediator::ProcessPlayerCampAttacked(float damage) {
-  const data::SaveInfo* save = dataManager ? dataManager->SaveInfo() : nullptr;
-  if (save && !save->BaseHealed && statesManager && statesManager->CurrentEnemyStateNum() > 0 && setHintDirectionSignal)
-    setHintDirectionSignal->Dispatch(view->paySpot);
+  const data::SaveInfo* save = dataManager->SaveInfo();
+  if (save && !save->BaseHealed && statesManager->CurrentEnemyStateNum() > 0) setHintDirectionSignal->Dispatch(view->paySpot);
   view->ApplyDamage(damage);
 }
 
@@ -141,7 +139,7 @@ void PlayerCampMediator::ProcessCampHealed() {
   const data::SaveInfo* save = dataManager ? dataManager->SaveInfo() : nullptr;
   if (save && !save->BaseHealed && statesManager && statesManager->CurrentEnemyStateNum() > 0) {
     dataManager->SaveBaseHealed();
-    if (setHintDirectionSignal) setHintDirectionSignal->Dispatch(nullptr);
+    setHintDirectionSignal->Dispatch(nullptr);
   }
   ResetPayDelay();
 }

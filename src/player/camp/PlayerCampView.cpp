@@ -35,11 +35,12 @@ void PlayerCampView::Inject(platform::ioc::Injector& in) {
   in(statsHelper);
   in(statesManager);
   in(commonOptions);
-  if (in.Has<shared::IPayCoinSource>()) in(payCoins);
+  in(payCoins);
   in(prefabsManager);
   in(dataManager);
   in(startStateLoseEffectSignal);
   in(onPlayerCampHealthChangeSignal);
+  in(tweenManager);
 }
 
 void PlayerCampView::Init(campaign::ITriggerEventsListener* eventsListener) {
@@ -77,7 +78,7 @@ void PlayerCampView::ApplyDamage(float damageAmount) {
   UpdateUpgradeButtonState();
   UpdateCoinsText();
   if (destroyed) {
-    if (startStateLoseEffectSignal) startStateLoseEffectSignal->Dispatch();
+    startStateLoseEffectSignal->Dispatch();
   } else {
     damagePulse = 0;
   }
@@ -118,8 +119,8 @@ void PlayerCampView::SpawnCampTowerPoints() {
 
 void PlayerCampView::StartCoinPayingSequence(int payAmount) {
   // The accounting does not wait for the coin's flight; the rule holds the next coin back.
-  PayCoinFlight::LaunchFromSoldier(world(), payCoins, commonOptions, transform(), payTarget,
-                                   playerOptions ? playerOptions->PayCoinSpeed : 0.f);
+  PayCoinFlight::LaunchFromSoldier(*tweenManager, *payCoins, *commonOptions, transform(), payTarget,
+                                   playerOptions->PayCoinSpeed);
   ProcessCoinPaid(payAmount);
 }
 
@@ -168,8 +169,7 @@ void PlayerCampView::SetFill(float value) {
 
 void PlayerCampView::ShowHealth() {
   if (hitpointsBar) hitpointsBar->SetProgress(health.Progress());
-  if (onPlayerCampHealthChangeSignal)
-    onPlayerCampHealthChangeSignal->Dispatch(health.CurrentHitPoints(), health.MaxHitPoints());
+  onPlayerCampHealthChangeSignal->Dispatch(health.CurrentHitPoints(), health.MaxHitPoints());
 }
 
 void PlayerCampView::Update() {

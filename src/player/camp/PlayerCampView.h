@@ -25,6 +25,9 @@ class GameObject;
 namespace platform::ioc {
 class Injector;
 }
+namespace platform::tween {
+class TweenManager;
+}
 namespace platform::ui {
 class Image;
 class Text;
@@ -71,6 +74,7 @@ class PlayerCampView : public platform::ioc::View, public shared::IPlayerCamp {
   platform::ioc::Signal<> OnCampUpgradeSignal;
   platform::ioc::Signal<> OnCampFullHealedSignal;
 
+  // By the context when the view registers.
   void Inject(platform::ioc::Injector& in);
 
   // IPlayerCamp.
@@ -113,6 +117,7 @@ class PlayerCampView : public platform::ioc::View, public shared::IPlayerCamp {
   data::CommonOptions* commonOptions = nullptr;
   shared::StartStateLoseEffectSignal* startStateLoseEffectSignal = nullptr;
   shared::OnPlayerCampHealthChangeSignal* onPlayerCampHealthChangeSignal = nullptr;
+  platform::tween::TweenManager* tweenManager = nullptr;
 
   CampHealth health;
   PaymentRule payment;

@@ -26,7 +26,7 @@ void ReviveBaseCommand::Execute() {
     if (commonOptions->CampVirtualCamera) commonOptions->CampVirtualCamera->SetActive(false);
     if (commonOptions->PlayerVirtualCamera) commonOptions->PlayerVirtualCamera->SetActive(true);
   }
-  if (killAllEnemiesSignal) killAllEnemiesSignal->Dispatch();
+  killAllEnemiesSignal->Dispatch();
 }
 
 }  // namespace player

@@ -1,6 +1,5 @@
 #include "player/fx/BaseFx.h"
 
-#include "shared/Debugger.h"
 #include "platform/anim/ParticleEffect.h"
 #include "platform/content/FieldVisitor.h"
 #include "platform/core/GameObject.h"
@@ -38,33 +37,29 @@ void BaseFx::Reset() {
   Stop();
 }
 
-void BaseFx::PlayAndDestroyOnFinish() {
+void BaseFx::PlayAndDestroyOnFinish(RoutineRunner& runner) {
   Play();
-  StartFinish(DestroyAfterPlay(playTime));
+  StartFinish(runner, DestroyAfterPlay(playTime));
 }
 
-void BaseFx::ReleaseToPoolOnFinish(FxObjectPool& pool) {
+void BaseFx::ReleaseToPoolOnFinish(FxObjectPool& pool, RoutineRunner& runner) {
   // An effect under a hidden parent gets no timer: it stays out of the pool until someone
   // returns it.
   if (!gameObject().activeInHierarchy()) return;
-  StartFinish(ReleaseAfterPlay(platform::core::WeakRef<FxObjectPool>(&pool), playTime));
+  StartFinish(runner, ReleaseAfterPlay(platform::core::WeakRef<FxObjectPool>(&pool), playTime));
 }
 
-void BaseFx::StartFinish(Routine routine) {
+void BaseFx::StartFinish(RoutineRunner& runner, Routine routine) {
   CancelFinish();
-  auto* runner = world().Facility<RoutineRunner>();
-  if (!runner) {
-    shared::Debugger::LogError("BaseFx -> No routine runner for the effect: " + gameObject().name);
-    return;
-  }
-  finishRoutine_ = runner->Start(this, std::move(routine));
+  finishRunner_ = &runner;
+  finishRoutine_ = runner.Start(this, std::move(routine));
 }
 
 void BaseFx::CancelFinish() {
   if (!finishRoutine_.IsValid()) return;
   const auto handle = finishRoutine_;
   finishRoutine_ = {};
-  if (auto* runner = world().Facility<RoutineRunner>()) runner->Stop(handle);
+  finishRunner_->Stop(handle);
 }
 
 Routine BaseFx::ReleaseAfterPlay(platform::core::WeakRef<FxObjectPool> pool, float seconds) {

@@ -1,7 +1,7 @@
 // The common effect component: plays and stops its particle effect (with the child
 // effects under it) and times its own end, either going back to its pool or destroying
-// itself. Designers set the main particle effect, whether it is a particle effect at all
-// and how long one play lasts.
+// itself, timed on the routine runner of whoever asks for it. Designers set the main particle
+// effect, whether it is a particle effect at all and how long one play lasts.
 #pragma once
 
 #include "platform/core/Component.h"
@@ -32,8 +32,8 @@ class BaseFx : public platform::core::Component, public shared::IFx {
   // Stops the effect and forgets a pending end of play, so that a reused effect is not
   // sent back early by the timer of its previous use.
   void Reset() override;
-  void PlayAndDestroyOnFinish() override;
-  void ReleaseToPoolOnFinish(FxObjectPool& pool) override;
+  void PlayAndDestroyOnFinish(platform::routines::RoutineRunner& runner) override;
+  void ReleaseToPoolOnFinish(FxObjectPool& pool, platform::routines::RoutineRunner& runner) override;
 
   // True while a return to a pool or a self-destruction is pending.
   bool HasPendingFinish() const { return finishRoutine_.IsValid(); }
@@ -41,10 +41,11 @@ class BaseFx : public platform::core::Component, public shared::IFx {
  private:
   platform::routines::Routine ReleaseAfterPlay(platform::core::WeakRef<FxObjectPool> pool, float seconds);
   platform::routines::Routine DestroyAfterPlay(float seconds);
-  void StartFinish(platform::routines::Routine routine);
+  void StartFinish(platform::routines::RoutineRunner& runner, platform::routines::Routine routine);
   void CancelFinish();
 
   platform::routines::RoutineHandle finishRoutine_;
+  platform::routines::RoutineRunner* finishRunner_ = nullptr;  // the runner finishRoutine_ is on
 };
 
 }  // namespace player

@@ -1,5 +1,7 @@
 #include "player/fx/SelfDestroyingFx.h"
 
+#include <string>
+
 #include "shared/Debugger.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
@@ -7,12 +9,18 @@
 
 namespace player {
 
+void SelfDestroyingFx::Arm(platform::core::GameObject& copy, platform::routines::RoutineRunner& runner) {
+  if (auto* self = copy.GetComponent<SelfDestroyingFx>()) self->runner = &runner;
+}
+
 void SelfDestroyingFx::Start() {
-  if (shared::IFx* fx = gameObject().GetComponent<shared::IFx>()) {
-    fx->PlayAndDestroyOnFinish();
+  shared::IFx* fx = gameObject().GetComponent<shared::IFx>();
+  if (fx && runner) {
+    fx->PlayAndDestroyOnFinish(*runner);
     return;
   }
-  shared::Debugger::LogError("SelfDestroyingFx -> No effect component on: " + gameObject().name);
+  shared::Debugger::LogError(std::string("SelfDestroyingFx -> ") + (fx ? "Not armed by its spawner: " : "No effect component on: ") +
+                             gameObject().name);
   world().Destroy(gameObject());
 }
 

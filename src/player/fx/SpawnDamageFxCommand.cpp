@@ -14,10 +14,11 @@ namespace player {
 void SpawnDamageFxCommand::Inject(platform::ioc::Injector& in) {
   in(Data);
   in(fxPool);
+  in(routineRunner);
 }
 
 void SpawnDamageFxCommand::Execute() {
-  if (!Data || !fxPool) return;
+  if (!Data) return;
   if (!Data->DamagedObject || !Data->DamagePosition) {
     shared::Debugger::LogError("SpawnDamageFxCommand -> Damage effect without a damaged object or a damage position");
     return;
@@ -32,7 +33,7 @@ void SpawnDamageFxCommand::Execute() {
   t.SetLocalScale({1.f, 1.f, 1.f});
   const float r = damaged.gameObject().world().random().Range(0.f, Data->HitRadius);
   t.SetPosition(damaged.position() - Data->DamagePosition->forward() * r);
-  fx->ReleaseToPoolOnFinish(*pool);
+  fx->ReleaseToPoolOnFinish(*pool, *routineRunner);
 }
 
 }  // namespace player

@@ -11,6 +11,9 @@ struct SpawnDamageFxModel;
 namespace platform::ioc {
 class Injector;
 }
+namespace platform::routines {
+class RoutineRunner;
+}
 
 namespace player {
 
@@ -25,6 +28,7 @@ class SpawnDamageFxCommand : public platform::ioc::Command {
 
  private:
   FxPool* fxPool = nullptr;
+  platform::routines::RoutineRunner* routineRunner = nullptr;
 };
 
 }  // namespace player

@@ -1,5 +1,5 @@
 // Shows the one-off explosion: a fresh copy of its template at the requested point; the
-// template ends its own life.
+// template ends its own life (its SelfDestroyingFx, timed on this command's routine runner).
 #pragma once
 
 #include "platform/ioc/Command.h"
@@ -10,6 +10,9 @@ struct SpawnExplosionFxModel;
 }  // namespace shared
 namespace platform::ioc {
 class Injector;
+}
+namespace platform::routines {
+class RoutineRunner;
 }
 
 namespace player {
@@ -24,6 +27,7 @@ class SpawnExplosionFxCommand : public platform::ioc::Command {
 
  private:
   shared::PrefabsManager* prefabsManager = nullptr;
+  platform::routines::RoutineRunner* routineRunner = nullptr;
 };
 
 }  // namespace player

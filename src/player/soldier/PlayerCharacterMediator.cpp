@@ -10,7 +10,6 @@
 #include "data/IGameModel.h"
 #include "data/PlayerOptions.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/World.h"
 #include "platform/ioc/Injector.h"
 #include "platform/routines/RoutineRunner.h"
 #include "platform/routines/Wait.h"
@@ -33,8 +32,7 @@ platform::routines::Routine ShowLosePopupWhenDue(PlayerCharacterView* view, camp
 void PlayerCharacterMediator::Inject(platform::ioc::Injector& in) {
   in(touchManager);
   in(dataManager);
-  // The campaign only places the soldier at start; a scene without states does without it.
-  if (in.Has<campaign::StatesManager>()) in(statesManager);
+  in(statesManager);
   in(gameModel);
   in(commonOptions);
   in(playerOptions);
@@ -49,16 +47,16 @@ void PlayerCharacterMediator::Inject(platform::ioc::Injector& in) {
   in(reviveBaseSignal);
   in(respawnPlayerSignal);
   in(levelPlayStartSignal);
+  in(stateEndPopups);
+  in(routineRunner);
   // SoundsManager (the walking sound) is injected here once it exists.
-  if (in.Has<campaign::IStateEndPopups>()) in(stateEndPopups);
-  if (view) view->Inject(in);
 }
 
 void PlayerCharacterMediator::OnRegister() {
   if (!view) return;
   // 1. The drag threshold and the touches.
   drag.SetThreshold(playerOptions ? playerOptions->MinMovingTouchShift : 0.f,
-                    touchManager ? static_cast<float>(touchManager->ScreenWidth()) : 0.f);
+                    static_cast<float>(touchManager->ScreenWidth()));
   connections.Listen(touchBeganSignal, [] {});
   connections.Listen(touchMovedSignal, [this] { OnTouchMoved(); });
   connections.Listen(touchEndSignal, [this] { OnTouchEnd(); });
@@ -77,20 +75,18 @@ void PlayerCharacterMediator::OnRegister() {
   SetLastStatePosition();
   // The walking sound (DragRule::WalkingSound, paced by drag.TakeStep) is created here once
   // the sounds service exists.
-  if (gameModel) gameModel->SetIsGameGoing(true);
+  gameModel->SetIsGameGoing(true);
   drag.stepPeriod = view->stepPeriod;
 }
 
 void PlayerCharacterMediator::OnRemove() {
   connections.DisconnectAll();
-  if (auto* runner = view ? view->world().Facility<platform::routines::RoutineRunner>() : nullptr)
-    runner->Stop(losePopupRoutine);
+  routineRunner->Stop(losePopupRoutine);
   if (view && view->triggerEventsSender && view->triggerEventsSender->Listener() == this)
     view->triggerEventsSender->SetListener(nullptr);
 }
 
 void PlayerCharacterMediator::OnTouchMoved() {
-  if (!touchManager) return;
   const DragRule::Move move = drag.OnTouchMoved(touchManager->StartTouchPosition(), touchManager->ScreenTouchPosition());
   if (move.startMoving) view->StartAccelerationIfNeed();
   view->UpdateMovingDirection(move.targetDirection);
@@ -136,13 +132,9 @@ void PlayerCharacterMediator::ProcessStateLose() {
 void PlayerCharacterMediator::ProcessPlayerAttacked(float amount, campaign::IEnemy* attacker) {
   const bool wasDead = view->IsDead();
   view->ApplyDamage(amount, attacker);
-  if (wasDead || !view->IsDead() || !stateEndPopups) return;
-  if (auto* runner = view->world().Facility<platform::routines::RoutineRunner>()) {
-    runner->Stop(losePopupRoutine);
-    losePopupRoutine = runner->Start(view, ShowLosePopupWhenDue(view, stateEndPopups));
-  } else {
-    stateEndPopups->ShowLosePopup();
-  }
+  if (wasDead || !view->IsDead()) return;
+  routineRunner->Stop(losePopupRoutine);
+  losePopupRoutine = routineRunner->Start(view, ShowLosePopupWhenDue(view, stateEndPopups));
 }
 
 void PlayerCharacterMediator::ProcessPlayerStatsUpdated() { view->UpdateStats(); }
@@ -160,7 +152,7 @@ void PlayerCharacterMediator::ProcessStateStart() { view->ProcessStateStart(); }
 
 void PlayerCharacterMediator::SetLastStatePosition() {
   const data::SaveInfo* save = dataManager ? dataManager->SaveInfo() : nullptr;
-  if (!save || save->SavedStates.empty() || !statesManager) return;
+  if (!save || save->SavedStates.empty()) return;
   auto* state = dynamic_cast<campaign::EnemiesStateView*>(statesManager->GetCurrentPlayerState());
   if (!state || !state->Flag()) return;
   // One unit in front of the won flag, on the camp's side.

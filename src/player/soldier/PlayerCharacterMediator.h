@@ -33,6 +33,9 @@ class IEnemyState;
 class IStateEndPopups;
 class StatesManager;
 }  // namespace campaign
+namespace platform::routines {
+class RoutineRunner;
+}
 namespace data {
 class CommonOptions;
 class DataManager;
@@ -94,6 +97,7 @@ class PlayerCharacterMediator : public platform::ioc::MediatorOf<PlayerCharacter
   shared::LevelPlayStartSignal* levelPlayStartSignal = nullptr;
   // The lose popup a death leads to, once the soldier's death delay has run out.
   campaign::IStateEndPopups* stateEndPopups = nullptr;
+  platform::routines::RoutineRunner* routineRunner = nullptr;
   platform::routines::RoutineHandle losePopupRoutine{};
 
   DragRule drag;

@@ -45,6 +45,7 @@ void PlayerCharacterView::Inject(platform::ioc::Injector& in) {
   in(spawnBulletSignal);
   in(spawnDamageFxSignal);
   in(contentLoader);
+  in(routineRunner);
   // Still to come from their services: EventsManager (LogPlayerDie), SoundsManager (walking,
   // weapon, firethrower and death sounds) and ViewsManager (the lose popup).
 }
@@ -341,22 +342,16 @@ void PlayerCharacterView::ApplyDamage(float amount, campaign::IEnemy* attacker) 
       if (animator) animator->SetDead(true);
       StopMoving();
       // EventsManager.LogPlayerDie() goes here once analytics exist.
-      if (auto* runner = world().Facility<platform::routines::RoutineRunner>()) {
-        runner->Stop(losePopupRoutine);
-        losePopupRoutine = runner->Start(this, LosePopupDelay(Options ? Options->DeathDelay : 0.f));
-      } else {
-        ShowLosePopup();
-      }
+      routineRunner->Stop(losePopupRoutine);
+      losePopupRoutine = routineRunner->Start(this, LosePopupDelay(Options->DeathDelay));
       PlaySound(shared::SoundType::PlayerDeath);
     }
   }
   // The hit shows even on a dead soldier or a fallen camp.
-  if (spawnDamageFxSignal) {
-    damageFxModel = shared::SpawnDamageFxModel(shared::PooledFxType::EnemyDamageFx,
-                                       attacker ? &attacker->EnemyTransform() : &transform(), &transform(),
-                                       Options ? Options->DamageHitRadius : 0.f);
-    spawnDamageFxSignal->Dispatch(&damageFxModel);
-  }
+  damageFxModel = shared::SpawnDamageFxModel(shared::PooledFxType::EnemyDamageFx,
+                                             attacker ? &attacker->EnemyTransform() : &transform(), &transform(),
+                                             Options->DamageHitRadius);
+  spawnDamageFxSignal->Dispatch(&damageFxModel);
 }
 
 platform::routines::Routine PlayerCharacterView::LosePopupDelay(float seconds) {
@@ -370,10 +365,7 @@ void PlayerCharacterView::ShowLosePopup() {
   shared::Debugger::Log("PlayerCharacterView -> The lose popup is due");
 }
 
-bool PlayerCharacterView::IsLosePopupPending() const {
-  auto* runner = world().Facility<platform::routines::RoutineRunner>();
-  return runner && runner->IsRunning(losePopupRoutine);
-}
+bool PlayerCharacterView::IsLosePopupPending() const { return routineRunner->IsRunning(losePopupRoutine); }
 
 void PlayerCharacterView::PlaceAt(const glm::vec3& position) {
   if (body)
@@ -388,17 +380,13 @@ void PlayerCharacterView::Respawn() {
   ResetHitpoints();
   if (Options && Options->RespawnPoint) PlaceAt(Options->RespawnPoint->transform().position());
   isImmortal = true;
-  auto* runner = world().Facility<platform::routines::RoutineRunner>();
-  if (runner && runner->IsRunning(blinkingRoutine)) {
+  if (routineRunner->IsRunning(blinkingRoutine)) {
     // A respawn during the blinking starts it over from a visible soldier.
-    runner->Stop(blinkingRoutine);
+    routineRunner->Stop(blinkingRoutine);
     SetBlinkVisible(true, blinkingWithFlag);
   }
   blinkingWithFlag = starterPackBackItemObject && starterPackBackItemObject->activeSelf();
-  if (runner)
-    blinkingRoutine = runner->Start(this, Blinking(fadingsCount, fadingTime, blinkingWithFlag));
-  else
-    isImmortal = false;
+  blinkingRoutine = routineRunner->Start(this, Blinking(fadingsCount, fadingTime, blinkingWithFlag));
 }
 
 platform::routines::Routine PlayerCharacterView::Blinking(int count, float halfPeriod, bool withFlag) {
@@ -411,10 +399,7 @@ platform::routines::Routine PlayerCharacterView::Blinking(int count, float halfP
   isImmortal = false;
 }
 
-bool PlayerCharacterView::IsBlinking() const {
-  auto* runner = world().Facility<platform::routines::RoutineRunner>();
-  return runner && runner->IsRunning(blinkingRoutine);
-}
+bool PlayerCharacterView::IsBlinking() const { return routineRunner->IsRunning(blinkingRoutine); }
 
 void PlayerCharacterView::SetBlinkVisible(bool visible, bool withFlag) {
   for (auto* r : playerRenderers)

@@ -36,6 +36,9 @@ namespace platform::physics {
 class Rigidbody;
 class SphereCollider;
 }  // namespace platform::physics
+namespace platform::routines {
+class RoutineRunner;
+}
 namespace platform::render {
 class MeshRenderer;
 }
@@ -81,7 +84,7 @@ class PlayerCharacterView : public platform::ioc::View, public IPlayer {
   float fadingTime = 0.15f;
   float stepPeriod = 0.2f;
 
-  // Services, given by the mediator's injection (views are not made by the container).
+  // By the context when the view registers, before its mediator's OnRegister.
   void Inject(platform::ioc::Injector& in);
   void Visit(platform::content::FieldVisitor& v) override;
   void Start() override;
@@ -156,6 +159,7 @@ class PlayerCharacterView : public platform::ioc::View, public IPlayer {
   shared::SpawnBulletSignal* spawnBulletSignal = nullptr;
   shared::SpawnDamageFxSignal* spawnDamageFxSignal = nullptr;
   platform::content::ContentLoader* contentLoader = nullptr;
+  platform::routines::RoutineRunner* routineRunner = nullptr;
 
   // Run-time state.
   std::vector<campaign::IEnemy*> enemiesInAttackRange;

@@ -18,7 +18,7 @@ void AttackPointMediator::OnRegister() {
   if (!view) return;
   // A win moves the camp's state on while the scene stays loaded: the next state's point
   // shows when the next play begins.
-  if (levelPlayStartSignal) connections.Listen(levelPlayStartSignal, [this] { ProcessLevelPlayStart(); });
+  connections.Listen(levelPlayStartSignal, [this] { ProcessLevelPlayStart(); });
   if (!IsInCampState()) {
     view->HideAtOnce();
     return;
@@ -60,7 +60,7 @@ void AttackPointMediator::OnTriggerExitEvent(platform::core::GameObject& other) 
 
 void AttackPointMediator::ProcessPointFillDone() {
   view->Hide();
-  if (startAttackSignal) startAttackSignal->Dispatch();
+  startAttackSignal->Dispatch();
 }
 
 }  // namespace player

@@ -10,7 +10,6 @@ namespace player {
 
 void BaseTowerMediator::Inject(platform::ioc::Injector& in) {
   in(enemyDeadSignal);
-  if (view) view->Inject(in);
 }
 
 void BaseTowerMediator::OnRegister() {

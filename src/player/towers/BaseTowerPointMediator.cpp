@@ -19,13 +19,12 @@
 namespace player {
 
 void BaseTowerPointMediator::Inject(platform::ioc::Injector& in) {
-  if (in.Has<shared::ICoinWallet>()) in(wallet);
+  in(wallet);
   in(statesManager);
   in(dataManager);
   in(playerOptions);
   in(processStateWinSignal);
   in(towerUpgradedSignal);
-  if (view) view->Inject(in);
 }
 
 void BaseTowerPointMediator::OnRegister() {
@@ -83,7 +82,7 @@ void BaseTowerPointMediator::OnTriggerExitEvent(platform::core::GameObject& othe
 
 void BaseTowerPointMediator::ProcessTowerUpgraded() {
   view->Payment().ResetPayDelay();
-  if (towerUpgradedSignal) towerUpgradedSignal->Dispatch(view->Id());
+  towerUpgradedSignal->Dispatch(view->Id());
 }
 
 void BaseTowerPointMediator::ProcessStateWin() {

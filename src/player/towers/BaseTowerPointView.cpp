@@ -18,6 +18,7 @@
 #include "data/CommonOptions.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "player/fx/SelfDestroyingFx.h"
 #include "player/towers/ITower.h"
 
 namespace player {
@@ -26,9 +27,10 @@ void BaseTowerPointView::Inject(platform::ioc::Injector& in) {
   in(prefabsManager);
   in(dataManager);
   in(playerOptions);
-  // Only the picture of a paid coin needs these; scenes without them still pay.
-  if (in.Has<data::CommonOptions>()) in(commonOptions);
-  if (in.Has<shared::IPayCoinSource>()) in(payCoins);
+  in(commonOptions);
+  in(payCoins);
+  in(tweenManager);
+  in(routineRunner);
 }
 
 void BaseTowerPointView::OnViewAwake() { stages.SetStages(upgradingStages); }
@@ -75,8 +77,8 @@ void BaseTowerPointView::DisableUpgradeButton() { ShowUpgradeSpot(false); }
 
 void BaseTowerPointView::StartCoinPayingSequence(int payAmount) {
   // The accounting does not wait for the coin's flight.
-  PayCoinFlight::LaunchFromSoldier(world(), payCoins, commonOptions, transform(), PayTarget(),
-                                   playerOptions ? playerOptions->PayCoinSpeed : 0.f);
+  PayCoinFlight::LaunchFromSoldier(*tweenManager, *payCoins, *commonOptions, transform(), PayTarget(),
+                                   playerOptions->PayCoinSpeed);
   ProcessCoinPaid(payAmount);
 }
 
@@ -113,6 +115,7 @@ void BaseTowerPointView::ShowUpgradeFx() {
   platform::core::GameObject* fx =
       prefabsManager->Instantiate(prefabsManager->LoadPrefab(shared::Prefabs::TowerUpgradeFx), &transform());
   if (!fx) return;
+  SelfDestroyingFx::Arm(*fx, *routineRunner);
   if (upgradeFxPoint) fx->transform().SetPosition(upgradeFxPoint->transform().position());
 }
 

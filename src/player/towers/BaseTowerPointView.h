@@ -25,6 +25,12 @@ class GameObject;
 namespace platform::ioc {
 class Injector;
 }
+namespace platform::routines {
+class RoutineRunner;
+}
+namespace platform::tween {
+class TweenManager;
+}
 namespace platform::ui {
 class Image;
 class Text;
@@ -116,6 +122,8 @@ class BaseTowerPointView : public platform::ioc::View, public ITowerPoint {
   data::PlayerOptions* playerOptions = nullptr;
   data::CommonOptions* commonOptions = nullptr;
   shared::IPayCoinSource* payCoins = nullptr;
+  platform::tween::TweenManager* tweenManager = nullptr;
+  platform::routines::RoutineRunner* routineRunner = nullptr;
 
  private:
   void ShowUpgradeSpot(bool show);

@@ -22,9 +22,9 @@ namespace player {
 using platform::core::Transform;
 
 void BaseTowerView::Inject(platform::ioc::Injector& in) {
-  // A tower works without a road (no idle direction) or without bullets (the flame tower).
-  if (in.Has<data::EnemyOptions>()) in(enemyOptions);
-  if (in.Has<shared::SpawnBulletSignal>()) in(spawnBulletSignal);
+  in(enemyOptions);
+  // The flame tower fires no bullets, but every tower is wired the same.
+  in(spawnBulletSignal);
 }
 
 void BaseTowerView::Visit(platform::content::FieldVisitor& v) {
@@ -212,7 +212,7 @@ void BaseTowerView::ProcessShoot() {
   const float now = Now();
   if (!(reloadTime < now - lastShootTime)) return;
   spawnBulletModel.TargetEnemy = targetEnemy;
-  if (spawnBulletSignal) spawnBulletSignal->Dispatch(&spawnBulletModel);
+  spawnBulletSignal->Dispatch(&spawnBulletModel);
   lastShootTime = now;
   ++shotsFired;
   // The "OnFire" animation and the shot sound join here once towers get an animator and the

@@ -53,7 +53,7 @@ void BaseWeapon::Shoot(campaign::IEnemy* targetEnemy, const std::vector<campaign
 }
 
 void BaseWeapon::DispatchShot() {
-  if (spawnBulletSignal) spawnBulletSignal->Dispatch(&spawnBulletModel);
+  spawnBulletSignal->Dispatch(&spawnBulletModel);
 }
 
 }  // namespace player

@@ -12,7 +12,6 @@ namespace player {
 
 void BulletMediator::Inject(platform::ioc::Injector& in) {
   in(gameModel);
-  if (view) view->Inject(in);
 }
 
 void BulletMediator::OnRegister() {

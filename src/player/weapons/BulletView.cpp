@@ -30,6 +30,7 @@ void BulletView::Inject(platform::ioc::Injector& in) {
   in(commonOptions);
   in(onPlayerCampAttackedSignal);
   in(spawnDamageFxSignal);
+  in(physics);
   // SoundsManager (the splash sound) and HapticManager (the camp hit) join here once they exist.
 }
 
@@ -196,7 +197,7 @@ void BulletView::Splash() {
   // Collected first: a death takes the enemy out of the list being walked.
   for (IEnemy* enemy : splashVictims) enemy->ApplyDamage(currentDamage, &transform(), sourceType);
 
-  if (spawnDamageFxSignal && target) {
+  if (target) {
     damageFxModel = shared::SpawnDamageFxModel(shared::PooledFxType::SplashExplosionFx, &transform(),
                                        &target->EnemyTransform(), 0.f);
     spawnDamageFxSignal->Dispatch(&damageFxModel);
@@ -205,8 +206,7 @@ void BulletView::Splash() {
 }
 
 void BulletView::PushDeadBodies(float radius) {
-  auto* physics = world().Facility<platform::physics::PhysicsWorld>();
-  if (!physics || !(radius > 0.f)) return;
+  if (!(radius > 0.f)) return;
   const glm::vec3 position = transform().position();
   const glm::vec3 forward = transform().forward();
   for (platform::physics::Collider* shape :
@@ -234,9 +234,9 @@ void BulletView::ChainOrRelease() {
 }
 
 void BulletView::CampReached() {
-  if (onPlayerCampAttackedSignal) onPlayerCampAttackedSignal->Dispatch(appliedDamage);
+  onPlayerCampAttackedSignal->Dispatch(appliedDamage);
   platform::core::GameObject* camp = commonOptions ? commonOptions->CampBody : nullptr;
-  if (spawnDamageFxSignal && camp) {
+  if (camp) {
     damageFxModel =
         shared::SpawnDamageFxModel(shared::PooledFxType::SplashExplosionFx, &transform(), &camp->transform(), 0.f);
     spawnDamageFxSignal->Dispatch(&damageFxModel);

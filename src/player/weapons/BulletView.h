@@ -28,6 +28,9 @@ class TrailLine;
 namespace platform::ioc {
 class Injector;
 }
+namespace platform::physics {
+class PhysicsWorld;
+}
 namespace data {
 class CommonOptions;
 class IGameModel;
@@ -60,7 +63,7 @@ class BulletView : public platform::ioc::View, public IBullet {
   // Owned by the view; the mediator answers it with ShootToTarget or ReleaseToPool.
   platform::ioc::Signal<> OnFindNextTargetSignal;
 
-  // Services, given by the mediator's injection.
+  // By the context when the view registers, before its mediator's OnRegister.
   void Inject(platform::ioc::Injector& in);
   void Visit(platform::content::FieldVisitor& v) override;
   void Update() override;
@@ -111,6 +114,7 @@ class BulletView : public platform::ioc::View, public IBullet {
   data::CommonOptions* commonOptions = nullptr;
   shared::OnPlayerCampAttackedSignal* onPlayerCampAttackedSignal = nullptr;
   shared::SpawnDamageFxSignal* spawnDamageFxSignal = nullptr;
+  platform::physics::PhysicsWorld* physics = nullptr;
 
   // Run-time state.
   bool isDirectionMode = false;

@@ -19,10 +19,11 @@ void SpawnBulletCommand::Inject(platform::ioc::Injector& in) {
   in(bulletsPool);
   in(fxPool);
   in(commonOptions);
+  in(routineRunner);
 }
 
 void SpawnBulletCommand::Execute() {
-  if (!Data || !bulletsPool) return;
+  if (!Data) return;
   if (!Data->FirePosition) {
     shared::Debugger::LogError("SpawnBulletCommand -> Bullet request without a fire position");
     return;
@@ -33,13 +34,13 @@ void SpawnBulletCommand::Execute() {
   bullet->BulletObject().transform().SetPosition(firePosition.position());
   bullet->SetSourceType(Data->SourceType);
 
-  FxObjectPool* muzzlePool = fxPool ? fxPool->ShootFxPool(Data->FxPrefab) : nullptr;
+  FxObjectPool* muzzlePool = fxPool->ShootFxPool(Data->FxPrefab);
   shared::IFx* fx = muzzlePool ? muzzlePool->Get() : nullptr;
   if (fx) {
     platform::core::Transform& t = fx->FxObject().transform();
     t.SetPosition(firePosition.position());
     t.SetForward(firePosition.forward());
-    platform::core::GameObject* container = commonOptions ? commonOptions->BulletsContainer : nullptr;
+    platform::core::GameObject* container = commonOptions->BulletsContainer;
     t.SetParent(container ? &container->transform() : nullptr, true);
   }
 
@@ -49,7 +50,7 @@ void SpawnBulletCommand::Execute() {
   else
     bullet->ShootToDirection(firePosition.forward());
 
-  if (fx) fx->ReleaseToPoolOnFinish(*muzzlePool);
+  if (fx) fx->ReleaseToPoolOnFinish(*muzzlePool, *routineRunner);
 }
 
 }  // namespace player

@@ -11,6 +11,9 @@ struct SpawnBulletModel;
 namespace platform::ioc {
 class Injector;
 }
+namespace platform::routines {
+class RoutineRunner;
+}
 namespace data {
 class CommonOptions;
 }
@@ -31,6 +34,7 @@ class SpawnBulletCommand : public platform::ioc::Command {
   BulletsPool* bulletsPool = nullptr;
   FxPool* fxPool = nullptr;
   data::CommonOptions* commonOptions = nullptr;
+  platform::routines::RoutineRunner* routineRunner = nullptr;
 };
 
 }  // namespace player

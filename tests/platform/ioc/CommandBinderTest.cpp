@@ -208,14 +208,21 @@ TEST_F(CommandBinderTest, ReferencePayloadFillsAPointerField) {
   EXPECT_EQ(model.bulletType, 101);
 }
 
-TEST_F(CommandBinderTest, ValueFieldWithoutPayloadOrBindingLogsAnError) {
+TEST_F(CommandBinderTest, CommandMissingARequiredValueDoesNotRunAndSaysWhatItNeeds) {
   commands.Bind<ProcessStateWinSignal, PayloadCommand>(CommandKind::Pooled);
   LogCapture log;
-  injector.Get<ProcessStateWinSignal>()->Dispatch();
+  auto* signal = injector.Get<ProcessStateWinSignal>();
+  signal->Dispatch();
   // bool, float and the model pointer are all missing; the probe is bound.
   EXPECT_EQ(log.Errors(), 3) << log.Text();
-  EXPECT_TRUE(log.Contains("bool"));
-  EXPECT_EQ(probe.calls, (std::vector<std::string>{"run 0 -1"}));
+  EXPECT_TRUE(log.Contains("PayloadCommand needs bool, which is not bound")) << log.Text();
+  EXPECT_TRUE(log.Contains("PayloadCommand needs float")) << log.Text();
+  EXPECT_TRUE(probe.calls.empty());
+  // The same faults are not reported again; the pooled command is reused, still not run.
+  signal->Dispatch();
+  EXPECT_EQ(log.Errors(), 3) << log.Text();
+  EXPECT_TRUE(probe.calls.empty());
+  EXPECT_EQ(commands.LiveCommandCount(), 1u);
 }
 
 TEST_F(CommandBinderTest, RetainedPooledCommandIsNotReusedUntilReleased) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/ioc/MediatorOf.h"
 #include "platform/ioc/View.h"
@@ -145,4 +146,93 @@ TEST_F(ContextTest, ANewContextHasFreshSingletonsAndReArmedOnceBindings) {
     EXPECT_EQ(journal.saveSystemsMade, load);
     EXPECT_EQ(journal.lines, (std::vector<std::string>{"map", "launch", "start", "win"}));
   }
+}
+
+namespace {
+
+struct TweenManager {};
+struct Speaker {};
+
+// A view with services of its own: they must be there when its mediator registers.
+struct StateWinEffectView : View {
+  Journal* journal = nullptr;
+  TweenManager* tweens = nullptr;
+  Speaker* speaker = nullptr;
+  void Inject(Injector& in) {
+    in(journal);
+    in(tweens);
+    in.Optional(speaker);
+    journal->lines.push_back("inject view");
+  }
+};
+struct StateWinEffectMediator : MediatorOf<StateWinEffectView> {
+  Journal* journal = nullptr;
+  void Inject(Injector& in) {
+    in(journal);
+    journal->lines.push_back("inject mediator");
+  }
+  void OnRegister() override {
+    journal->lines.push_back(view->tweens ? "register with tweens" : "register without tweens");
+  }
+};
+
+struct ShowFlagCommand : Command {
+  Journal* journal = nullptr;
+  TweenManager* tweens = nullptr;
+  void Inject(Injector& in) {
+    in(journal);
+    in(tweens);
+  }
+  void Execute() override { journal->lines.push_back("flag"); }
+};
+
+// Binds the tweens or not; starts by dispatching the signal of a command that needs them.
+class EffectContext : public Context {
+ public:
+  EffectContext(ViewRegistry* registry, Journal* journal, TweenManager* tweens)
+      : Context(registry), journal_(journal), tweens_(tweens) {}
+
+ protected:
+  void MapBindings() override {
+    injector().BindValue(journal_);
+    if (tweens_) injector().BindValue(tweens_);
+    mediationBinder().Bind<StateWinEffectView, StateWinEffectMediator>();
+    commandBinder().Bind<StartSignal, ShowFlagCommand>(CommandKind::Once);
+  }
+  void Launch() override { injector().Get<StartSignal>()->Dispatch(); }
+
+ private:
+  Journal* journal_;
+  TweenManager* tweens_;
+};
+
+}  // namespace
+
+TEST_F(ContextTest, ViewIsInjectedAfterItsMediatorAndBeforeItRegisters) {
+  TweenManager tweens;
+  EffectContext context(&registry, &journal, &tweens);
+  platform::core::LogCapture log;
+  ASSERT_TRUE(context.Start());
+  EXPECT_FALSE(context.failed());
+  // A view made once the context is up goes the same way.
+  auto* view = world.CreateGameObject("win").AddComponent<StateWinEffectView>();
+  EXPECT_EQ(journal.lines, (std::vector<std::string>{"flag", "inject mediator", "inject view", "register with tweens"}));
+  EXPECT_EQ(view->tweens, &tweens);
+  EXPECT_EQ(view->speaker, nullptr);  // optional and absent: no error
+  EXPECT_EQ(log.Errors(), 0) << log.Text();
+}
+
+TEST_F(ContextTest, MissingRequiredBindingFailsTheStartNamingClassAndType) {
+  auto* view = world.CreateGameObject("win").AddComponent<StateWinEffectView>();  // waits for the context
+  EffectContext context(&registry, &journal, nullptr);
+  platform::core::LogCapture log;
+  EXPECT_FALSE(context.Start());
+  EXPECT_TRUE(context.failed());
+  // One error per class: the command did not run, the view got no mediator.
+  EXPECT_EQ(log.Errors(), 2) << log.Text();
+  EXPECT_TRUE(log.Contains("Injector -> ShowFlagCommand needs ")) << log.Text();
+  EXPECT_TRUE(log.Contains("TweenManager, which is not bound")) << log.Text();
+  EXPECT_TRUE(log.Contains("Injector -> StateWinEffectView needs ")) << log.Text();
+  EXPECT_EQ(context.mediationBinder().MediatorFor(*view), nullptr);
+  EXPECT_EQ(journal.lines, (std::vector<std::string>{"inject mediator", "inject view"}));
 }

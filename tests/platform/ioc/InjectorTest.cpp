@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -163,4 +164,141 @@ TEST(Injector, RecordsBindingsInOrder) {
   EXPECT_EQ(r[0].kind, BindingKind::Singleton);
   EXPECT_EQ(r[1].kind, BindingKind::Value);
   EXPECT_NE(r[2].type.find("Clock"), std::string_view::npos);
+}
+
+namespace {
+
+struct ISounds {
+  virtual ~ISounds() = default;
+};
+struct Sounds : ISounds {};
+
+// Needs Missing itself, or through a service it asks for.
+struct TouchManager {
+  Missing* missing = nullptr;
+  Clock* clock = nullptr;
+  void Inject(Injector& in) {
+    in(clock);
+    in(missing);
+  }
+};
+struct Wallet {
+  TouchManager* touches = nullptr;
+  void Inject(Injector& in) { in(touches); }
+};
+struct Panel {
+  Missing* missing = nullptr;
+  void Inject(Injector& in) { missing = in.Get<Missing>(); }
+};
+struct Meter {
+  int missing = 5;
+  void Inject(Injector& in) { in(missing); }
+};
+// Sounds may be absent; a reused object must not keep an old one.
+struct Speaker {
+  ISounds* sounds = nullptr;
+  Clock* clock = nullptr;
+  void Inject(Injector& in) {
+    in.Optional(sounds);
+    in(clock);
+  }
+};
+
+// Each needs the other, both by an interface bound before either exists.
+struct IProgress {
+  virtual ~IProgress() = default;
+};
+struct IBalances {
+  virtual ~IBalances() = default;
+};
+struct Campaign : IProgress {
+  IBalances* balances = nullptr;
+  void Inject(Injector& in) { in(balances); }
+};
+struct Currencies : IBalances {
+  IProgress* progress = nullptr;
+  void Inject(Injector& in) { in(progress); }
+};
+
+}  // namespace
+
+TEST(Injector, MissingRequiredBindingNamesTheClassAndTheTypeOnce) {
+  struct Case {
+    const char* what;
+    std::function<bool(Injector&)> inject;  // true when the injection was complete
+    const char* needs;    // "Injector -> <class> needs "
+    const char* missing;  // "<type>, which is not bound"
+  };
+  const Case cases[] = {
+      {"pointer field", [](Injector& in) { TouchManager t; return in.InjectInto(t); }, "Injector -> TouchManager needs ",
+       "Missing, which is not bound"},
+      {"Get inside Inject", [](Injector& in) { Panel p; return in.InjectInto(p); }, "Injector -> Panel needs ",
+       "Missing, which is not bound"},
+      {"value field", [](Injector& in) { Meter m; return in.InjectInto(m); }, "Injector -> Meter needs ",
+       "int, which is not bound"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Injector in;
+    in.Bind<Clock>();
+    LogCapture log;
+    EXPECT_FALSE(c.inject(in));
+    EXPECT_FALSE(c.inject(in));  // asked again: no second error
+    EXPECT_EQ(log.Errors(), 1) << log.Text();
+    EXPECT_TRUE(log.Contains(c.needs)) << log.Text();
+    EXPECT_TRUE(log.Contains(c.missing)) << log.Text();
+    EXPECT_EQ(in.MissingCount(), 1u);
+  }
+}
+
+TEST(Injector, FaultOfAServiceMadeMeanwhileIsThatServicesNotTheRequesters) {
+  Injector in;
+  in.Bind<Clock>();
+  in.Bind<TouchManager>();
+  LogCapture log;
+  Wallet wallet;
+  EXPECT_TRUE(in.InjectInto(wallet));  // the wallet got its touch manager
+  ASSERT_NE(wallet.touches, nullptr);
+  EXPECT_EQ(wallet.touches->clock, in.Get<Clock>());
+  EXPECT_EQ(wallet.touches->missing, nullptr);
+  EXPECT_EQ(log.Errors(), 1) << log.Text();
+  EXPECT_TRUE(log.Contains("TouchManager needs ")) << log.Text();
+  EXPECT_FALSE(log.Contains("Wallet needs")) << log.Text();
+}
+
+TEST(Injector, OptionalRequestLeavesAnAbsentTypeNullWithoutError) {
+  Injector in;
+  in.Bind<Clock>();
+  Sounds stale;
+  Speaker speaker;
+  speaker.sounds = &stale;  // from an earlier use
+  LogCapture log;
+  EXPECT_TRUE(in.InjectInto(speaker));
+  EXPECT_EQ(speaker.sounds, nullptr);
+  EXPECT_NE(speaker.clock, nullptr);
+  EXPECT_EQ(log.Errors(), 0) << log.Text();
+  EXPECT_EQ(in.MissingCount(), 0u);
+
+  // Once bound, the same request finds it.
+  in.Bind<ISounds, Sounds>();
+  EXPECT_TRUE(in.InjectInto(speaker));
+  EXPECT_EQ(speaker.sounds, in.Get<ISounds>());
+}
+
+TEST(Injector, AliasHandsOutTheOneInstanceAndLetsTwoServicesNeedEachOther) {
+  Injector in;
+  in.Bind<Campaign>();
+  in.Bind<Currencies>();
+  in.BindAlias<IProgress, Campaign>();
+  in.BindAlias<IBalances, Currencies>();
+  LogCapture log;
+  Currencies* currencies = in.Get<Currencies>();
+  Campaign* campaign = in.Get<Campaign>();
+  ASSERT_NE(currencies, nullptr);
+  ASSERT_NE(campaign, nullptr);
+  EXPECT_EQ(currencies->progress, campaign);
+  EXPECT_EQ(campaign->balances, currencies);
+  EXPECT_EQ(in.Get<IProgress>(), campaign);
+  EXPECT_EQ(log.Errors(), 0) << log.Text();
+  EXPECT_EQ(in.Records().back().kind, BindingKind::Alias);
 }

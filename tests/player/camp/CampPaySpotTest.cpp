@@ -9,6 +9,7 @@
 #include "campaign/TriggerEventsSender.h"
 #include "platform/ui/Text.h"
 #include "shared/ICoinWallet.h"
+#include "shared/IPayCoinSource.h"
 #include "player/camp/PlayerCampMediator.h"
 #include "player/camp/PlayerCampView.h"
 #include "progression/StatsHelper.h"
@@ -24,8 +25,15 @@ struct Wallet : shared::ICoinWallet {
   void RemoveSoft(int amount) override { soft -= amount; }
 };
 
+// No coin to fly: the camp pays all the same.
+struct NoPayCoins : shared::IPayCoinSource {
+  GameObject* TakePayCoin() override { return nullptr; }
+  void ReturnPayCoin(GameObject&) override {}
+};
+
 struct CampScene : campaign_test::StateScene {
   Wallet wallet;
+  NoPayCoins payCoins;
   PlayerCampView* camp = nullptr;
   campaign::TriggerEventsSender* paySpot = nullptr;
   platform::ui::Text* coins = nullptr;
@@ -34,6 +42,7 @@ struct CampScene : campaign_test::StateScene {
 
   CampScene() {
     in.BindValue<shared::ICoinWallet>(&wallet);
+    in.BindValue<shared::IPayCoinSource>(&payCoins);
     in.Bind<progression::StatsHelper>();
     in.BindSignal<shared::OnPlayerCampAttackedSignal>();
     in.BindSignal<shared::LevelPlayStartSignal>();

@@ -120,7 +120,7 @@ TEST(FxPool, AnEffectReturnedWhilePlayingIsResetOnReuse) {
 
   shared::IFx* fx = pool->Get();
   fx->FxObject().transform().SetParent(&target.transform(), false);
-  fx->ReleaseToPoolOnFinish(*pool);
+  fx->ReleaseToPoolOnFinish(*pool, scene.runner);
   anim::ParticleEffect& flames = MainEffect(*fx);
   scene.Run(0.5f);  // half of its play time
   ASSERT_GT(flames.particleCount(), 0);
@@ -150,7 +150,7 @@ TEST(FxPool, TimedReturnHappensAfterThePlayTime) {
   player::FxObjectPool* pool = scene.fxPool->DefaultFxPool(PooledFxType::EnemyDamageFx);
   shared::IFx* fx = pool->Get();
   const float playTime = static_cast<player::BaseFx*>(fx)->playTime;
-  fx->ReleaseToPoolOnFinish(*pool);
+  fx->ReleaseToPoolOnFinish(*pool, scene.runner);
   scene.Run(playTime - 0.05f);
   EXPECT_EQ(pool->CountActive(), 1);
   scene.Run(0.1f);
@@ -162,7 +162,7 @@ TEST(FxPool, TimedReturnHappensAfterThePlayTime) {
 TEST(FxPool, PendingTimersOutliveTheirPoolSafely) {
   FxTestScene scene;
   shared::IFx* fx = scene.fxPool->Take(PooledFxType::EnemyDamageFx);
-  fx->ReleaseToPoolOnFinish(*scene.fxPool->DefaultFxPool(PooledFxType::EnemyDamageFx));
+  fx->ReleaseToPoolOnFinish(*scene.fxPool->DefaultFxPool(PooledFxType::EnemyDamageFx), scene.runner);
   scene.injector.reset();  // the context goes away before the effect ends
   scene.Run(1.f);
   EXPECT_TRUE(fx->FxObject().activeSelf());
@@ -174,7 +174,7 @@ TEST(FxPool, EffectsDestroyedWithTheirParentLeaveThePool) {
   auto& enemy = scene.world.CreateGameObject("Enemy");
   shared::IFx* fx = pool->Get();
   fx->FxObject().transform().SetParent(&enemy.transform());
-  fx->ReleaseToPoolOnFinish(*pool);
+  fx->ReleaseToPoolOnFinish(*pool, scene.runner);
   scene.world.Destroy(enemy);
   scene.Run(1.f);
   EXPECT_EQ(pool->CountAll(), 0);

@@ -1,6 +1,6 @@
 // A tiny main scene for effect tests: a world with routines, the real content folder (or
 // another one), the effect components registered, and a context-like injector holding the
-// template loader, CommonOptions with an effect container, and FxPool.
+// template loader, the routine runner, CommonOptions with an effect container, and FxPool.
 #pragma once
 
 #include <filesystem>
@@ -30,6 +30,7 @@ struct FxTestScene {
     options->FxPoolContainer = container;
     injector = std::make_unique<platform::ioc::Injector>();
     injector->BindValue(&loader);
+    injector->BindValue(&runner);
     injector->BindValue<data::CommonOptions>(options);
     injector->Bind<shared::PrefabsManager>();
     injector->Bind<FxPool>();

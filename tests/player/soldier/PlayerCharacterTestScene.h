@@ -1,9 +1,10 @@
 // A headless main scene for the soldier: the engine facilities the game installs (input,
-// interface events, a flat main camera, routines, physics, views), a context holding the
-// real touch service, data facade, stats rules and template loader with the soldier's
-// signals and its mediator binding, and the soldier built from its shipped template.
-// FakeEnemy stands in for an enemy and records the orders it gets. One frame is one physics
-// step of kStep seconds.
+// interface events, a flat main camera, routines, physics, views), a context holding the real
+// touch service, data facade, stats rules, campaign service (without states) and template
+// loader with the soldier's signals and its mediator binding, and the soldier built from its
+// shipped template. The campaign's progress is `progress`; the popups a death opens are
+// `popups`, which a test may hand on to real ones. FakeEnemy stands in for an enemy and
+// records the orders it gets. One frame is one physics step of kStep seconds.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -21,6 +22,8 @@
 #include "shared/PrefabsManager.h"
 #include "shared/Signals.h"
 #include "campaign/IEnemy.h"
+#include "campaign/IStateEndPopups.h"
+#include "campaign/StatesManager.h"
 #include "data/AppVersion.h"
 #include "data/CommonOptions.h"
 #include "data/DataManager.h"
@@ -39,6 +42,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/MaterialLibrary.h"
 #include "platform/routines/RoutineRunner.h"
+#include "platform/scenes/SceneManager.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/storage/Storage.h"
 #include "platform/storage/TempFolder.h"
@@ -49,6 +53,7 @@
 #include "shared/SpawnDamageFxModel.h"
 #include "player/soldier/TouchManager.h"
 #include "progression/StatsHelper.h"
+#include "support/DataStandIns.h"
 
 namespace player::testing {
 
@@ -97,6 +102,19 @@ class FakeEnemy : public platform::core::Component, public campaign::IEnemy {
   void Reset() override {}
 };
 
+// Counts the lose popups a death asks for and hands them on to `target` when one is set.
+struct PopupsStandIn : campaign::IStateEndPopups {
+  int losePopups = 0;
+  campaign::IStateEndPopups* target = nullptr;
+  void ShowWinPopup(campaign::IEnemyState& state) override {
+    if (target) target->ShowWinPopup(state);
+  }
+  void ShowLosePopup() override {
+    ++losePopups;
+    if (target) target->ShowLosePopup();
+  }
+};
+
 struct PlayerCharacterTestScene {
   explicit PlayerCharacterTestScene(SoldierTuning t = {}) : tuning(t), registry(app::GameComponentRegistry()) {
     platform::core::Log::SetQuiet(true);
@@ -109,6 +127,7 @@ struct PlayerCharacterTestScene {
     input.SetScreenSize(kScreenWidth, kScreenHeight);
     loader = std::make_unique<platform::content::ContentLoader>(world, registry, ContentRoot());
     world.SetFacility(loader.get());
+    sceneManager = std::make_unique<platform::scenes::SceneManager>(world, *loader);
     if (auto doc = loader->LoadJson("Materials")) loader->ReadRecord(materials, *doc, "Materials.json");
     world.SetFacility(&materials);
 
@@ -126,7 +145,7 @@ struct PlayerCharacterTestScene {
           mediation.Bind<PlayerCharacterView, PlayerCharacterMediator>();
           commands.Bind<shared::OnPlayerAttackedSignal, ProcessPlayerAttackedCommand>(platform::ioc::CommandKind::Once);
         });
-    context->Start();
+    EXPECT_TRUE(context->Start());
     auto& in = context->injector();
     gameModel = in.Get<data::IGameModel>();
     in.Get<data::DataManager>()->Init();
@@ -136,6 +155,7 @@ struct PlayerCharacterTestScene {
   ~PlayerCharacterTestScene() {
     if (soldierObject) world.DestroyImmediate(*soldierObject);
     context.reset();
+    sceneManager.reset();
     world.SetFacility<platform::content::ContentLoader>(nullptr);
     world.SetFacility<platform::render::MaterialLibrary>(nullptr);
     world.SetFacility<platform::ioc::ViewRegistry>(nullptr);
@@ -199,6 +219,8 @@ struct PlayerCharacterTestScene {
     in.BindValue(&events);
     in.BindValue<platform::ui::IScreenProjector>(&camera);
     in.BindValue<platform::content::ContentLoader>(loader.get());
+    in.BindValue(sceneManager.get());
+    in.BindValue(&physics);
     in.BindValue(storage.get());
     in.BindValue(prefs.get());
     in.BindValue(&version);
@@ -212,6 +234,11 @@ struct PlayerCharacterTestScene {
     in.Bind<shared::PrefabsManager>();
     in.Bind<progression::StatsHelper>();
     in.Bind<data::DataManager>();
+    in.Bind<campaign::StatesManager>();
+    in.BindValue<data::ICampaignProgress>(&progress);
+    in.Bind<data::ICurrencyBalances, test_support::ZeroBalances>();
+    in.BindAlias<data::IWeaponUnlockRule, progression::StatsHelper>();
+    in.BindValue<campaign::IStateEndPopups>(&popups);
     in.BindSignal<shared::OnTouchBeganSignal>();
     in.BindSignal<shared::OnTouchMovedSignal>();
     in.BindSignal<shared::OnTouchEndSignal>();
@@ -228,6 +255,10 @@ struct PlayerCharacterTestScene {
     in.BindSignal<shared::ReviveBaseSignal>();
     in.BindSignal<shared::SpawnBulletSignal>();
     in.BindSignal<shared::SpawnDamageFxSignal>();
+    in.BindSignal<shared::LevelPlayEndSignal>();
+    in.BindSignal<shared::ProcessStateWinSignal>();
+    in.BindSignal<shared::ResetPlayerProgressSignal>();
+    in.BindSignal<shared::TryShowRateUsSignal>();
   }
 
   // The soldier from its template; its view registers and gets its mediator at once.
@@ -274,6 +305,7 @@ struct PlayerCharacterTestScene {
   platform::input::ScriptedTouchSource touches{input};
   platform::content::ComponentRegistry registry;
   std::unique_ptr<platform::content::ContentLoader> loader;
+  std::unique_ptr<platform::scenes::SceneManager> sceneManager;
   platform::render::MaterialLibrary materials;
   std::unique_ptr<platform::storage::Storage> storage;
   std::unique_ptr<platform::storage::PreferenceStore> prefs;
@@ -284,6 +316,8 @@ struct PlayerCharacterTestScene {
   data::StatesOptions* statesOptions = nullptr;
   data::RemoteConfigOptions* remoteConfigOptions = nullptr;
   platform::core::GameObject* respawnPoint = nullptr;
+  test_support::FixedCampaignProgress progress;
+  PopupsStandIn popups;
   std::unique_ptr<test_support::TestContext> context;
   data::IGameModel* gameModel = nullptr;
   platform::core::GameObject* soldierObject = nullptr;

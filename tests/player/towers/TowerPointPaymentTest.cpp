@@ -38,11 +38,32 @@ class FakeTower : public platform::core::Component, public ITower {
   void SetCustomDamage(float) override {}
 };
 
+// The coins a paying point flies: made on demand, kept when they come back.
+struct CoinBox : shared::IPayCoinSource {
+  platform::core::World* world = nullptr;
+  std::vector<GameObject*> idle;
+  int taken = 0, returned = 0;
+  GameObject* TakePayCoin() override {
+    ++taken;
+    if (idle.empty()) return &world->CreateGameObject("Coin");
+    GameObject* coin = idle.back();
+    idle.pop_back();
+    return coin;
+  }
+  void ReturnPayCoin(GameObject& coin) override {
+    ++returned;
+    coin.SetActive(false);
+    idle.push_back(&coin);
+  }
+};
+
 struct TowerPointScene : campaign_test::StateScene {
   FakeWallet wallet;
+  CoinBox box;
   std::vector<std::string> upgradedIds;
 
   TowerPointScene() {
+    box.world = &world;
     registry.Register<FakeTower>();
     for (const char* path : {"Prefabs/Towers/Cannon/DefaultTower", "Prefabs/Towers/Cannon/UpgradedTower_1",
                              "Prefabs/Towers/Cannon/UpgradedTower_2"}) {
@@ -51,6 +72,7 @@ struct TowerPointScene : campaign_test::StateScene {
       std::ofstream(file) << R"({"name": "Tower", "components": [{"type": "FakeTower"}]})";
     }
     in.BindValue<shared::ICoinWallet>(&wallet);
+    in.BindValue<shared::IPayCoinSource>(&box);
     in.BindSignal<shared::TowerUpgradedSignal>();
     mediation.Bind<TowerPointView, TowerPointMediator>();
     in.Get<data::PlayerOptions>()->MinMaxPayCoinStep = {1, 10};
@@ -174,29 +196,10 @@ class StandingSoldier : public platform::core::Component, public IPlayer {
   std::vector<campaign::IEnemy*> none;
 };
 
-struct CoinBox : shared::IPayCoinSource {
-  platform::core::World* world = nullptr;
-  std::vector<GameObject*> idle;
-  int taken = 0, returned = 0;
-  GameObject* TakePayCoin() override {
-    ++taken;
-    if (idle.empty()) return &world->CreateGameObject("Coin");
-    GameObject* coin = idle.back();
-    idle.pop_back();
-    return coin;
-  }
-  void ReturnPayCoin(GameObject& coin) override {
-    ++returned;
-    coin.SetActive(false);
-    idle.push_back(&coin);
-  }
-};
 
 TEST(TowerPointPayment, EveryPaidBatchSendsOneCoinThatLandsOnThePointAndGoesBack) {
   TowerPointScene f;
-  CoinBox box;
-  box.world = &f.world;
-  f.in.BindValue<shared::IPayCoinSource>(&box);
+  CoinBox& box = f.box;
   auto* soldier = f.player->AddComponent<StandingSoldier>();
   soldier->payPoint = &f.world.CreateGameObject("PayPoint", &f.player->transform()).transform();
   soldier->payPoint->SetLocalPosition({0, 2, 0});

@@ -44,7 +44,7 @@ struct TowerTestScene {
           mediation.Bind<TowerView, TowerMediator>();
           mediation.Bind<FlameTowerView, FlameTowerMediator>();
         });
-    context->Start();
+    EXPECT_TRUE(context->Start());
     context->injector().Get<shared::SpawnBulletSignal>()->AddListener([this](shared::SpawnBulletModel* m) { shots.push_back(*m); });
   }
 

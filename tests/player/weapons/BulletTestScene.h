@@ -113,6 +113,8 @@ struct BulletTestScene {
         views, [this](platform::ioc::Injector& in, platform::ioc::MediationBinder& mediation,
                       platform::ioc::CommandBinder& commands) {
           in.BindValue(&loader);
+          in.BindValue(&routines);
+          in.BindValue(&physics);
           in.BindValue<data::CommonOptions>(options);
           in.Bind<data::IGameModel, data::GameModel>();
           in.Bind<shared::PrefabsManager>();
@@ -124,7 +126,7 @@ struct BulletTestScene {
           mediation.Bind<BulletView, BulletMediator>();
           commands.Bind<shared::SpawnBulletSignal, SpawnBulletCommand>(platform::ioc::CommandKind::Pooled);
         });
-    context->Start();
+    EXPECT_TRUE(context->Start());
     auto& in = context->injector();
     gameModel = in.Get<data::IGameModel>();
     bulletsPool = in.Get<BulletsPool>();
