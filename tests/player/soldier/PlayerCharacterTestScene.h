@@ -24,6 +24,7 @@
 #include "campaign/IEnemy.h"
 #include "campaign/IStateEndPopups.h"
 #include "campaign/StatesManager.h"
+#include "shared/GlobalConfigHelper.h"
 #include "data/AppVersion.h"
 #include "data/CommonOptions.h"
 #include "data/DataManager.h"
@@ -224,6 +225,7 @@ struct PlayerCharacterTestScene {
     in.BindValue(storage.get());
     in.BindValue(prefs.get());
     in.BindValue(&version);
+    in.BindValue(&globalConfig);
     in.BindValue(playerOptions);
     in.BindValue(commonOptions);
     in.BindValue(statesOptions);
@@ -310,6 +312,7 @@ struct PlayerCharacterTestScene {
   std::unique_ptr<platform::storage::Storage> storage;
   std::unique_ptr<platform::storage::PreferenceStore> prefs;
   data::AppVersion version;
+  shared::GlobalConfigHelper globalConfig;  // the run's values the campaign service keeps
   test_support::ContextOwner* contextRoot = nullptr;
   data::PlayerOptions* playerOptions = nullptr;
   data::CommonOptions* commonOptions = nullptr;
