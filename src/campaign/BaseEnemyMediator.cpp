@@ -18,7 +18,6 @@ void BaseEnemyMediator::Inject(platform::ioc::Injector& in) {
   in(addPlayerXpSignal);
   in(spawnCurrencySignal);
   // SoundsManager (the looping sounds of vehicles) is injected here once it exists.
-  if (BaseEnemyView* view = BaseView()) view->Inject(in);
 }
 
 void BaseEnemyMediator::OnRegister() {
@@ -33,7 +32,7 @@ void BaseEnemyMediator::OnRegister() {
 void BaseEnemyMediator::OnRemove() {
   connections.DisconnectAll();
   // A destroyed enemy must not stay behind in the list that bullets and towers walk.
-  if (gameModel && BaseView()) std::erase(gameModel->AttackingEnemies(), static_cast<IEnemy*>(BaseView()));
+  if (BaseView()) std::erase(gameModel->AttackingEnemies(), static_cast<IEnemy*>(BaseView()));
 }
 
 void BaseEnemyMediator::ProcessKillAll() {
@@ -42,24 +41,21 @@ void BaseEnemyMediator::ProcessKillAll() {
 }
 
 void BaseEnemyMediator::ProcessStartAttack() {
-  if (gameModel) gameModel->AttackingEnemies().push_back(BaseView());
+  gameModel->AttackingEnemies().push_back(BaseView());
   // The looping sound (soundId) starts here once the sounds service exists.
 }
 
 void BaseEnemyMediator::ProcessDead(shared::DamageSourceType sourceType) {
   BaseEnemyView* view = BaseView();
   IEnemy* enemy = view;
-  if (gameModel) {
-    auto& list = gameModel->AttackingEnemies();
-    if (auto it = std::find(list.begin(), list.end(), enemy); it != list.end()) list.erase(it);
-  }
-  if (enemyDeadSignal) enemyDeadSignal->Dispatch(enemy);
+  auto& list = gameModel->AttackingEnemies();
+  if (auto it = std::find(list.begin(), list.end(), enemy); it != list.end()) list.erase(it);
+  enemyDeadSignal->Dispatch(enemy);
   // The looping sound stops here once the sounds service exists.
 
   // Blowing up on the camp or on the soldier earns nothing.
   if (sourceType == shared::DamageSourceType::Camp) return;
-  if (addPlayerXpSignal) addPlayerXpSignal->Dispatch(view->XpPoints());
-  if (!spawnCurrencySignal) return;
+  addPlayerXpSignal->Dispatch(view->XpPoints());
   const glm::vec3 position = view->EnemyTransform().position();
   currencyModel = shared::SpawnCurrencyModel(shared::CurrencyType::Soft, position, 2 * view->RewardAmountSoft(), false);
   spawnCurrencySignal->Dispatch(&currencyModel);

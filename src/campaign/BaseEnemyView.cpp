@@ -66,9 +66,11 @@ glm::quat LookRotation(const glm::vec3& direction) {
 void BaseEnemyView::Inject(platform::ioc::Injector& in) {
   in(enemyOptions);
   in(commonOptions);
+  in(tweens);
+  in(routines);
   // A scene without a campaign (tests, tools) plays enemies at their template's numbers.
-  if (in.Has<StatesManager>()) in(statesManager);
-  if (in.Has<EnemiesPool>()) in(enemiesPool);
+  in.Optional(statesManager);
+  in.Optional(enemiesPool);
   in(onPlayerCampAttackedSignal);
   in(onPlayerAttackedSignal);
   in(spawnDamageFxSignal);
@@ -109,7 +111,7 @@ void BaseEnemyView::Visit(platform::content::FieldVisitor& v) {
 }
 
 platform::tween::TweenManager* BaseEnemyView::Tweens() const {
-  auto* tweens = world().Facility<platform::tween::TweenManager>();
+  // Null only before the view has registered with a context.
   if (!tweens) shared::Debugger::LogError("BaseEnemyView -> No tween manager: enemies cannot move");
   return tweens;
 }
@@ -178,7 +180,7 @@ void BaseEnemyView::Reset() {
   // into its new life.
   effectSequence.Kill();
   deadSequence.Kill();
-  if (auto* runner = world().Facility<platform::routines::RoutineRunner>()) runner->Stop(burningRoutine);
+  if (routines) routines->Stop(burningRoutine);
   burningRoutine = {};
 
   ResetHitPointsAndSpeed();
@@ -357,7 +359,7 @@ void BaseEnemyView::AttackPlayer() {
   if (animator) animator->SetTrigger(kAttackHash);
   auto hit = [this] {
     if (health.IsDead()) return;
-    if (onPlayerAttackedSignal) onPlayerAttackedSignal->Dispatch(playerAttackDamage, this);
+    onPlayerAttackedSignal->Dispatch(playerAttackDamage, this);
     // The attacker blows up with its hit, without reward.
     ProcessDeath(DamageSourceType::Camp);
   };
@@ -377,7 +379,7 @@ void BaseEnemyView::ProcessPlayerBaseReached() {
 }
 
 void BaseEnemyView::AttackCamp() {
-  if (onPlayerCampAttackedSignal) onPlayerCampAttackedSignal->Dispatch(damageAmount);
+  onPlayerCampAttackedSignal->Dispatch(damageAmount);
   SpawnDamageFx(PooledFxType::EnemyHitExplosionFx, &transform());
   if (animator) animator->SetTrigger(kAttackHash);
   // A medium-impact vibration goes here once the haptics service exists.
@@ -390,7 +392,6 @@ void BaseEnemyView::SetHitpointsBarVisible(bool visible) {
 }
 
 void BaseEnemyView::SpawnDamageFx(PooledFxType fxType, Transform* damagePosition) {
-  if (!spawnDamageFxSignal) return;
   Transform* damaged = damageEffectContainer ? &damageEffectContainer->transform() : &transform();
   damageFxModel = shared::SpawnDamageFxModel(fxType, damagePosition ? damagePosition : &transform(), damaged,
                                              damageHitRadius);
@@ -402,7 +403,7 @@ void BaseEnemyView::ApplyDamage(float amount, Transform* position, DamageSourceT
   SetHitpointsBarVisible(true);
   const EnemyHealth::Hit hit = health.ApplyDamage(amount);
   if (hit.luckyShot) {
-    if (showLuckyShotSignal) showLuckyShotSignal->Dispatch();
+    showLuckyShotSignal->Dispatch();
     // The LuckyShot sound plays at the enemy here once the sounds service exists.
   }
   if (hitpointsBar) hitpointsBar->SetProgress(health.Progress());
@@ -410,7 +411,7 @@ void BaseEnemyView::ApplyDamage(float amount, Transform* position, DamageSourceT
   if (!damageEffectContainer || damageEffectContainer->transform().childCount() == 0)
     SpawnDamageFx(PooledFxType::EnemyDamageFx, position);
   // Guards that are shot call their neighbours to the chase, even with their dying breath.
-  if (!orders.IsAttackingCamp() && defenceEnemyAttackedSignal) defenceEnemyAttackedSignal->Dispatch(this);
+  if (!orders.IsAttackingCamp()) defenceEnemyAttackedSignal->Dispatch(this);
   StartDamageColoringAnimation();
 }
 
@@ -470,9 +471,9 @@ void BaseEnemyView::StepEffect() {
 void BaseEnemyView::ApplyEffectLogic(DamageEffectType effectType) {
   switch (effectType) {
     case DamageEffectType::Burning:
-      if (auto* runner = world().Facility<platform::routines::RoutineRunner>()) {
-        runner->Stop(burningRoutine);
-        burningRoutine = runner->Start(this, BurningRoutine());
+      if (routines) {
+        routines->Stop(burningRoutine);
+        burningRoutine = routines->Start(this, BurningRoutine());
       } else {
         effects.StopBurning();
       }
@@ -500,8 +501,7 @@ platform::routines::Routine BaseEnemyView::BurningRoutine() {
 }
 
 bool BaseEnemyView::IsBurning() const {
-  auto* runner = world().Facility<platform::routines::RoutineRunner>();
-  return runner && runner->IsRunning(burningRoutine);
+  return routines && routines->IsRunning(burningRoutine);
 }
 
 void BaseEnemyView::CheckDamageEffectFx() {
@@ -571,8 +571,8 @@ void BaseEnemyView::ReleaseToPool() {
   if (isInitedFromFake) {
     // Overriding numbers belong to this one enemy: it is not reused.
     gameObject().SetActive(false);
-    if (auto* runner = world().Facility<platform::routines::RoutineRunner>())
-      runner->Start(this, DestroyAfter(1.f));
+    if (routines)
+      routines->Start(this, DestroyAfter(1.f));
     else
       world().Destroy(gameObject());
     return;

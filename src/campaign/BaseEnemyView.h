@@ -50,6 +50,9 @@ class MeshRenderer;
 namespace platform::spline {
 class SplineFollower;
 }
+namespace platform::routines {
+class RoutineRunner;
+}
 namespace platform::tween {
 class TweenManager;
 }
@@ -188,6 +191,8 @@ class BaseEnemyView : public platform::ioc::View, public IEnemy {
   // Services.
   data::EnemyOptions* enemyOptions = nullptr;
   data::CommonOptions* commonOptions = nullptr;
+  platform::tween::TweenManager* tweens = nullptr;
+  platform::routines::RoutineRunner* routines = nullptr;
   StatesManager* statesManager = nullptr;
   EnemiesPool* enemiesPool = nullptr;
   shared::OnPlayerCampAttackedSignal* onPlayerCampAttackedSignal = nullptr;

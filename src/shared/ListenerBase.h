@@ -1,5 +1,6 @@
-// Base of components that listen to the old event hub (the world's EventsDispatcher): what
-// it registers is remembered and unregistered when the object is destroyed.
+// Base of components that listen to the old event hub (an EventsDispatcher that its owner
+// hands over with Listen): what it registers is remembered and unregistered when the object
+// is destroyed or listens to another hub.
 #pragma once
 
 #include <functional>
@@ -16,7 +17,8 @@ class ListenerBase : public platform::core::Component {
  public:
   static constexpr int DefaultOrder = 1;
 
-  void Awake() override { AddListeners(); }
+  // Registers this object's listeners with the hub (once: listening again moves them).
+  void Listen(EventsDispatcher& hub);
   void OnDestroy() override { RemoveListeners(); }
 
  protected:
@@ -26,12 +28,10 @@ class ListenerBase : public platform::core::Component {
   void RemoveListeners();
 
  private:
-  // The world's hub; null (with the error logged) when the world has none.
-  EventsDispatcher* Dispatcher();
 
   std::vector<std::pair<Events, std::shared_ptr<Listener>>> listeners;
   std::vector<std::pair<Events, std::shared_ptr<ListenerWithData>>> listenersWithData;
-  EventsDispatcher* dispatcher_ = nullptr;  // the hub the remembered pairs went to
+  EventsDispatcher* dispatcher = nullptr;  // the hub the remembered pairs went to
 };
 
 }  // namespace shared

@@ -132,7 +132,6 @@ TEST(EventsDispatcher, ListenersRunByOrderAndLeaveWithTheirObject) {
   std::vector<int> calls;
   core::World world;
   shared::EventsDispatcher hub;
-  world.SetFacility(&hub);
   auto make = [&](int id, int order) {
     auto& o = world.CreateGameObject("l", nullptr, nullptr, true);
     auto* c = o.AddComponent<Counter>();
@@ -140,6 +139,7 @@ TEST(EventsDispatcher, ListenersRunByOrderAndLeaveWithTheirObject) {
     c->id = id;
     c->order = order;
     world.FinishConstruction(o);
+    c->Listen(hub);
     return &o;
   };
   make(1, 5);
@@ -160,15 +160,22 @@ TEST(EventsDispatcher, ListenersRunByOrderAndLeaveWithTheirObject) {
   EXPECT_EQ(otherHub.ListenerCount(shared::Events::OnStartGame), 0u);
 }
 
-// A listener in a world without a hub is not registered, and says so.
-TEST(EventsDispatcher, AListenerWithoutAHubIsReportedAndKeptOut) {
+// Listening to a second hub moves the listeners there instead of doubling them.
+TEST(EventsDispatcher, ListeningAgainMovesTheListeners) {
   std::vector<int> calls;
   core::World world;
-  core::LogCapture log;
+  shared::EventsDispatcher first, second;
   auto& o = world.CreateGameObject("l", nullptr, nullptr, true);
-  o.AddComponent<Counter>()->calls = &calls;
+  auto* c = o.AddComponent<Counter>();
+  c->calls = &calls;
   world.FinishConstruction(o);
-  EXPECT_TRUE(log.Contains("ListenerBase -> No events dispatcher")) << log.Text();
+  c->Listen(first);
+  c->Listen(first);
+  EXPECT_EQ(first.ListenerCount(shared::Events::OnStartGame), 1u);
+  c->Listen(second);
+  EXPECT_EQ(first.ListenerCount(shared::Events::OnStartGame), 0u);
+  second.Dispatch(shared::Events::OnStartGame);
+  EXPECT_EQ(calls.size(), 1u);
   world.DestroyImmediate(o);
-  EXPECT_TRUE(calls.empty());
+  EXPECT_EQ(second.ListenerCount(shared::Events::OnStartGame), 0u);
 }

@@ -68,7 +68,7 @@ void TouchManager::ProcessMovement(TouchPhase phase, const glm::vec3& touchPos) 
       // position follows silently, but no move is sent for it.
       screenTouchDelta = touchPos - screenTouchPosition;
       screenTouchPosition = touchPos;
-      if (isTouched && TouchMovedSignal) TouchMovedSignal->Dispatch();
+      if (isTouched) TouchMovedSignal->Dispatch();
       return;
     case TouchPhase::Ended:
     case TouchPhase::Canceled:
@@ -77,13 +77,13 @@ void TouchManager::ProcessMovement(TouchPhase phase, const glm::vec3& touchPos) 
     case TouchPhase::Began:
       isTouched = true;
       startTouchPosition = screenTouchPosition = touchPos;
-      if (TouchBeganSignal) TouchBeganSignal->Dispatch();
+      TouchBeganSignal->Dispatch();
       return;
   }
 }
 
 void TouchManager::ResetTouch() {
-  if (isTouched && TouchEndSignal) TouchEndSignal->Dispatch();
+  if (isTouched) TouchEndSignal->Dispatch();
   isTouched = false;
 }
 
@@ -96,15 +96,15 @@ bool TouchManager::IsPointerOverLockingObject(const glm::vec3& touchPos) const {
 }
 
 void TouchManager::OnTouchBegan() {
-  if (TouchBeganSignal) TouchBeganSignal->Dispatch();
+  TouchBeganSignal->Dispatch();
 }
 
 void TouchManager::OnTouchMoved() {
-  if (TouchMovedSignal) TouchMovedSignal->Dispatch();
+  TouchMovedSignal->Dispatch();
 }
 
 void TouchManager::OnTouchEnd() {
-  if (TouchEndSignal) TouchEndSignal->Dispatch();
+  TouchEndSignal->Dispatch();
 }
 
 }  // namespace player
