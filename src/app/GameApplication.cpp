@@ -26,7 +26,7 @@ namespace app {
 GameApplication::GameApplication(GameOptions options, PilotFactory makePilot)
     : options_(std::move(options)), makePilot_(std::move(makePilot)) {
   world_.random().Seed(options_.seed);
-  appVersion_.BundleId = GAME_VERSION;
+  appVersion.BundleId = GAME_VERSION;
   started_ = std::chrono::steady_clock::now();
 }
 
@@ -40,13 +40,13 @@ GameApplication::~GameApplication() {
   tweens_.Uninstall();
   routines_.Uninstall();
   world_.SetFacility<platform::ui::IScreenProjector>(nullptr);
-  screenProjector_.reset();
+  screenProjector.reset();
   if (renderer_) renderer_->Uninstall();
   renderer_.reset();
-  desktopTouches_.reset();
+  desktopTouches.reset();
   window_.reset();
   world_.SetFacility<platform::render::MaterialLibrary>(nullptr);
-  if (remoteConfig_) remoteConfig_->Uninstall();
+  if (remoteConfig) remoteConfig->Uninstall();
   world_.SetFacility<platform::storage::PreferenceStore>(nullptr);
   world_.SetFacility<platform::storage::Storage>(nullptr);
   world_.SetFacility<data::AppVersion>(nullptr);
@@ -54,36 +54,36 @@ GameApplication::~GameApplication() {
   world_.SetFacility<shared::GlobalConfigHelper>(nullptr);
   world_.SetFacility<shared::EventsDispatcher>(nullptr);
   events_.Uninstall();
-  if (scripted_) input_.RemoveSource(*scripted_);
+  if (scripted) input_.RemoveSource(*scripted);
   input_.Uninstall();
   world_.SetFacility<platform::ioc::ViewRegistry>(nullptr);
 }
 
 bool GameApplication::Boot() {
-  errorsAtBoot_ = platform::core::Log::ErrorCount();
+  errorsAtBoot = platform::core::Log::ErrorCount();
   RegisterGameComponents(registry_);
 
   const std::string contentDir = options_.contentDir.empty() ? GAME_CONTENT_DIR : options_.contentDir;
   content_ = std::make_unique<platform::content::ContentLoader>(world_, registry_, contentDir);
   world_.SetFacility(content_.get());
   scenes_ = std::make_unique<platform::scenes::SceneManager>(world_, *content_);
-  world_.SetFacility(&views_);
+  world_.SetFacility(&views);
   storage_ = std::make_unique<platform::storage::Storage>(options_.dataDir);
-  prefs_ = std::make_unique<platform::storage::PreferenceStore>(*storage_);
+  prefs = std::make_unique<platform::storage::PreferenceStore>(*storage_);
   world_.SetFacility(storage_.get());
-  world_.SetFacility(prefs_.get());
-  world_.SetFacility(&appVersion_);
+  world_.SetFacility(prefs.get());
+  world_.SetFacility(&appVersion);
   world_.SetFacility(&loaderRun_);
   world_.SetFacility(&globalConfig_);
-  world_.SetFacility(&legacyEvents_);
-  remoteConfig_ = std::make_unique<platform::sdk::LocalRemoteConfig>(
+  world_.SetFacility(&legacyEvents);
+  remoteConfig = std::make_unique<platform::sdk::LocalRemoteConfig>(
       *storage_, options_.noRemoteConfig ? platform::sdk::LocalRemoteConfig::NeverReady : options_.remoteConfigDelay);
-  remoteConfig_->Install(world_);
+  remoteConfig->Install(world_);
   input_.Install(world_);
   input_.SetScreenSize(options_.windowWidth, options_.windowHeight);
-  scripted_ = std::make_unique<platform::input::ScriptedTouchSource>(input_);
-  recorder_ = std::make_unique<StateRunRecorder>(world_);
-  input_.AddSource(*scripted_);
+  scripted = std::make_unique<platform::input::ScriptedTouchSource>(input_);
+  recorder = std::make_unique<StateRunRecorder>(world_);
+  input_.AddSource(*scripted);
   events_.Install(world_);
   if (!OpenDisplay()) return false;
   routines_.Install(world_);
@@ -92,8 +92,8 @@ bool GameApplication::Boot() {
   ConfigureLayerCollisions(physics_);
   audio_ = std::make_unique<platform::audio::AudioDevice>(options_.headless);
   audio_->Install(world_);
-  clips_ = std::make_unique<platform::audio::AudioClipCache>(contentDir);
-  world_.SetFacility(clips_.get());
+  clips = std::make_unique<platform::audio::AudioClipCache>(contentDir);
+  world_.SetFacility(clips.get());
   LoadMaterials();
 
   if (!scenes_->LoadScene(options_.startScene)) {
@@ -105,7 +105,7 @@ bool GameApplication::Boot() {
       shared::Debugger::LogError("GameApplication -> --autoplay needs a pilot, and none was given");
       return false;
     }
-    pilot_ = makePilot_(world_, *scripted_, input_, events_);
+    pilot = makePilot_(world_, *scripted, input_, events_);
   }
   return true;
 }
@@ -127,14 +127,14 @@ bool GameApplication::OpenDisplay() {
       return false;
     }
     renderer_ = std::move(gl);
-    desktopTouches_ = std::make_unique<platform::input::DesktopTouchSource>(input_);
-    window_->AddEventListener([this](const SDL_Event& e) { desktopTouches_->HandleEvent(e); });
+    desktopTouches = std::make_unique<platform::input::DesktopTouchSource>(input_);
+    window_->AddEventListener([this](const SDL_Event& e) { desktopTouches->HandleEvent(e); });
   }
   renderer_->Install(world_);
   platform::render::InstallAnimDrawing(*renderer_);
   platform::render::InstallUiDrawing(*renderer_, events_);
-  screenProjector_ = std::make_unique<platform::render::MainCameraProjector>(world_);
-  world_.SetFacility<platform::ui::IScreenProjector>(screenProjector_.get());
+  screenProjector = std::make_unique<platform::render::MainCameraProjector>(world_);
+  world_.SetFacility<platform::ui::IScreenProjector>(screenProjector.get());
   const glm::ivec2 screen = renderer_->ScreenSize();
   input_.SetScreenSize(screen.x, screen.y);
   return true;
@@ -142,34 +142,34 @@ bool GameApplication::OpenDisplay() {
 
 void GameApplication::LoadMaterials() {
   if (content_->Exists("Materials"))
-    if (auto doc = content_->LoadJson("Materials")) content_->ReadRecord(materials_, *doc, "Materials.json");
-  world_.SetFacility(&materials_);
+    if (auto doc = content_->LoadJson("Materials")) content_->ReadRecord(materials, *doc, "Materials.json");
+  world_.SetFacility(&materials);
 }
 
 void GameApplication::Frame(float deltaTime) {
   const auto start = std::chrono::steady_clock::now();
   if (window_) {
     window_->PumpEvents();
-    if (window_->quitRequested()) quit_ = true;
+    if (window_->quitRequested()) quit = true;
     const glm::ivec2 screen = renderer_->ScreenSize();
-    if (desktopTouches_) desktopTouches_->SetWindowSize(screen.x, screen.y);
+    if (desktopTouches) desktopTouches->SetWindowSize(screen.x, screen.y);
     input_.SetScreenSize(screen.x, screen.y);
   }
-  if (pilot_) {
-    pilot_->Update(deltaTime);
-    if (options_.verbose && pilot_->Status() != pilotStatus_) {
-      pilotStatus_ = pilot_->Status();
-      shared::Debugger::ForceLog("Autopilot -> " + pilotStatus_ + " (" + std::to_string(static_cast<int>(world_.time().time)) + " s)");
+  if (pilot) {
+    pilot->Update(deltaTime);
+    if (options_.verbose && pilot->Status() != pilotStatus) {
+      pilotStatus = pilot->Status();
+      shared::Debugger::ForceLog("Autopilot -> " + pilotStatus + " (" + std::to_string(static_cast<int>(world_.time().time)) + " s)");
     }
   }
   world_.Frame(deltaTime);
   ++frames_;
-  recorder_->Update();
-  if (options_.untilState > 0 && (recorder_->CampaignStatesWon() >= options_.untilState || recorder_->CampLost()))
-    quit_ = true;
+  recorder->Update();
+  if (options_.untilState > 0 && (recorder->CampaignStatesWon() >= options_.untilState || recorder->CampLost()))
+    quit = true;
   if (!options_.screenshot.empty() && LimitReached()) renderer_->RequestScreenshot(options_.screenshot);
   renderer_->Present();
-  frameStats_.Record(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  frameStats.Record(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
 }
 
 bool GameApplication::LimitReached() const {
@@ -181,7 +181,7 @@ bool GameApplication::LimitReached() const {
 int GameApplication::Run() {
   constexpr float HeadlessStep = 1.f / 60.f;
   auto last = std::chrono::steady_clock::now();
-  while (!quit_ && !LimitReached()) {
+  while (!quit && !LimitReached()) {
     if (options_.headless) {
       Frame(HeadlessStep);
       continue;
@@ -205,7 +205,7 @@ MainContext* GameApplication::mainContext() {
 }
 
 int GameApplication::ExitCode() const {
-  if (options_.untilState > 0 && (!recorder_ || recorder_->CampaignStatesWon() < options_.untilState)) return 1;
+  if (options_.untilState > 0 && (!recorder || recorder->CampaignStatesWon() < options_.untilState)) return 1;
   return 0;
 }
 
@@ -215,13 +215,13 @@ std::string GameApplication::SummaryJson() const {
       {"frames", frames_},
       {"gameSeconds", world_.time().time},
       {"wallSeconds", wall},
-      {"errors", platform::core::Log::ErrorCount() - errorsAtBoot_},
-      {"frameMsMedian", frameStats_.Median()},
-      {"frameMsP99", frameStats_.P99()},
+      {"errors", platform::core::Log::ErrorCount() - errorsAtBoot},
+      {"frameMsMedian", frameStats.Median()},
+      {"frameMsP99", frameStats.P99()},
       {"gameSecondsPerWallSecond", wall > 0 ? world_.time().time / wall : 0.0},
   };
   nlohmann::json states = nlohmann::json::array();
-  for (const StateRunRecord& r : recorder_ ? recorder_->Records() : std::vector<StateRunRecord>{}) {
+  for (const StateRunRecord& r : recorder ? recorder->Records() : std::vector<StateRunRecord>{}) {
     states.push_back({{"id", r.id},
                       {"seconds", r.seconds},
                       {"kills", r.kills},

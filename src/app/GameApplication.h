@@ -57,7 +57,7 @@ class GameApplication {
   void Frame(float deltaTime);
   // Runs until the frame or time limit or a quit; returns the process exit code.
   int Run();
-  void RequestQuit() { quit_ = true; }
+  void RequestQuit() { quit = true; }
 
   // The run's summary as one JSON object (the last line the executable prints).
   std::string SummaryJson() const;
@@ -72,12 +72,12 @@ class GameApplication {
   platform::render::Renderer& renderer() { return *renderer_; }
   platform::render::Window* window() { return window_.get(); }
   // Touches made by code (tests, the autopilot), fed to the same input as a finger.
-  platform::input::ScriptedTouchSource& scriptedTouches() { return *scripted_; }
+  platform::input::ScriptedTouchSource& scriptedTouches() { return *scripted; }
   // The game's context while the main scene is up (it is rebuilt when a lost state reloads
   // the scene), or null.
   MainContext* mainContext();
   // Every attempt at a state so far (the summary's "states").
-  const StateRunRecorder& stateRuns() const { return *recorder_; }
+  const StateRunRecorder& stateRuns() const { return *recorder; }
   // The process exit code: 1 when --until-state was not reached.
   int ExitCode() const;
   // What this run keeps across main-scene reloads.
@@ -94,38 +94,38 @@ class GameApplication {
   platform::content::ComponentRegistry registry_;
   std::unique_ptr<platform::content::ContentLoader> content_;
   std::unique_ptr<platform::scenes::SceneManager> scenes_;
-  platform::ioc::ViewRegistry views_;
+  platform::ioc::ViewRegistry views;
   std::unique_ptr<platform::storage::Storage> storage_;
-  std::unique_ptr<platform::storage::PreferenceStore> prefs_;
-  std::unique_ptr<platform::sdk::LocalRemoteConfig> remoteConfig_;
-  data::AppVersion appVersion_;
+  std::unique_ptr<platform::storage::PreferenceStore> prefs;
+  std::unique_ptr<platform::sdk::LocalRemoteConfig> remoteConfig;
+  data::AppVersion appVersion;
   SceneLoader::RunState loaderRun_;
   shared::GlobalConfigHelper globalConfig_;
-  shared::EventsDispatcher legacyEvents_;
+  shared::EventsDispatcher legacyEvents;
   // Installed in frame order: input first, then the interface that reads it.
   platform::input::Input input_;
-  std::unique_ptr<platform::input::ScriptedTouchSource> scripted_;
+  std::unique_ptr<platform::input::ScriptedTouchSource> scripted;
   // Declared after the touches it drives, so it goes first.
   PilotFactory makePilot_;
-  std::unique_ptr<IPilot> pilot_;
-  std::string pilotStatus_;  // the last goal logged with --verbose
+  std::unique_ptr<IPilot> pilot;
+  std::string pilotStatus;  // the last goal logged with --verbose
   platform::ui::EventSystem events_;
   platform::routines::RoutineRunner routines_;
   platform::tween::TweenManager tweens_;
   platform::physics::PhysicsWorld physics_;
   std::unique_ptr<platform::audio::AudioDevice> audio_;
-  std::unique_ptr<platform::audio::AudioClipCache> clips_;
+  std::unique_ptr<platform::audio::AudioClipCache> clips;
   std::unique_ptr<platform::render::Window> window_;
-  std::unique_ptr<platform::input::DesktopTouchSource> desktopTouches_;
+  std::unique_ptr<platform::input::DesktopTouchSource> desktopTouches;
   std::unique_ptr<platform::render::Renderer> renderer_;
   // The main camera for the touches' screen-to-world conversion.
-  std::unique_ptr<platform::render::MainCameraProjector> screenProjector_;
-  platform::render::MaterialLibrary materials_;
-  platform::render::FrameStats frameStats_;
-  std::unique_ptr<StateRunRecorder> recorder_;
+  std::unique_ptr<platform::render::MainCameraProjector> screenProjector;
+  platform::render::MaterialLibrary materials;
+  platform::render::FrameStats frameStats;
+  std::unique_ptr<StateRunRecorder> recorder;
   long frames_ = 0;
-  bool quit_ = false;
-  int errorsAtBoot_ = 0;
+  bool quit = false;
+  int errorsAtBoot = 0;
   std::chrono::steady_clock::time_point started_;
 };
 

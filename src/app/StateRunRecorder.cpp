@@ -38,12 +38,12 @@ MainContext* StateRunRecorder::FindContext() {
 void StateRunRecorder::Update() {
   if (context_ && !root_) {
     // The main scene went (a lost state reloads it): the attempt ends with it.
-    connections_.DisconnectAll();
+    connections.DisconnectAll();
     context_ = nullptr;
     states_ = nullptr;
-    balances_ = nullptr;
-    model_ = nullptr;
-    common_ = nullptr;
+    balances = nullptr;
+    model = nullptr;
+    common = nullptr;
     if (StateRunRecord* open = Current(); open && !open->finished) Close(false);
   }
   if (!context_) {
@@ -55,34 +55,34 @@ void StateRunRecorder::Update() {
 
 void StateRunRecorder::Attach(MainContext& context) {
   context_ = &context;
-  campLost_ = false;
-  lastSoft_.reset();
-  lastCampHp_.reset();
-  soldierDead_ = false;
+  campLost = false;
+  lastSoft.reset();
+  lastCampHp.reset();
+  soldierDead = false;
   auto& in = context.injector();
   states_ = Optional<campaign::StatesManager>(in);
-  balances_ = Optional<data::ICurrencyBalances>(in);
-  model_ = Optional<data::IGameModel>(in);
-  common_ = Optional<data::CommonOptions>(in);
-  connections_.Listen(Optional<shared::EnemyDeadSignal>(in), [this](campaign::IEnemy*) {
+  balances = Optional<data::ICurrencyBalances>(in);
+  model = Optional<data::IGameModel>(in);
+  common = Optional<data::CommonOptions>(in);
+  connections.Listen(Optional<shared::EnemyDeadSignal>(in), [this](campaign::IEnemy*) {
     if (StateRunRecord* r = Current(); r && !r->finished) ++r->kills;
   });
-  connections_.Listen(Optional<shared::ProcessStateWinSignal>(in), [this] {
-    ++statesWon_;
+  connections.Listen(Optional<shared::ProcessStateWinSignal>(in), [this] {
+    ++statesWon;
     Close(true);
     // The next state is the target from here on; it opens once the campaign has moved on.
-    opening_ = true;
+    opening = true;
   });
-  connections_.Listen(Optional<shared::StartStateLoseEffectSignal>(in), [this] { campLost_ = true; });
-  connections_.Listen(Optional<shared::ReviveBaseSignal>(in), [this] { campLost_ = false; });
-  connections_.Listen(Optional<shared::ProcessStateLoseSignal>(in), [this] {
-    if (campLost_) campLostForGood_ = true;
+  connections.Listen(Optional<shared::StartStateLoseEffectSignal>(in), [this] { campLost = true; });
+  connections.Listen(Optional<shared::ReviveBaseSignal>(in), [this] { campLost = false; });
+  connections.Listen(Optional<shared::ProcessStateLoseSignal>(in), [this] {
+    if (campLost) campLostForGood = true;
     Close(false);
   });
-  opening_ = true;
+  opening = true;
 }
 
-StateRunRecord* StateRunRecorder::Current() { return records_.empty() ? nullptr : &records_.back(); }
+StateRunRecord* StateRunRecorder::Current() { return records.empty() ? nullptr : &records.back(); }
 
 void StateRunRecorder::Open() {
   campaign::IEnemyState* state = states_ ? states_->CurrentEnemyState() : nullptr;
@@ -90,8 +90,8 @@ void StateRunRecorder::Open() {
   if (!state || state->Order() < states_->CurrentEnemyStateNum()) return;
   StateRunRecord record;
   record.id = state->Id();
-  records_.push_back(record);
-  openedAt_ = world_.time().time;
+  records.push_back(record);
+  openedAt = world_.time().time;
 }
 
 void StateRunRecorder::Close(bool won) {
@@ -99,40 +99,40 @@ void StateRunRecorder::Close(bool won) {
   if (!r || r->finished) return;
   r->won = won;
   r->finished = true;
-  r->seconds = world_.time().time - openedAt_;
+  r->seconds = world_.time().time - openedAt;
 }
 
 void StateRunRecorder::ReadScreen() {
-  if (opening_) {
+  if (opening) {
     // After a win the campaign moves to the next state within the same dispatch; a state's
     // record opens on the next frame, when the target is settled.
-    opening_ = false;
+    opening = false;
     StateRunRecord* last = Current();
     if (!last || last->finished) Open();
   }
-  if (states_) campaignStatesWon_ = states_->CurrentEnemyStateNum();
+  if (states_) campaignStatesWon = states_->CurrentEnemyStateNum();
   StateRunRecord* r = Current();
   const bool counting = r && !r->finished;
-  if (counting) r->seconds = world_.time().time - openedAt_;
+  if (counting) r->seconds = world_.time().time - openedAt;
 
-  if (balances_) {
-    const int soft = balances_->GetCurrency(shared::CurrencyType::Soft);
-    if (lastSoft_ && counting) {
-      if (soft > *lastSoft_) r->coinsEarned += soft - *lastSoft_;
-      if (soft < *lastSoft_) r->coinsSpent += *lastSoft_ - soft;
+  if (balances) {
+    const int soft = balances->GetCurrency(shared::CurrencyType::Soft);
+    if (lastSoft && counting) {
+      if (soft > *lastSoft) r->coinsEarned += soft - *lastSoft;
+      if (soft < *lastSoft) r->coinsSpent += *lastSoft - soft;
     }
-    lastSoft_ = soft;
+    lastSoft = soft;
   }
-  if (shared::IPlayerCamp* camp = model_ ? model_->PlayerCamp() : nullptr) {
+  if (shared::IPlayerCamp* camp = model ? model->PlayerCamp() : nullptr) {
     const float hp = camp->CurrentHitPoints();
-    if (lastCampHp_ && counting && hp < *lastCampHp_) r->campHitPointsLost += *lastCampHp_ - hp;
-    lastCampHp_ = hp;
+    if (lastCampHp && counting && hp < *lastCampHp) r->campHitPointsLost += *lastCampHp - hp;
+    lastCampHp = hp;
   }
-  platform::core::GameObject* soldier = common_ ? common_->PlayerObject() : nullptr;
+  platform::core::GameObject* soldier = common ? common->PlayerObject() : nullptr;
   const data::IPlayerLife* life = soldier ? soldier->GetComponent<data::IPlayerLife>() : nullptr;
   const bool dead = life && life->IsDead();
-  if (dead && !soldierDead_ && counting) ++r->soldierDeaths;
-  soldierDead_ = dead;
+  if (dead && !soldierDead && counting) ++r->soldierDeaths;
+  soldierDead = dead;
 }
 
 }  // namespace app

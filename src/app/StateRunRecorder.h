@@ -37,13 +37,13 @@ class StateRunRecorder {
   void Update();
 
   // Every attempt so far; the last may still be going.
-  const std::vector<StateRunRecord>& Records() const { return records_; }
+  const std::vector<StateRunRecord>& Records() const { return records; }
   // States won since the run started.
-  int StatesWon() const { return statesWon_; }
+  int StatesWon() const { return statesWon; }
   // How many states of the campaign are won, the save's included (as last seen).
-  int CampaignStatesWon() const { return campaignStatesWon_; }
+  int CampaignStatesWon() const { return campaignStatesWon; }
   // The camp went down and the state was lost without a revival.
-  bool CampLost() const { return campLostForGood_; }
+  bool CampLost() const { return campLostForGood; }
 
  private:
   MainContext* FindContext();
@@ -58,20 +58,20 @@ class StateRunRecorder {
   MainContext* context_ = nullptr;
   // Services of the attached context, gone with it.
   campaign::StatesManager* states_ = nullptr;
-  data::ICurrencyBalances* balances_ = nullptr;
-  data::IGameModel* model_ = nullptr;
-  data::CommonOptions* common_ = nullptr;
-  platform::ioc::Connections connections_;
-  std::vector<StateRunRecord> records_;
-  double openedAt_ = 0;
-  std::optional<int> lastSoft_;
-  std::optional<float> lastCampHp_;
-  bool soldierDead_ = false;
-  bool campLost_ = false;
-  bool opening_ = false;
-  bool campLostForGood_ = false;
-  int statesWon_ = 0;
-  int campaignStatesWon_ = 0;
+  data::ICurrencyBalances* balances = nullptr;
+  data::IGameModel* model = nullptr;
+  data::CommonOptions* common = nullptr;
+  platform::ioc::Connections connections;
+  std::vector<StateRunRecord> records;
+  double openedAt = 0;
+  std::optional<int> lastSoft;
+  std::optional<float> lastCampHp;
+  bool soldierDead = false;
+  bool campLost = false;
+  bool opening = false;
+  bool campLostForGood = false;
+  int statesWon = 0;
+  int campaignStatesWon = 0;
 };
 
 }  // namespace app

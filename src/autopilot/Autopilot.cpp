@@ -19,7 +19,7 @@ constexpr float kSteadyWalkSpeed = 3.f;
 
 Autopilot::Autopilot(platform::core::World& world, platform::input::ScriptedTouchSource& touches,
                      const platform::input::Input& input, const platform::ui::EventSystem& events)
-    : world_(world), input_(input), events_(events), reader_(world), walker_(touches, steering_) {
+    : world_(world), input_(input), events_(events), reader(world), walker(touches, steering_) {
   // A careful learner: bumps and slides along walls must not turn the steering much.
   steering_.learningRate = 0.05f;
 }
@@ -30,28 +30,28 @@ std::unique_ptr<app::IPilot> Autopilot::Create(platform::core::World& world, pla
   return std::make_unique<Autopilot>(world, touches, input, events);
 }
 
-Autopilot::~Autopilot() { walker_.Release(); }
+Autopilot::~Autopilot() { walker.Release(); }
 
 void Autopilot::Look(float time) {
-  reader_.Read(time, picture_);
+  reader.Read(time, picture);
   if (!camera_) camera_ = platform::render::Camera::FindMain(world_);
   if (auto* camera = camera_.Get()) steering_.SetCameraForward(camera->transform().forward());
   // The finger lands afresh only with the finger up; look for a free spot now and then.
-  if (!walker_.IsPressed() && time >= nextPressCheck_) {
-    walker_.SetPressPoint(pressPoint_.Choose(&events_, glm::vec2(input_.screenSize()), walker_.tuning.dragPixels));
-    nextPressCheck_ = time + 0.5f;
+  if (!walker.IsPressed() && time >= nextPressCheck) {
+    walker.SetPressPoint(pressPoint.Choose(&events_, glm::vec2(input_.screenSize()), walker.tuning.dragPixels));
+    nextPressCheck = time + 0.5f;
   }
 
-  if (!picture_.valid) return;
-  const float dt = time - lastTime_;
-  if (lastTime_ >= 0 && dt > 1e-5f) {
-    const glm::vec2 v = (picture_.soldier - lastSoldier_) / dt;
+  if (!picture.valid) return;
+  const float dt = time - lastTime;
+  if (lastTime >= 0 && dt > 1e-5f) {
+    const glm::vec2 v = (picture.soldier - lastSoldier) / dt;
     // Physics steps and frames do not line up: smooth over a few frames.
     velocity_ = glm::mix(velocity_, v, 0.5f);
   }
-  if (dt > 1e-5f || lastTime_ < 0) {
-    lastSoldier_ = picture_.soldier;
-    lastTime_ = time;
+  if (dt > 1e-5f || lastTime < 0) {
+    lastSoldier = picture.soldier;
+    lastTime = time;
   }
 }
 
@@ -60,85 +60,85 @@ void Autopilot::SetGoal(const Goal& goal, float time) {
   const bool moved = glm::distance(goal.target, goal_.target) > 0.5f;
   goal_ = goal;
   if (changed) {
-    status_ = Describe(goal_);
-    stuckCount_ = 0;
-    arrivedSince_ = -1;
-    detourUntil_ = -1;
+    status = Describe(goal_);
+    stuckCount = 0;
+    arrivedSince = -1;
+    detourUntil = -1;
   }
-  if (changed || moved) stuck_.Reset(time, glm::distance(picture_.soldier, goal_.target));
+  if (changed || moved) stuck.Reset(time, glm::distance(picture.soldier, goal_.target));
 }
 
 void Autopilot::Learn(float time) {
-  const glm::vec2 held = walker_.HeldDirection();
+  const glm::vec2 held = walker.HeldDirection();
   if (glm::length(held) < 1e-6f) {
-    learnSince_ = -1;
+    learnSince = -1;
     return;
   }
   const glm::vec2 unit = glm::normalize(held);
   // Only a drag held steadily for a while, at walking speed, says how the game reads it.
-  if (learnSince_ < 0 || glm::dot(unit, learnDirection_) < 0.996f) {
-    learnDirection_ = unit;
-    learnSince_ = time;
+  if (learnSince < 0 || glm::dot(unit, learnDirection) < 0.996f) {
+    learnDirection = unit;
+    learnSince = time;
     return;
   }
-  if (time - learnSince_ < 0.3f || time < nextLearn_ || glm::length(velocity_) < kSteadyWalkSpeed) return;
+  if (time - learnSince < 0.3f || time < nextLearn || glm::length(velocity_) < kSteadyWalkSpeed) return;
   steering_.Observe(unit, velocity_);
-  nextLearn_ = time + 0.2f;
+  nextLearn = time + 0.2f;
 }
 
 void Autopilot::Walk(float time) {
   if (!goal_.Moves()) {
-    walker_.Release();
+    walker.Release();
     return;
   }
-  const float distance = glm::distance(picture_.soldier, goal_.target);
-  if (time < detourUntil_) {
-    walker_.WalkAlong(detourDirection_);
+  const float distance = glm::distance(picture.soldier, goal_.target);
+  if (time < detourUntil) {
+    walker.WalkAlong(detourDirection);
     return;
   }
-  if (detourUntil_ >= 0) {
-    detourUntil_ = -1;
-    status_ = Describe(goal_);
+  if (detourUntil >= 0) {
+    detourUntil = -1;
+    status = Describe(goal_);
   }
-  const bool there = walker_.WalkTo(picture_.soldier, velocity_, goal_.target, goal_.radius);
+  const bool there = walker.WalkTo(picture.soldier, velocity_, goal_.target, goal_.radius);
   if (there) {
-    if (arrivedSince_ < 0) arrivedSince_ = time;
-    stuck_.Reset(time, distance);
+    if (arrivedSince < 0) arrivedSince = time;
+    stuck.Reset(time, distance);
     // A pay spot or flag that takes nothing for this long will not: try something else.
-    if (goal_.hold && goal_.kind != GoalKind::Guard && goal_.id != 0 && time - arrivedSince_ > holdPatience)
-      chooser_.Reject(goal_.id, time + rejectTime);
+    if (goal_.hold && goal_.kind != GoalKind::Guard && goal_.id != 0 && time - arrivedSince > holdPatience)
+      chooser.Reject(goal_.id, time + rejectTime);
     return;
   }
-  if (distance > goal_.radius * 2.f) arrivedSince_ = -1;
-  if (!walker_.IsPressed()) {
-    stuck_.Reset(time, distance);  // coasting in
+  if (distance > goal_.radius * 2.f) arrivedSince = -1;
+  if (!walker.IsPressed()) {
+    stuck.Reset(time, distance);  // coasting in
     return;
   }
-  if (!stuck_.Update(time, distance)) return;
+  if (!stuck.Update(time, distance)) return;
   // Stalled: lift the finger (a touch the game ignored is dropped too) and step aside; a
   // second stall on the same target gives up on it for a while.
-  walker_.Release();
-  if (++stuckCount_ >= 2 && goal_.id != 0) {
-    chooser_.Reject(goal_.id, time + rejectTime);
-    stuckCount_ = 0;
+  walker.Release();
+  if (++stuckCount >= 2 && goal_.id != 0) {
+    chooser.Reject(goal_.id, time + rejectTime);
+    stuckCount = 0;
     return;
   }
-  const glm::vec2 to = goal_.target - picture_.soldier;
+  const glm::vec2 to = goal_.target - picture.soldier;
   const glm::vec2 side = glm::length(to) > 1e-4f ? glm::vec2(-to.y, to.x) / glm::length(to) : glm::vec2(1, 0);
-  detourSide_ = -detourSide_;
-  detourDirection_ = side * static_cast<float>(detourSide_) + (glm::length(to) > 1e-4f ? -to / glm::length(to) * 0.3f : glm::vec2(0.f));
-  detourUntil_ = time + detourTime;
-  status_ = Describe(goal_) + " (going round)";
+  detourSide = -detourSide;
+  detourDirection = side * static_cast<float>(detourSide) + (glm::length(to) > 1e-4f ? -to / glm::length(to) * 0.3f : glm::vec2(0.f));
+  detourUntil = time + detourTime;
+  status = Describe(goal_) + " (going round)";
 }
 
 void Autopilot::Update(float) {
   const float time = world_.time().time;
   Look(time);
-  if (!picture_.valid) {
-    walker_.Release();
+  if (!picture.valid) {
+    walker.Release();
     return;
   }
-  SetGoal(chooser_.Choose(picture_, time), time);
+  SetGoal(chooser.Choose(picture, time), time);
   Learn(time);
   Walk(time);
 }

@@ -50,9 +50,9 @@ class Autopilot : public app::IPilot {
   // Looks, decides and moves the finger for the frame about to run.
   void Update(float deltaTime) override;
   // The current goal in words, for logs.
-  const std::string& Status() const override { return status_; }
+  const std::string& Status() const override { return status; }
   const Goal& CurrentGoal() const { return goal_; }
-  const ScenePicture& Picture() const { return picture_; }
+  const ScenePicture& Picture() const { return picture; }
 
   // Seconds standing on a pay spot or the flag without the goal changing before giving up.
   float holdPatience = 25.f;
@@ -70,30 +70,30 @@ class Autopilot : public app::IPilot {
   platform::core::World& world_;
   const platform::input::Input& input_;
   const platform::ui::EventSystem& events_;
-  SceneReader reader_;
-  GoalChooser chooser_;
+  SceneReader reader;
+  GoalChooser chooser;
   DragSteering steering_;
-  Walker walker_;
-  StuckWatch stuck_;
-  PressPoint pressPoint_;
-  float nextPressCheck_ = -1;
+  Walker walker;
+  StuckWatch stuck;
+  PressPoint pressPoint;
+  float nextPressCheck = -1;
   platform::core::WeakRef<platform::render::Camera> camera_;
 
-  ScenePicture picture_;
+  ScenePicture picture;
   Goal goal_;
-  std::string status_ = "idle";
-  float lastTime_ = -1;
-  glm::vec2 lastSoldier_{0.f};
+  std::string status = "idle";
+  float lastTime = -1;
+  glm::vec2 lastSoldier{0.f};
   glm::vec2 velocity_{0.f};
-  float arrivedSince_ = -1;  // < 0: not standing at the goal
-  int stuckCount_ = 0;
-  float detourUntil_ = -1;
-  glm::vec2 detourDirection_{0.f};
-  int detourSide_ = 1;
+  float arrivedSince = -1;  // < 0: not standing at the goal
+  int stuckCount = 0;
+  float detourUntil = -1;
+  glm::vec2 detourDirection{0.f};
+  int detourSide = 1;
   // Steering check: the drag held since when, along which direction.
-  glm::vec2 learnDirection_{0.f};
-  float learnSince_ = -1;
-  float nextLearn_ = 0;
+  glm::vec2 learnDirection{0.f};
+  float learnSince = -1;
+  float nextLearn = 0;
 };
 
 }  // namespace autopilot

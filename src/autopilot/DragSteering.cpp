@@ -26,13 +26,13 @@ void DragSteering::SetCameraForward(const glm::vec3& forward) {
   if (forward.x * forward.x + forward.z * forward.z < 1e-6f) return;
   // A camera turned right by a shows the ground turned left by a: what lies ahead of it on
   // the ground appears straight up on the screen.
-  cameraTurn_ = std::atan2(forward.x, forward.z);
+  cameraTurn = std::atan2(forward.x, forward.z);
 }
 
 glm::vec2 DragSteering::DragFor(glm::vec2 worldDirection, float length) const {
   const float l = glm::length(worldDirection);
   if (l < 1e-6f) return {0.f, 0.f};
-  return Rotate(worldDirection / l, cameraTurn_ + correction_) * length;
+  return Rotate(worldDirection / l, cameraTurn + correction) * length;
 }
 
 void DragSteering::Observe(glm::vec2 wanted, glm::vec2 walked) {
@@ -40,9 +40,9 @@ void DragSteering::Observe(glm::vec2 wanted, glm::vec2 walked) {
   // Signed angle from the wanted direction to the walked one; the drag is turned back by it.
   const float cross = wanted.x * walked.y - wanted.y * walked.x;
   const float error = std::atan2(cross, glm::dot(wanted, walked));
-  correction_ = WrapAngle(correction_ - learningRate * error);
+  correction = WrapAngle(correction - learningRate * error);
 }
 
-float DragSteering::TurnDegrees() const { return WrapAngle(cameraTurn_ + correction_) * 180.f / kPi; }
+float DragSteering::TurnDegrees() const { return WrapAngle(cameraTurn + correction) * 180.f / kPi; }
 
 }  // namespace autopilot

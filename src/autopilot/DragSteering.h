@@ -24,8 +24,8 @@ class DragSteering {
   float TurnDegrees() const;
 
  private:
-  float cameraTurn_ = 0;  // radians
-  float correction_ = 0;  // radians, learnt
+  float cameraTurn = 0;  // radians
+  float correction = 0;  // radians, learnt
 };
 
 }  // namespace autopilot

@@ -15,8 +15,8 @@ constexpr int kGuardId = 4;
 }  // namespace
 
 bool GoalChooser::Rejected(int id, float time) const {
-  auto it = rejected_.find(id);
-  return it != rejected_.end() && time < it->second;
+  auto it = rejected.find(id);
+  return it != rejected.end() && time < it->second;
 }
 
 float GoalChooser::Threat(const ScenePicture& picture, glm::vec2 at) const {
@@ -66,8 +66,8 @@ const ScenePicture::Spot* GoalChooser::Nearest(const ScenePicture& picture,
 Goal GoalChooser::Choose(const ScenePicture& picture, float time) {
   if (!picture.valid) return {};
   if (picture.attackPointShown) {
-    hasGuardSpot_ = true;
-    guardSpot_ = picture.attackPoint.position;
+    hasGuardSpot = true;
+    guardSpot = picture.attackPoint.position;
   }
   if (picture.soldierDead) return Goal{GoalKind::WaitRespawn};
 
@@ -133,10 +133,10 @@ Goal GoalChooser::Choose(const ScenePicture& picture, float time) {
   }
   if (straggler && !marching) return Towards(GoalKind::Hunt, picture, straggler->position, tuning_.huntStandOff);
 
-  if (hasGuardSpot_) {
+  if (hasGuardSpot) {
     Goal goal;
     goal.kind = GoalKind::Guard;
-    goal.target = guardSpot_;
+    goal.target = guardSpot;
     goal.radius = 1.f;
     goal.hold = true;
     goal.id = kGuardId;

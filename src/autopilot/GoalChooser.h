@@ -28,10 +28,10 @@ class GoalChooser {
 
   Goal Choose(const ScenePicture& picture, float time);
   // Gives up on the target with this id until the given time.
-  void Reject(int id, float until) { rejected_[id] = until; }
+  void Reject(int id, float until) { rejected[id] = until; }
   // Where he holds during an attack (the attack point he last saw), once known.
-  bool HasGuardSpot() const { return hasGuardSpot_; }
-  glm::vec2 GuardSpot() const { return guardSpot_; }
+  bool HasGuardSpot() const { return hasGuardSpot; }
+  glm::vec2 GuardSpot() const { return guardSpot; }
 
  private:
   bool Rejected(int id, float time) const;
@@ -42,9 +42,9 @@ class GoalChooser {
                                     float time, int maxPrice) const;
 
   Tuning tuning_;
-  std::unordered_map<int, float> rejected_;
-  bool hasGuardSpot_ = false;
-  glm::vec2 guardSpot_{0.f};
+  std::unordered_map<int, float> rejected;
+  bool hasGuardSpot = false;
+  glm::vec2 guardSpot{0.f};
 };
 
 }  // namespace autopilot

@@ -18,8 +18,8 @@ bool PressPoint::Free(const platform::ui::EventSystem& events, glm::vec2 point, 
       const float a = static_cast<float>(i) * 0.785398f;
       p += glm::vec2(std::cos(a), std::sin(a)) * dragPixels;
     }
-    events.RaycastAll(p, hits_);
-    for (const auto& hit : hits_)
+    events.RaycastAll(p, hits);
+    for (const auto& hit : hits)
       if (hit.gameObject && hit.gameObject->CompareTag(kLockingTag)) return false;
   }
   return true;

@@ -21,7 +21,7 @@ class PressPoint {
 
  private:
   bool Free(const platform::ui::EventSystem& events, glm::vec2 point, float dragPixels);
-  std::vector<platform::ui::RaycastResult> hits_;
+  std::vector<platform::ui::RaycastResult> hits;
 };
 
 }  // namespace autopilot

@@ -52,20 +52,20 @@ void SceneReader::Visit(platform::core::GameObject& object) {
     // Most components are meshes and colliders: one failed cast sorts them out.
     if (auto* view = dynamic_cast<platform::ioc::View*>(c)) {
       if (auto* pile = dynamic_cast<economy::CurrencyContainerView*>(view)) {
-        piles_.emplace_back(pile);
+        piles.emplace_back(pile);
       } else if (auto* point = dynamic_cast<player::BaseTowerPointView*>(view)) {
-        towerPoints_.emplace_back(point);
+        towerPoints.emplace_back(point);
       } else if (auto* enemy = dynamic_cast<campaign::IEnemy*>(view)) {
         enemies_.push_back({view, enemy});
       } else if (auto* attackPoint = dynamic_cast<player::AttackPointView*>(view)) {
-        attackPoints_.emplace_back(attackPoint);
+        attackPoints.emplace_back(attackPoint);
       } else if (auto* soldier = dynamic_cast<player::PlayerCharacterView*>(view)) {
         if (!soldier_) soldier_ = soldier;
       } else if (auto* camp = dynamic_cast<player::PlayerCampView*>(view)) {
         if (!camp_) camp_ = camp;
       }
     } else if (auto* flag = dynamic_cast<campaign::StateFlag*>(c)) {
-      flags_.emplace_back(flag);
+      flags.emplace_back(flag);
     } else if (auto* root = dynamic_cast<app::MainContextRoot*>(c)) {
       if (!root_) root_ = root;
     }
@@ -79,10 +79,10 @@ void SceneReader::Visit(platform::core::GameObject& object) {
 }
 
 void SceneReader::Scan() {
-  piles_.clear();
-  towerPoints_.clear();
-  attackPoints_.clear();
-  flags_.clear();
+  piles.clear();
+  towerPoints.clear();
+  attackPoints.clear();
+  flags.clear();
   enemies_.clear();
   soldier_.Reset();
   camp_.Reset();
@@ -102,9 +102,9 @@ economy::CurrencyManager* SceneReader::Wallet() {
 
 void SceneReader::Read(float time, ScenePicture& picture) {
   // A reload (a lost state) replaces every object: look again at once.
-  if (time >= nextScan_ || !soldier_ || !camp_ || time + scanInterval < nextScan_) {
+  if (time >= nextScan || !soldier_ || !camp_ || time + scanInterval < nextScan) {
     Scan();
-    nextScan_ = time + scanInterval;
+    nextScan = time + scanInterval;
   }
   // Keeps the lists' storage from frame to frame.
   picture.valid = false;
@@ -142,13 +142,13 @@ void SceneReader::Read(float time, ScenePicture& picture) {
         picture.campPayRadius = TriggerRadius(sender->gameObject(), 1.f);
   }
 
-  for (const auto& ref : piles_) {
+  for (const auto& ref : piles) {
     auto* pile = ref.Get();
     if (!pile || !Shown(pile->gameObject()) || pile->IsCollected() || pile->CoinsCount() == 0) continue;
     picture.coinPiles.push_back({Ground(pile->gameObject()), TriggerRadius(pile->gameObject(), 1.f), 0, IdOf(pile)});
   }
 
-  for (const auto& ref : towerPoints_) {
+  for (const auto& ref : towerPoints) {
     auto* point = ref.Get();
     if (!point || !Shown(point->gameObject()) || point->IsUpgradedToMax()) continue;
     // The spot that is shown now takes the payment: the build pad, or the upgrade pad.
@@ -162,7 +162,7 @@ void SceneReader::Read(float time, ScenePicture& picture) {
                                   point->CurrentUpgradePrice(), IdOf(spot)});
   }
 
-  for (const auto& ref : attackPoints_) {
+  for (const auto& ref : attackPoints) {
     auto* point = ref.Get();
     if (!point || !Shown(point->gameObject()) || point->IsDone()) continue;
     float radius = 1.f;
@@ -172,7 +172,7 @@ void SceneReader::Read(float time, ScenePicture& picture) {
     break;
   }
 
-  for (const auto& ref : flags_) {
+  for (const auto& ref : flags) {
     auto* flag = ref.Get();
     if (!flag || !Shown(flag->gameObject()) || !flag->IsCapturingAllowed()) continue;
     picture.flagOpen = true;

@@ -44,7 +44,7 @@ class SceneReader {
   // The picture of this frame (time: the game time, to pace the scans).
   void Read(float time, ScenePicture& picture);
   // Forgets every found object; the next Read walks the scene again.
-  void Rescan() { nextScan_ = -1; }
+  void Rescan() { nextScan = -1; }
 
  private:
   struct EnemyRef {
@@ -56,14 +56,14 @@ class SceneReader {
   economy::CurrencyManager* Wallet();
 
   platform::core::World& world_;
-  float nextScan_ = -1;
+  float nextScan = -1;
   platform::core::WeakRef<app::MainContextRoot> root_;
   platform::core::WeakRef<player::PlayerCharacterView> soldier_;
   platform::core::WeakRef<player::PlayerCampView> camp_;
-  std::vector<platform::core::WeakRef<economy::CurrencyContainerView>> piles_;
-  std::vector<platform::core::WeakRef<player::BaseTowerPointView>> towerPoints_;
-  std::vector<platform::core::WeakRef<player::AttackPointView>> attackPoints_;
-  std::vector<platform::core::WeakRef<campaign::StateFlag>> flags_;
+  std::vector<platform::core::WeakRef<economy::CurrencyContainerView>> piles;
+  std::vector<platform::core::WeakRef<player::BaseTowerPointView>> towerPoints;
+  std::vector<platform::core::WeakRef<player::AttackPointView>> attackPoints;
+  std::vector<platform::core::WeakRef<campaign::StateFlag>> flags;
   std::vector<EnemyRef> enemies_;
 };
 

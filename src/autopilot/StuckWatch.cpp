@@ -3,16 +3,16 @@
 namespace autopilot {
 
 void StuckWatch::Reset(float time, float distance) {
-  best_ = distance;
-  since_ = time;
+  best = distance;
+  since = time;
 }
 
 bool StuckWatch::Update(float time, float distance) {
-  if (distance < best_ - progress) {
+  if (distance < best - progress) {
     Reset(time, distance);
     return false;
   }
-  if (time - since_ < patience) return false;
+  if (time - since < patience) return false;
   Reset(time, distance);
   return true;
 }

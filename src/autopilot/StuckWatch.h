@@ -15,8 +15,8 @@ class StuckWatch {
   bool Update(float time, float distance);
 
  private:
-  float best_ = 0;
-  float since_ = 0;
+  float best = 0;
+  float since = 0;
 };
 
 }  // namespace autopilot

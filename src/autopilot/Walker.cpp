@@ -11,22 +11,22 @@ void Walker::Release() {
   // The finger may already be up (a touch the game cancelled): nothing to lift then.
   if (pressed_ && touches_.IsDown()) touches_.Release();
   pressed_ = false;
-  moved_ = false;
+  moved = false;
 }
 
 void Walker::Drag(glm::vec2 direction) {
   if (pressed_ && !touches_.IsDown()) pressed_ = false;  // lifted under us: press again
   if (!pressed_) {
     // The press must be seen as a touch of its own before a move can follow it.
-    touches_.Press(pressPoint_);
+    touches_.Press(pressPoint);
     pressed_ = true;
-    moved_ = false;
-    heldDirection_ = direction;
+    moved = false;
+    heldDirection = direction;
     return;
   }
-  heldDirection_ = direction;
-  touches_.MoveTo(pressPoint_ + steering_.DragFor(direction, tuning.dragPixels));
-  moved_ = true;
+  heldDirection = direction;
+  touches_.MoveTo(pressPoint + steering_.DragFor(direction, tuning.dragPixels));
+  moved = true;
 }
 
 void Walker::WalkAlong(glm::vec2 direction) {

@@ -26,7 +26,7 @@ class Walker {
   Tuning tuning;
 
   // Where the finger lands (the middle of the screen, in pixels, y up).
-  void SetPressPoint(glm::vec2 point) { pressPoint_ = point; }
+  void SetPressPoint(glm::vec2 point) { pressPoint = point; }
   // One frame of walking to target; true once he stands within radius of it.
   bool WalkTo(glm::vec2 soldier, glm::vec2 velocity, glm::vec2 target, float radius);
   // One frame of walking along a direction (a detour), finger down.
@@ -35,17 +35,17 @@ class Walker {
   void Release();
   bool IsPressed() const { return pressed_; }
   // The direction of the drag being held (ground), zero when the finger is up.
-  glm::vec2 HeldDirection() const { return pressed_ ? heldDirection_ : glm::vec2(0.f); }
+  glm::vec2 HeldDirection() const { return pressed_ ? heldDirection : glm::vec2(0.f); }
 
  private:
   void Drag(glm::vec2 direction);
 
   platform::input::ScriptedTouchSource& touches_;
   DragSteering& steering_;
-  glm::vec2 pressPoint_{360.f, 640.f};
-  glm::vec2 heldDirection_{0.f};
+  glm::vec2 pressPoint{360.f, 640.f};
+  glm::vec2 heldDirection{0.f};
   bool pressed_ = false;
-  bool moved_ = false;  // the press has been seen; moves may follow
+  bool moved = false;  // the press has been seen; moves may follow
 };
 
 }  // namespace autopilot

@@ -31,9 +31,9 @@ void EnemiesPool::Inject(platform::ioc::Injector& in) {
 void EnemiesPool::Init() {
   platform::core::GameObject* container = enemyOptions ? enemyOptions->EnemiesPool : nullptr;
   if (!container) shared::Debugger::LogError("EnemiesPool -> EnemiesPool container is not set: idle enemies become scene roots");
-  pools_.clear();
+  pools.clear();
   for (EnemyType type : kEnemyTypes)
-    pools_[type] = std::make_unique<EnemyObjectPool>(std::string(shared::EnumHelper::Name(type)),
+    pools[type] = std::make_unique<EnemyObjectPool>(std::string(shared::EnumHelper::Name(type)),
                                                      [this, type] { return CreateEnemy(type); }, container,
                                                      defaultPoolSize, maxPoolSize, collectionChecks);
 }
@@ -54,8 +54,8 @@ IEnemy* EnemiesPool::CreateEnemy(EnemyType type) {
 }
 
 EnemyObjectPool* EnemiesPool::Pool(EnemyType type) {
-  auto it = pools_.find(type);
-  if (it != pools_.end()) return it->second.get();
+  auto it = pools.find(type);
+  if (it != pools.end()) return it->second.get();
   shared::Debugger::LogError("EnemiesPool -> Can't find enemy pool for type: " + std::to_string(static_cast<int>(type)));
   return nullptr;
 }
@@ -66,7 +66,7 @@ IEnemy* EnemiesPool::Take(EnemyType type) {
 }
 
 void EnemiesPool::Return(IEnemy& enemy) {
-  for (auto& [type, pool] : pools_) {
+  for (auto& [type, pool] : pools) {
     if (pool->Owns(enemy)) {
       pool->Release(enemy);
       return;

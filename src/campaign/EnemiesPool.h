@@ -44,14 +44,14 @@ class EnemiesPool {
 
   // The pool of a type, or null (error logged) before Init.
   EnemyObjectPool* Pool(shared::EnemyType type);
-  const std::map<shared::EnemyType, std::unique_ptr<EnemyObjectPool>>& Pools() const { return pools_; }
+  const std::map<shared::EnemyType, std::unique_ptr<EnemyObjectPool>>& Pools() const { return pools; }
 
  private:
   IEnemy* CreateEnemy(shared::EnemyType type);
 
   shared::PrefabsManager* prefabsManager = nullptr;
   data::EnemyOptions* enemyOptions = nullptr;
-  std::map<shared::EnemyType, std::unique_ptr<EnemyObjectPool>> pools_;
+  std::map<shared::EnemyType, std::unique_ptr<EnemyObjectPool>> pools;
 };
 
 }  // namespace campaign

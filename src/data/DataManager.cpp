@@ -58,7 +58,7 @@ void DataManager::Inject(platform::ioc::Injector& in) {
   // The offers and the sounds do not exist in every build yet.
   in.Optional(offerLocks);
   in.Optional(sounds);
-  if (storage && preferences) saveSystem_ = std::make_unique<data::SaveSystem>(*storage, *preferences, BundleId());
+  if (storage && preferences) saveSystem = std::make_unique<data::SaveSystem>(*storage, *preferences, BundleId());
 }
 
 std::string DataManager::BundleId() const { return appVersion ? appVersion->BundleId : std::string(); }
@@ -66,54 +66,54 @@ std::string DataManager::BundleId() const { return appVersion ? appVersion->Bund
 // ---- load and completion -------------------------------------------------------------
 
 void DataManager::Init() {
-  if (!saveSystem_) {
+  if (!saveSystem) {
     // Wiring fault, already reported by the injector: play on without a save file.
     shared::Debugger::LogError("DataManager -> No storage: progress will not be saved");
-    saveInfo_.emplace(BundleId());
+    saveInfo.emplace(BundleId());
   } else {
-    saveSystem_->Init();
-    saveInfo_ = saveSystem_->LoadSaveInfo();
+    saveSystem->Init();
+    saveInfo = saveSystem->LoadSaveInfo();
   }
   InitSaveInfo();
 }
 
 void DataManager::InitSaveInfo() {
-  if (!saveInfo_ || !playerOptions) return;
-  if (!saveInfo_->CampStatsInfos) {
+  if (!saveInfo || !playerOptions) return;
+  if (!saveInfo->CampStatsInfos) {
     std::vector<CurrentCampStatsInfo> stats;
     for (const auto& stages : playerOptions->CampStatsUpgradingStages) stats.push_back({stages.Type, 0, 0});
-    saveInfo_->CampStatsInfos = std::move(stats);
+    saveInfo->CampStatsInfos = std::move(stats);
   }
-  if (!saveInfo_->SavedWeaponInfos) {
+  if (!saveInfo->SavedWeaponInfos) {
     const auto& weapons = playerOptions->Weapons;
     if (weapons.empty() || !weapons.front()) {
       shared::Debugger::LogError("DataManager -> PlayerOptions has no first weapon to give");
     } else {
-      saveInfo_->SelectedWeaponId = weapons.front()->Id;
-      saveInfo_->SavedWeaponInfos = std::vector<SavedWeaponInfo>{{weapons.front()->Id, 0, true}};
+      saveInfo->SelectedWeaponId = weapons.front()->Id;
+      saveInfo->SavedWeaponInfos = std::vector<SavedWeaponInfo>{{weapons.front()->Id, 0, true}};
     }
   }
   if (offerLocks) offerLocks->UpdateLockedOffers();
 }
 
 void DataManager::CheckSaveInfo() {
-  if (!saveInfo_) saveInfo_.emplace(BundleId());
+  if (!saveInfo) saveInfo.emplace(BundleId());
 }
 
 data::SaveInfo* DataManager::Record(const char* operation) {
-  if (!saveInfo_) shared::Debugger::LogError(std::string("DataManager -> ") + operation + ": no save record");
+  if (!saveInfo) shared::Debugger::LogError(std::string("DataManager -> ") + operation + ": no save record");
   return SaveInfo();
 }
 
 // ---- saving --------------------------------------------------------------------------
 
 void DataManager::SaveToFile() {
-  if (!saveInfo_) {
+  if (!saveInfo) {
     shared::Debugger::LogError("DataManager -> SaveToFile: no save record");
     return;
   }
   shared::Debugger::Log("Save to file");
-  if (saveSystem_) saveSystem_->SaveSaveInfo(*saveInfo_);
+  if (saveSystem) saveSystem->SaveSaveInfo(*saveInfo);
 }
 
 void DataManager::CheckAndSaveToFile() {
@@ -122,9 +122,9 @@ void DataManager::CheckAndSaveToFile() {
 }
 
 void DataManager::CopyCurrencies() {
-  if (!currencies || !saveInfo_) return;
-  saveInfo_->SoftCount = currencies->GetCurrency(shared::CurrencyType::Soft);
-  saveInfo_->HardCount = currencies->GetCurrency(shared::CurrencyType::Hard);
+  if (!currencies || !saveInfo) return;
+  saveInfo->SoftCount = currencies->GetCurrency(shared::CurrencyType::Soft);
+  saveInfo->HardCount = currencies->GetCurrency(shared::CurrencyType::Hard);
 }
 
 void DataManager::SaveAll() {
@@ -175,12 +175,12 @@ void DataManager::SaveStates(bool saveToFile) {
 
 void DataManager::SaveTowers() {
   CheckSaveInfo();
-  saveInfo_->SavedTowerInfos.clear();
+  saveInfo->SavedTowerInfos.clear();
   if (!statesOptions) return;
   for (platform::core::GameObject* object : statesOptions->EnemyStates) {
     const IStateSaveView* state = StateView(object);
     if (!state) continue;
-    const auto& saved = saveInfo_->SavedStates;
+    const auto& saved = saveInfo->SavedStates;
     // The current state's points are open from its attack on, before any wave is done: a tower
     // bought there is paid for, so it is kept even while the state has no entry yet.
     const bool current = campaign && state->Order() == campaign->CurrentEnemyStateNum();
@@ -196,7 +196,7 @@ void DataManager::SaveStateTowers(const IStateSaveView& state) {
     for (platform::core::GameObject* object : *list) {
       const ITowerPointSaveView* point = object ? object->GetComponent<ITowerPointSaveView>() : nullptr;
       if (point && point->CurrentUpgradingStageNum() > 0) {
-        saveInfo_->SavedTowerInfos.push_back(
+        saveInfo->SavedTowerInfos.push_back(
             {point->Id(), point->CurrentUpgradingStageNum(), point->CurrentUpgradePrice()});
       }
     }
@@ -274,8 +274,8 @@ void DataManager::ResetProgress() {
 // ---- weapons -------------------------------------------------------------------------
 
 data::SavedWeaponInfo* DataManager::FindWeapon(const std::string& weaponId) {
-  if (!saveInfo_ || !saveInfo_->SavedWeaponInfos) return nullptr;
-  for (SavedWeaponInfo& weapon : *saveInfo_->SavedWeaponInfos)
+  if (!saveInfo || !saveInfo->SavedWeaponInfos) return nullptr;
+  for (SavedWeaponInfo& weapon : *saveInfo->SavedWeaponInfos)
     if (weapon.Id == weaponId) return &weapon;
   return nullptr;
 }
@@ -325,15 +325,15 @@ void DataManager::SelectWeapon(const std::string& weaponId) {
 // ---- queries and debug ---------------------------------------------------------------
 
 int DataManager::GetPlayerTowersCount() const {
-  if (!saveInfo_) return 0;
-  const auto& towers = saveInfo_->SavedTowerInfos;
+  if (!saveInfo) return 0;
+  const auto& towers = saveInfo->SavedTowerInfos;
   return static_cast<int>(
       std::count_if(towers.begin(), towers.end(), [](const SavedTowerInfo& t) { return t.StageNumber > 0; }));
 }
 
 void DataManager::DeleteSaves() {
-  saveInfo_.reset();
-  if (saveSystem_) saveSystem_->DeleteSaves();
+  saveInfo.reset();
+  if (saveSystem) saveSystem->DeleteSaves();
 }
 
 void DataManager::SetCurrentPlayerState(int stateOrder) {

@@ -53,9 +53,9 @@ class DataManager {
   void Init();
 
   // The record; null only between DeleteSaves and the next start.
-  data::SaveInfo* SaveInfo() { return saveInfo_ ? &*saveInfo_ : nullptr; }
-  const data::SaveInfo* SaveInfo() const { return saveInfo_ ? &*saveInfo_ : nullptr; }
-  data::SaveSystem* GetSaveSystem() { return saveSystem_.get(); }
+  data::SaveInfo* SaveInfo() { return saveInfo ? &*saveInfo : nullptr; }
+  const data::SaveInfo* SaveInfo() const { return saveInfo ? &*saveInfo : nullptr; }
+  data::SaveSystem* GetSaveSystem() { return saveSystem.get(); }
 
   // Saving; each writes the whole record unless said otherwise.
   void SaveAll();
@@ -116,8 +116,8 @@ class DataManager {
   IOfferLocks* offerLocks = nullptr;
   shared::ISoundsService* sounds = nullptr;
 
-  std::unique_ptr<data::SaveSystem> saveSystem_;
-  std::optional<data::SaveInfo> saveInfo_;
+  std::unique_ptr<data::SaveSystem> saveSystem;
+  std::optional<data::SaveInfo> saveInfo;
 };
 
 }  // namespace data

@@ -15,12 +15,12 @@ class DateManager {
   // The clock's ticks are 100 ns.
   std::int64_t TicksInSecond = 10'000'000;
 
-  DateTime Now() const { return fixedNow_ ? *fixedNow_ : DateTime::Now(); }
+  DateTime Now() const { return fixedNow ? *fixedNow : DateTime::Now(); }
   // Pins Now to a date (none: the device clock again); for tests and the debug panel.
-  void SetNow(std::optional<DateTime> now) { fixedNow_ = now; }
+  void SetNow(std::optional<DateTime> now) { fixedNow = now; }
 
  private:
-  std::optional<DateTime> fixedNow_;
+  std::optional<DateTime> fixedNow;
 };
 
 }  // namespace data

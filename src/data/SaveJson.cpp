@@ -302,11 +302,11 @@ class FieldReader {
         Problem(element, "expected integer");
       }
     } else if (value.is_object()) {
-      const std::string outer = prefix_;
-      prefix_ += element + ".";
+      const std::string outer = prefix;
+      prefix += element + ".";
       T item;
       Read(value, item);
-      prefix_ = outer;
+      prefix = outer;
       list.push_back(std::move(item));
     } else {
       Problem(element, "expected object");
@@ -314,11 +314,11 @@ class FieldReader {
   }
 
   void Problem(std::string_view field, std::string_view problem) {
-    shared::Debugger::LogError(std::string(source_) + ": " + prefix_ + std::string(field) + ": " + std::string(problem));
+    shared::Debugger::LogError(std::string(source_) + ": " + prefix + std::string(field) + ": " + std::string(problem));
   }
 
   std::string_view source_;
-  std::string prefix_;
+  std::string prefix;
 };
 }  // namespace
 

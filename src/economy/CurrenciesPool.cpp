@@ -30,7 +30,7 @@ shared::Prefabs TemplateOf(CurrencyType type) {
 }  // namespace
 
 CurrenciesPool::~CurrenciesPool() {
-  if (world && spinHook_ >= 0) world->RemovePhaseHook(spinHook_);
+  if (world && spinHook >= 0) world->RemovePhaseHook(spinHook);
 }
 
 void CurrenciesPool::Inject(platform::ioc::Injector& in) {
@@ -43,7 +43,7 @@ void CurrenciesPool::Inject(platform::ioc::Injector& in) {
 void CurrenciesPool::Init() {
   GameObject* container = commonOptions ? commonOptions->CoinsPoolContainer : nullptr;
   if (!container) shared::Debugger::LogError("CurrenciesPool -> CoinsPoolContainer is not set: pooled coins become scene roots");
-  pools_.clear();
+  pools.clear();
   for (CurrencyType type : kCurrencyTypes) {
     auto pool = std::make_unique<CurrencyObjectPool>(
         std::string(shared::EnumHelper::Name(type)), [this, type] { return CreateCoin(type); }, container,
@@ -52,9 +52,9 @@ void CurrenciesPool::Init() {
                    [this, type](GameObject& coin) {
                      std::erase_if(SpinList(type), [&coin](const auto& r) { return !r.Get() || r.Get() == &coin; });
                    });
-    pools_[type] = std::move(pool);
+    pools[type] = std::move(pool);
   }
-  if (world && spinHook_ < 0) spinHook_ = world->AddPhaseHook(platform::core::World::Phase::Tweens, [this] { Spin(); });
+  if (world && spinHook < 0) spinHook = world->AddPhaseHook(platform::core::World::Phase::Tweens, [this] { Spin(); });
 }
 
 GameObject* CurrenciesPool::CreateCoin(CurrencyType type) {
@@ -66,12 +66,12 @@ GameObject* CurrenciesPool::CreateCoin(CurrencyType type) {
 }
 
 std::vector<platform::core::WeakRef<GameObject>>& CurrenciesPool::SpinList(CurrencyType type) {
-  return type == CurrencyType::Hard ? rotatingMoneys_ : rotatingCoins_;
+  return type == CurrencyType::Hard ? rotatingMoneys : rotatingCoins;
 }
 
 CurrencyObjectPool* CurrenciesPool::Pool(CurrencyType type) {
-  auto it = pools_.find(type);
-  if (it != pools_.end()) return it->second.get();
+  auto it = pools.find(type);
+  if (it != pools.end()) return it->second.get();
   shared::Debugger::LogError("CurrenciesPool -> Can't find coins pool for type: " + std::to_string(static_cast<int>(type)));
   return nullptr;
 }
@@ -97,8 +97,8 @@ void CurrenciesPool::Spin() {
       t.SetLocalRotation(t.localRotation() * step);
     }
   };
-  spin(rotatingCoins_, optimizationOptions->CoinsRotatingSpeed, optimizationOptions->CoinsRotatingAxis);
-  spin(rotatingMoneys_, optimizationOptions->MoneyRotatingSpeed, optimizationOptions->MoneyRotatingAxis);
+  spin(rotatingCoins, optimizationOptions->CoinsRotatingSpeed, optimizationOptions->CoinsRotatingAxis);
+  spin(rotatingMoneys, optimizationOptions->MoneyRotatingSpeed, optimizationOptions->MoneyRotatingAxis);
 }
 
 }  // namespace economy

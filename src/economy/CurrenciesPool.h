@@ -54,11 +54,11 @@ class CurrenciesPool : public shared::IPayCoinSource {
   platform::core::GameObject* TakePayCoin() override { return Take(shared::CurrencyType::Soft); }
   void ReturnPayCoin(platform::core::GameObject& coin) override { Return(shared::CurrencyType::Soft, coin); }
 
-  const std::map<shared::CurrencyType, std::unique_ptr<CurrencyObjectPool>>& Pools() const { return pools_; }
+  const std::map<shared::CurrencyType, std::unique_ptr<CurrencyObjectPool>>& Pools() const { return pools; }
   // Coins and money in use, spun each frame.
-  const std::vector<platform::core::WeakRef<platform::core::GameObject>>& RotatingCoins() const { return rotatingCoins_; }
+  const std::vector<platform::core::WeakRef<platform::core::GameObject>>& RotatingCoins() const { return rotatingCoins; }
   const std::vector<platform::core::WeakRef<platform::core::GameObject>>& RotatingMoneys() const {
-    return rotatingMoneys_;
+    return rotatingMoneys;
   }
 
  private:
@@ -70,11 +70,11 @@ class CurrenciesPool : public shared::IPayCoinSource {
   data::CommonOptions* commonOptions = nullptr;
   data::OptimizationOptions* optimizationOptions = nullptr;
   platform::core::World* world = nullptr;
-  int spinHook_ = -1;
+  int spinHook = -1;
 
-  std::map<shared::CurrencyType, std::unique_ptr<CurrencyObjectPool>> pools_;
-  std::vector<platform::core::WeakRef<platform::core::GameObject>> rotatingCoins_;
-  std::vector<platform::core::WeakRef<platform::core::GameObject>> rotatingMoneys_;
+  std::map<shared::CurrencyType, std::unique_ptr<CurrencyObjectPool>> pools;
+  std::vector<platform::core::WeakRef<platform::core::GameObject>> rotatingCoins;
+  std::vector<platform::core::WeakRef<platform::core::GameObject>> rotatingMoneys;
 };
 
 }  // namespace economy

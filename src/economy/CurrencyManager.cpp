@@ -41,19 +41,19 @@ void CurrencyManager::Init() {
   } else {
     shared::Debugger::LogError("CurrencyManager -> Init without a loaded save");
   }
-  currencies_.emplace(CurrencyType::Soft, soft);
-  currencies_.emplace(CurrencyType::Hard, hard);
+  currencies.emplace(CurrencyType::Soft, soft);
+  currencies.emplace(CurrencyType::Hard, hard);
   OnCurrencyAmountUpdated->Dispatch(CurrencyType::Soft);
   OnCurrencyAmountUpdated->Dispatch(CurrencyType::Hard);
 }
 
 int CurrencyManager::GetCurrency(CurrencyType type) const {
-  auto it = currencies_.find(type);
-  return it == currencies_.end() ? 0 : it->second;
+  auto it = currencies.find(type);
+  return it == currencies.end() ? 0 : it->second;
 }
 
 void CurrencyManager::AddCurrency(CurrencyType type, int amount, bool saveImmediately) {
-  currencies_[type] += amount;
+  currencies[type] += amount;
   if (amount == 1) {
     PlayCoinSound();
   } else {
@@ -74,7 +74,7 @@ void CurrencyManager::AddCurrencyWithFx(CurrencyType type, int amount, bool save
 }
 
 void CurrencyManager::RemoveCurrency(CurrencyType type, int amount) {
-  int& balance = currencies_[type];
+  int& balance = currencies[type];
   if (balance < amount) {
     shared::Debugger::LogError("Not enough currency!");
   } else {
@@ -85,7 +85,7 @@ void CurrencyManager::RemoveCurrency(CurrencyType type, int amount) {
 }
 
 void CurrencyManager::ResetCoinsProgress() {
-  currencies_[CurrencyType::Soft] = playerOptions ? playerOptions->DefaultGoldAmount : 0;
+  currencies[CurrencyType::Soft] = playerOptions ? playerOptions->DefaultGoldAmount : 0;
   OnCurrencyAmountUpdated->Dispatch(CurrencyType::Soft);
 }
 

@@ -53,7 +53,7 @@ class CurrencyManager : public data::ICurrencyBalances, public shared::ICoinWall
   int GetCurrency(shared::CurrencyType type) const override;
   void ResetCoinsProgress() override;
 
-  const std::map<shared::CurrencyType, int>& Currencies() const { return currencies_; }
+  const std::map<shared::CurrencyType, int>& Currencies() const { return currencies; }
   int PendingCoinSounds() const { return coinSounds; }
   bool IsCoinSoundRoutineRunning() const { return coinSoundsRoutineRunning; }
   // Clinks played so far (every pay sound goes through PlayCoinSound).
@@ -73,7 +73,7 @@ class CurrencyManager : public data::ICurrencyBalances, public shared::ICoinWall
   // an alias of this service, so the container resolves the pair.
   data::DataManager* dataManager = nullptr;
 
-  std::map<shared::CurrencyType, int> currencies_;
+  std::map<shared::CurrencyType, int> currencies;
   int coinSounds = 0;
   bool coinSoundsRoutineRunning = false;
   int playedCoinSounds = 0;

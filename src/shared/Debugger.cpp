@@ -21,7 +21,7 @@ void Debugger::ForceLog(std::string_view message) { platform::core::Log::Info(me
 
 void Debugger::Awake() {
   if (I && I != this) {
-    duplicate_ = true;
+    duplicate = true;
     world().Destroy(gameObject());
     return;
   }

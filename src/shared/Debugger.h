@@ -41,7 +41,7 @@ class Debugger : public platform::core::Component {
   void Visit(platform::content::FieldVisitor& v) override;
 
  private:
-  bool duplicate_ = false;
+  bool duplicate = false;
 };
 
 }  // namespace shared

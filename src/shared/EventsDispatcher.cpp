@@ -21,7 +21,7 @@ void EventsDispatcher::AddListener(Events e, std::shared_ptr<Listener> listener)
 }
 
 void EventsDispatcher::AddListener(Events e, std::shared_ptr<ListenerWithData> listener) {
-  AddSorted(dataListeners_[e], std::move(listener));
+  AddSorted(dataListeners[e], std::move(listener));
 }
 
 void EventsDispatcher::RemoveListener(Events e, const std::shared_ptr<Listener>& listener) {
@@ -30,7 +30,7 @@ void EventsDispatcher::RemoveListener(Events e, const std::shared_ptr<Listener>&
 }
 
 void EventsDispatcher::RemoveListener(Events e, const std::shared_ptr<ListenerWithData>& listener) {
-  auto& list = dataListeners_[e];
+  auto& list = dataListeners[e];
   list.erase(std::remove(list.begin(), list.end(), listener), list.end());
 }
 
@@ -41,11 +41,11 @@ void EventsDispatcher::Dispatch(Events e) {
 }
 
 void EventsDispatcher::Dispatch(Events e, const std::any& data) {
-  auto copy = dataListeners_[e];
+  auto copy = dataListeners[e];
   for (auto& l : copy)
     if (l->actionWithData) l->actionWithData(data);
 }
 
-size_t EventsDispatcher::ListenerCount(Events e) const { return CountOf(listeners_, e) + CountOf(dataListeners_, e); }
+size_t EventsDispatcher::ListenerCount(Events e) const { return CountOf(listeners_, e) + CountOf(dataListeners, e); }
 
 }  // namespace shared

@@ -36,7 +36,7 @@ class EventsDispatcher {
 
  private:
   std::map<Events, std::vector<std::shared_ptr<Listener>>> listeners_;
-  std::map<Events, std::vector<std::shared_ptr<ListenerWithData>>> dataListeners_;
+  std::map<Events, std::vector<std::shared_ptr<ListenerWithData>>> dataListeners;
 };
 
 }  // namespace shared

@@ -29,8 +29,8 @@ void HitpointsBar::Visit(platform::content::FieldVisitor& v) {
 void HitpointsBar::Awake() { EnsureBuilt(); }
 
 void HitpointsBar::EnsureBuilt() {
-  if (built_) return;
-  built_ = true;
+  if (built) return;
+  built = true;
   if (progressBar) return;
   auto makeRect = [this](const char* name, const glm::vec2& sizeDelta, const glm::vec4& color) {
     auto& o = world().CreateGameObject(name, &transform());
@@ -52,7 +52,7 @@ void HitpointsBar::EnsureBuilt() {
 
 void HitpointsBar::Start() {
   // A bar already told its progress (its owner set it up first) keeps it.
-  if (!progressSet_) SetProgress(1.f);
+  if (!progressSet) SetProgress(1.f);
   if (!mainCamera) {
     world().ForEachObject([this](platform::core::GameObject& o) {
       if (!mainCamera && o.activeInHierarchy() && o.CompareTag("MainCamera")) mainCamera = &o;
@@ -67,7 +67,7 @@ void HitpointsBar::LateUpdate() {
 
 void HitpointsBar::SetProgress(float progress) {
   EnsureBuilt();
-  progressSet_ = true;
+  progressSet = true;
   const float v = std::clamp(progress, 0.f, 1.f);
   progress_ = v;
   if (progressBar) progressBar->SetValue(progressBar->minValue + (progressBar->maxValue - progressBar->minValue) * v);

@@ -55,8 +55,8 @@ class HitpointsBar : public platform::core::Component {
   void EnsureBuilt();
 
   float progress_ = 1.f;  // kept too when there is no slider
-  bool progressSet_ = false;
-  bool built_ = false;
+  bool progressSet = false;
+  bool built = false;
 };
 
 }  // namespace shared

@@ -35,14 +35,14 @@ class ObjectPool : public platform::core::Object {
         container_(container),
         maxSize_(std::max(0, maxSize)),
         collectionCheck_(collectionCheck) {
-    inactive_.reserve(static_cast<size_t>(std::max(0, defaultCapacity)));
+    inactive.reserve(static_cast<size_t>(std::max(0, defaultCapacity)));
   }
 
   // An active item, or null (error logged) when none can be built.
   T* Get() {
-    while (!inactive_.empty()) {
-      Entry e = inactive_.back();
-      inactive_.pop_back();
+    while (!inactive.empty()) {
+      Entry e = inactive.back();
+      inactive.pop_back();
       if (!Alive(e)) continue;
       Traits::OnTake(*e.item);
       e.object.Get()->SetActive(true);
@@ -75,7 +75,7 @@ class ObjectPool : public platform::core::Object {
     const ptrdiff_t index = IndexOf(active_, item);
     if (index < 0 && collectionCheck_) {
       Debugger::LogError(std::string(Traits::Pool) + " -> " + Traits::Item +
-                         (IndexOf(inactive_, item) >= 0 ? " returned twice to pool: " : " was not taken from pool: ") +
+                         (IndexOf(inactive, item) >= 0 ? " returned twice to pool: " : " was not taken from pool: ") +
                          name_);
       return;
     }
@@ -89,19 +89,19 @@ class ObjectPool : public platform::core::Object {
     object.transform().SetParent(container ? &container->transform() : nullptr, true);
     Traits::OnRelease(item);
     if (onReleased_) onReleased_(item);
-    DropDead(inactive_);
-    if (static_cast<int>(inactive_.size()) >= maxSize_) {
+    DropDead(inactive);
+    if (static_cast<int>(inactive.size()) >= maxSize_) {
       object.world().Destroy(object);
       return;
     }
-    inactive_.push_back({&item, &object});
+    inactive.push_back({&item, &object});
   }
 
   // True when the item belongs to this pool (handed out or idle).
-  bool Owns(const T& item) const { return IndexOf(active_, item) >= 0 || IndexOf(inactive_, item) >= 0; }
+  bool Owns(const T& item) const { return IndexOf(active_, item) >= 0 || IndexOf(inactive, item) >= 0; }
 
   int CountActive() const { return static_cast<int>(std::count_if(active_.begin(), active_.end(), Alive)); }
-  int CountInactive() const { return static_cast<int>(std::count_if(inactive_.begin(), inactive_.end(), Alive)); }
+  int CountInactive() const { return static_cast<int>(std::count_if(inactive.begin(), inactive.end(), Alive)); }
   int CountAll() const { return CountActive() + CountInactive(); }
   int maxSize() const { return maxSize_; }
   const std::string& name() const { return name_; }
@@ -129,7 +129,7 @@ class ObjectPool : public platform::core::Object {
   bool collectionCheck_;
   std::function<void(T&)> onTaken_, onReleased_;
   std::vector<Entry> active_;    // handed out, not yet returned
-  std::vector<Entry> inactive_;  // idle, the most recently returned last
+  std::vector<Entry> inactive;  // idle, the most recently returned last
 };
 
 }  // namespace shared

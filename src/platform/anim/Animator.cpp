@@ -28,7 +28,7 @@ void Animator::Visit(content::FieldVisitor& v) {
   v.Field("unscaledTime", unscaledTime);
   if (v.IsLoading()) {
     active_.reset();
-    dirty_ = true;
+    dirty = true;
   }
 }
 
@@ -36,11 +36,11 @@ void Animator::Awake() { EnsureBuilt(); }
 
 void Animator::OnEnable() {
   // Like a fresh object: a pooled enemy taken again starts in its default state.
-  if (resetOnEnable_) ResetToDefault();
-  resetOnEnable_ = false;
+  if (resetOnEnable) ResetToDefault();
+  resetOnEnable = false;
 }
 
-void Animator::OnDisable() { resetOnEnable_ = true; }
+void Animator::OnDisable() { resetOnEnable = true; }
 
 void Animator::SetController(AnimatorController controller) {
   SetController(std::make_shared<AnimatorController>(std::move(controller)));
@@ -53,11 +53,11 @@ void Animator::SetController(std::shared_ptr<AnimatorController> shared) {
 }
 
 void Animator::EnsureBuilt() {
-  if (dirty_) Build();
+  if (dirty) Build();
 }
 
 void Animator::Build() {
-  dirty_ = false;
+  dirty = false;
   RestoreRestPose();
   // The running copy is kept apart from the designer fields, so that editing them (debug
   // panel) never leaves the state machine pointing into changed lists.
@@ -65,12 +65,12 @@ void Animator::Build() {
     active_ = source_ ? std::make_shared<const AnimatorController>(*source_) : std::make_shared<const AnimatorController>();
   const Controller& c = *active_;
   const std::string owner = "Animator on '" + gameObject().name + "': ";
-  params_.clear();
+  params.clear();
   states_.clear();
   transitions_.clear();
-  targets_.clear();
-  warned_.clear();
-  bound_ = false;
+  targets.clear();
+  warned.clear();
+  bound = false;
 
   for (const auto& p : c.parameters) {
     const int id = StringToHash(p.name);
@@ -79,22 +79,22 @@ void Animator::Build() {
       continue;
     }
     const bool isFlag = p.type == Controller::ParameterType::Bool || p.type == Controller::ParameterType::Trigger;
-    params_.push_back({id, p.name, p.type, isFlag ? (p.defaultValue != 0.f ? 1.f : 0.f) : p.defaultValue});
+    params.push_back({id, p.name, p.type, isFlag ? (p.defaultValue != 0.f ? 1.f : 0.f) : p.defaultValue});
   }
 
   auto targetIndex = [&](const std::string& path) {
-    for (size_t i = 0; i < targets_.size(); ++i)
-      if (targets_[i].path == path) return static_cast<int>(i);
+    for (size_t i = 0; i < targets.size(); ++i)
+      if (targets[i].path == path) return static_cast<int>(i);
     Target t;
     t.path = path;
     t.root = path.empty();
-    targets_.push_back(std::move(t));
-    return static_cast<int>(targets_.size() - 1);
+    targets.push_back(std::move(t));
+    return static_cast<int>(targets.size() - 1);
   };
   auto floatParam = [&](const std::string& name, const std::string& stateName) {
     if (name.empty()) return -1;
     const int index = FindParam(StringToHash(name));
-    if (index < 0 || params_[index].type != Controller::ParameterType::Float) {
+    if (index < 0 || params[index].type != Controller::ParameterType::Float) {
       core::Log::Error(owner + "state '" + stateName + "' uses '" + name + "', which is not a float parameter");
       return -1;
     }
@@ -147,21 +147,21 @@ void Animator::Build() {
       defaultState_ = d;
   }
   previous_ = {};
-  current_ = {};
+  current = {};
   StartState(defaultState_, 0.f, 0.f);
 }
 
 void Animator::ResetToDefault() {
   EnsureBuilt();
-  for (auto& p : params_)
+  for (auto& p : params)
     if (p.type == Controller::ParameterType::Trigger) p.value = 0.f;
   previous_ = {};
   StartState(defaultState_, 0.f, 0.f);
 }
 
 void Animator::BindTargets() {
-  bound_ = true;
-  for (auto& t : targets_) {
+  bound = true;
+  for (auto& t : targets) {
     core::GameObject* o = &gameObject();
     if (!t.root) {
       core::Transform* found = transform().Find(t.path);
@@ -182,7 +182,7 @@ void Animator::BindTargets() {
 }
 
 void Animator::RestoreRestPose() {
-  for (auto& t : targets_) {
+  for (auto& t : targets) {
     core::GameObject* o = t.object.Get();
     if (!o || !t.written || t.root) continue;
     o->transform().SetLocalPosition(t.restPosition);
@@ -199,8 +199,8 @@ void Animator::Rebind() {
 }
 
 int Animator::FindParam(int id) const {
-  for (size_t i = 0; i < params_.size(); ++i)
-    if (params_[i].id == id) return static_cast<int>(i);
+  for (size_t i = 0; i < params.size(); ++i)
+    if (params[i].id == id) return static_cast<int>(i);
   return -1;
 }
 
@@ -211,7 +211,7 @@ int Animator::FindState(int id) const {
 }
 
 void Animator::WarnOnce(int id, std::string_view name, const char* what) const {
-  if (!warned_.insert(id).second) return;
+  if (!warned.insert(id).second) return;
   const std::string shown = name.empty() ? "#" + std::to_string(id) : "'" + std::string(name) + "'";
   core::Log::Warning("Animator on '" + gameObject().name + "': " + what + " " + shown + " does not exist");
 }
@@ -223,7 +223,7 @@ void Animator::SetValue(int id, std::string_view name, float value, bool trigger
     WarnOnce(id, name, "parameter");
     return;
   }
-  Param& p = params_[index];
+  Param& p = params[index];
   if (trigger != (p.type == Controller::ParameterType::Trigger)) {
     WarnOnce(id, name, trigger ? "trigger" : "non-trigger parameter");
     return;
@@ -238,7 +238,7 @@ float Animator::GetValue(int id, std::string_view name) const {
     WarnOnce(id, name, "parameter");
     return 0.f;
   }
-  return params_[index].value;
+  return params[index].value;
 }
 
 void Animator::Jump(int stateId, std::string_view name, float normalizedTime, float fade) {
@@ -253,17 +253,17 @@ void Animator::Jump(int stateId, std::string_view name, float normalizedTime, fl
 }
 
 void Animator::StartState(int state, float normalizedTime, float fade) {
-  if (fade > 0.f && current_.state >= 0) {
-    previous_ = current_;
-    fadeElapsed_ = 0.f;
-    fadeDuration_ = fade;
+  if (fade > 0.f && current.state >= 0) {
+    previous_ = current;
+    fadeElapsed = 0.f;
+    fadeDuration = fade;
   } else {
     previous_ = {};
   }
-  current_.state = state;
+  current.state = state;
   if (state < 0) return;
-  current_.time = normalizedTime * Length(state);
-  current_.prevNormalized = normalizedTime;
+  current.time = normalizedTime * Length(state);
+  current.prevNormalized = normalizedTime;
 }
 
 float Animator::Length(int state) const {
@@ -274,7 +274,7 @@ float Animator::Length(int state) const {
 float Animator::StateSpeed(int state) const {
   const State& s = states_[state];
   float v = s.source->speed;
-  if (s.speedParam >= 0) v *= params_[s.speedParam].value;
+  if (s.speedParam >= 0) v *= params[s.speedParam].value;
   return v;
 }
 
@@ -285,16 +285,16 @@ void Animator::Advance(Playing& p, float dt) {
 }
 
 bool Animator::ExitTimeReached(float exitTime) const {
-  const float now = Normalized(current_), before = current_.prevNormalized;
+  const float now = Normalized(current), before = current.prevNormalized;
   // A looping state offers an early exit time once per cycle; otherwise it is passed for good.
-  if (states_[current_.state].source->motion.loop && exitTime < 1.f)
+  if (states_[current.state].source->motion.loop && exitTime < 1.f)
     return std::floor(now - exitTime) > std::floor(before - exitTime);
   return now >= exitTime;
 }
 
 bool Animator::ConditionsHold(const Transition& t) const {
   for (const auto& c : t.conditions) {
-    const float v = params_[c.param].value;
+    const float v = params[c.param].value;
     bool ok = false;
     switch (c.mode) {
       case Controller::ConditionMode::If: ok = v != 0.f; break;
@@ -310,14 +310,14 @@ bool Animator::ConditionsHold(const Transition& t) const {
 }
 
 void Animator::CheckTransitions() {
-  if (current_.state < 0) return;
+  if (current.state < 0) return;
   for (const auto& t : transitions_) {
-    if (t.from >= 0 && t.from != current_.state) continue;
-    if (t.from < 0 && t.to == current_.state && !t.source->canTransitionToSelf) continue;
+    if (t.from >= 0 && t.from != current.state) continue;
+    if (t.from < 0 && t.to == current.state && !t.source->canTransitionToSelf) continue;
     if (t.source->hasExitTime && !ExitTimeReached(t.source->exitTime)) continue;
     if (!ConditionsHold(t)) continue;
     for (const auto& c : t.conditions)
-      if (params_[c.param].type == Controller::ParameterType::Trigger) params_[c.param].value = 0.f;
+      if (params[c.param].type == Controller::ParameterType::Trigger) params[c.param].value = 0.f;
     StartState(t.to, 0.f, t.source->duration);
     return;  // one transition per frame
   }
@@ -329,9 +329,9 @@ void Animator::Accumulate(const Playing& p, float weight) {
   const MotionClip& clip = s.source->motion;
   const float length = Length(p.state);
   const float clipTime = clip.loop ? std::fmod(std::max(p.time, 0.f), length) : std::clamp(p.time, 0.f, length);
-  if (s.weightParam >= 0) weight *= params_[s.weightParam].value;
+  if (s.weightParam >= 0) weight *= params[s.weightParam].value;
   for (const auto& track : s.tracks) {
-    Target& target = targets_[track.target];
+    Target& target = targets[track.target];
     const MotionClip::Track& m = *track.track;
     const glm::vec3 amount = m.value * (m.Weight(clipTime) * weight);
     switch (m.property) {
@@ -343,17 +343,17 @@ void Animator::Accumulate(const Playing& p, float weight) {
 }
 
 void Animator::ApplyPose() {
-  for (auto& t : targets_) {
+  for (auto& t : targets) {
     t.positionOffset = glm::vec3(0.f);
     t.scaleOffset = glm::vec3(0.f);
     t.rotationOffset = glm::quat(1.f, 0.f, 0.f, 0.f);
   }
   float k = 1.f;
-  if (previous_.state >= 0) k = fadeDuration_ > 0.f ? std::clamp(fadeElapsed_ / fadeDuration_, 0.f, 1.f) : 1.f;
-  Accumulate(current_, k);
+  if (previous_.state >= 0) k = fadeDuration > 0.f ? std::clamp(fadeElapsed / fadeDuration, 0.f, 1.f) : 1.f;
+  Accumulate(current, k);
   if (previous_.state >= 0) Accumulate(previous_, 1.f - k);
 
-  for (auto& t : targets_) {
+  for (auto& t : targets) {
     core::GameObject* o = t.object.Get();
     if (!o) continue;
     core::Transform& tr = o->transform();
@@ -386,14 +386,14 @@ void Animator::ApplyPose() {
 
 void Animator::LateUpdate() {
   EnsureBuilt();
-  if (current_.state < 0) return;
-  if (!bound_) BindTargets();
+  if (current.state < 0) return;
+  if (!bound) BindTargets();
   const float dt = (unscaledTime ? time().unscaledDeltaTime : time().deltaTime) * speed;
-  Advance(current_, dt);
+  Advance(current, dt);
   if (previous_.state >= 0) {
     Advance(previous_, dt);
-    fadeElapsed_ += dt;
-    if (fadeElapsed_ >= fadeDuration_) previous_ = {};
+    fadeElapsed += dt;
+    if (fadeElapsed >= fadeDuration) previous_ = {};
   }
   CheckTransitions();
   ApplyPose();
@@ -401,12 +401,12 @@ void Animator::LateUpdate() {
 
 Animator::StateInfo Animator::GetCurrentStateInfo() const {
   StateInfo info;
-  if (current_.state < 0) return info;
-  const State& s = states_[current_.state];
+  if (current.state < 0) return info;
+  const State& s = states_[current.state];
   info.shortNameHash = s.id;
   info.name = s.source->name;
-  info.length = Length(current_.state);
-  info.normalizedTime = Normalized(current_);
+  info.length = Length(current.state);
+  info.normalizedTime = Normalized(current);
   info.loop = s.source->motion.loop;
   return info;
 }

@@ -163,18 +163,18 @@ class Animator : public core::Component {
   // Designer field "controller": written inline, or the path of a file shared by many objects.
   std::shared_ptr<AnimatorController> source_;
   std::shared_ptr<const AnimatorController> active_;  // the running copy
-  bool dirty_ = true;
-  bool bound_ = false;
-  bool resetOnEnable_ = false;
+  bool dirty = true;
+  bool bound = false;
+  bool resetOnEnable = false;
 
-  std::vector<Param> params_;
+  std::vector<Param> params;
   std::vector<State> states_;
   std::vector<Transition> transitions_;
-  std::vector<Target> targets_;
+  std::vector<Target> targets;
   int defaultState_ = -1;
-  Playing current_, previous_;
-  float fadeElapsed_ = 0.f, fadeDuration_ = 0.f;
-  mutable std::unordered_set<int> warned_;
+  Playing current, previous_;
+  float fadeElapsed = 0.f, fadeDuration = 0.f;
+  mutable std::unordered_set<int> warned;
 };
 
 }  // namespace platform::anim

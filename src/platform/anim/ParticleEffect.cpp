@@ -56,35 +56,35 @@ static void ForEachEffect(ParticleEffect& self, bool withChildren, bool includeI
 
 void ParticleEffect::Play(bool withChildren) {
   ForEachEffect(*this, withChildren, false, [](ParticleEffect& e) {
-    if (e.emitting_) return;  // already running: carry on rather than restart the cycle
-    e.playing_ = true;
-    e.emitting_ = true;
+    if (e.emitting) return;  // already running: carry on rather than restart the cycle
+    e.playing = true;
+    e.emitting = true;
     e.time_ = 0.f;
-    e.rateCarry_ = 0.f;
+    e.rateCarry = 0.f;
   });
 }
 
 void ParticleEffect::Stop(bool withChildren, StopBehavior behavior) {
   ForEachEffect(*this, withChildren, true, [behavior](ParticleEffect& e) {
-    e.emitting_ = false;
+    e.emitting = false;
     if (behavior == StopBehavior::StopEmittingAndClear) e.live_.clear();
-    e.playing_ = !e.live_.empty();
-    if (e.live_.empty()) e.out_.clear();
+    e.playing = !e.live_.empty();
+    if (e.live_.empty()) e.out.clear();
   });
 }
 
 void ParticleEffect::Clear(bool withChildren) {
   ForEachEffect(*this, withChildren, true, [](ParticleEffect& e) {
     e.live_.clear();
-    e.out_.clear();
-    if (!e.emitting_) e.playing_ = false;
+    e.out.clear();
+    if (!e.emitting) e.playing = false;
   });
 }
 
 bool ParticleEffect::IsAlive(bool withChildren) const {
-  if (!withChildren) return emitting_ || !live_.empty();
+  if (!withChildren) return emitting || !live_.empty();
   for (auto* e : gameObject().GetComponentsInChildren<ParticleEffect>(false))
-    if (e->emitting_ || !e->live_.empty()) return true;
+    if (e->emitting || !e->live_.empty()) return true;
   return false;
 }
 
@@ -136,9 +136,9 @@ void ParticleEffect::EmitOne() {
 void ParticleEffect::EmitSpan(float from, float to) {
   for (const auto& b : bursts)
     if (b.time >= from && b.time < to) Emit(b.count);
-  rateCarry_ += std::max(rateOverTime, 0.f) * (to - from);
-  const int n = static_cast<int>(rateCarry_);
-  rateCarry_ -= static_cast<float>(n);
+  rateCarry += std::max(rateOverTime, 0.f) * (to - from);
+  const int n = static_cast<int>(rateCarry);
+  rateCarry -= static_cast<float>(n);
   Emit(n);
 }
 
@@ -159,11 +159,11 @@ void ParticleEffect::Simulate(float dt) {
     ++i;
   }
 
-  if (emitting_) {
+  if (emitting) {
     const float cycle = std::max(duration, 1e-3f);
     float remaining = dt;
     // Split the step at cycle ends so that each cycle fires its bursts.
-    while (remaining > 0.f && emitting_) {
+    while (remaining > 0.f && emitting) {
       const float step = std::min(remaining, cycle - time_);
       EmitSpan(time_, time_ + step);
       time_ += step;
@@ -172,22 +172,22 @@ void ParticleEffect::Simulate(float dt) {
         if (looping)
           time_ = 0.f;
         else
-          emitting_ = false;
+          emitting = false;
       }
     }
   }
-  playing_ = emitting_ || (playing_ && !live_.empty());
+  playing = emitting || (playing && !live_.empty());
   WriteOutput();
 }
 
 void ParticleEffect::WriteOutput() {
-  out_.resize(live_.size());
+  out.resize(live_.size());
   const bool local = simulationSpace == SimulationSpace::Local;
   const glm::mat4& m = transform().localToWorldMatrix();
   for (size_t i = 0; i < live_.size(); ++i) {
     const Live& p = live_[i];
     const float k = p.age / p.lifetime;
-    Particle& o = out_[i];
+    Particle& o = out[i];
     o.position = local ? glm::vec3(m * glm::vec4(p.position, 1.f)) : p.position;
     o.size = p.size * glm::mix(sizeOverLifetime.x, sizeOverLifetime.y, k);
     o.color = p.color;
@@ -196,7 +196,7 @@ void ParticleEffect::WriteOutput() {
 }
 
 void ParticleEffect::LateUpdate() {
-  if (!playing_ && live_.empty()) return;
+  if (!playing && live_.empty()) return;
   Simulate(time().deltaTime);
 }
 

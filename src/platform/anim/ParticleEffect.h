@@ -68,13 +68,13 @@ class ParticleEffect : public core::Component {
   void Simulate(float dt);
 
   // From Play until stopped (or a one-shot's cycle ended) and its last particle died.
-  bool IsPlaying() const { return playing_; }
-  bool IsEmitting() const { return emitting_; }
+  bool IsPlaying() const { return playing; }
+  bool IsEmitting() const { return emitting; }
   // Emitting or still showing particles, here or (withChildren) in a child effect.
   bool IsAlive(bool withChildren = true) const;
   int particleCount() const { return static_cast<int>(live_.size()); }
   float cycleTime() const { return time_; }  // seconds into the current cycle
-  const std::vector<Particle>& particles() const { return out_; }
+  const std::vector<Particle>& particles() const { return out; }
 
  private:
   struct Live {
@@ -88,11 +88,11 @@ class ParticleEffect : public core::Component {
   void WriteOutput();
 
   std::vector<Live> live_;
-  std::vector<Particle> out_;
+  std::vector<Particle> out;
   float time_ = 0.f;
-  float rateCarry_ = 0.f;
-  bool playing_ = false;
-  bool emitting_ = false;
+  float rateCarry = 0.f;
+  bool playing = false;
+  bool emitting = false;
 };
 
 }  // namespace platform::anim

@@ -18,7 +18,7 @@ std::string AudioClipCache::FilePath(std::string_view path) const {
 
 std::shared_ptr<AudioClip> AudioClipCache::Load(std::string_view path) {
   std::string key(path);
-  if (auto it = clips_.find(key); it != clips_.end()) return it->second;
+  if (auto it = clips.find(key); it != clips.end()) return it->second;
   std::shared_ptr<AudioClip> clip;
   const std::string file = FilePath(path);
   std::error_code ec;
@@ -26,17 +26,17 @@ std::shared_ptr<AudioClip> AudioClipCache::Load(std::string_view path) {
     clip = WavReader::Load(file, key);  // a broken file logs its own error
   else
     core::Log::Error("AudioClipCache: no clip at \"" + key + "\" (" + file + ")");
-  clips_.emplace(std::move(key), clip);
+  clips.emplace(std::move(key), clip);
   return clip;
 }
 
-void AudioClipCache::Add(std::string path, std::shared_ptr<AudioClip> clip) { clips_[std::move(path)] = std::move(clip); }
+void AudioClipCache::Add(std::string path, std::shared_ptr<AudioClip> clip) { clips[std::move(path)] = std::move(clip); }
 
 bool AudioClipCache::Contains(std::string_view path) const {
-  auto it = clips_.find(std::string(path));
-  return it != clips_.end() && it->second;
+  auto it = clips.find(std::string(path));
+  return it != clips.end() && it->second;
 }
 
-void AudioClipCache::Clear() { clips_.clear(); }
+void AudioClipCache::Clear() { clips.clear(); }
 
 }  // namespace platform::audio

@@ -29,7 +29,7 @@ class AudioClipCache {
  private:
   std::string root_;
   // Null entries remember paths that were missing, so each is reported once.
-  std::unordered_map<std::string, std::shared_ptr<AudioClip>> clips_;
+  std::unordered_map<std::string, std::shared_ptr<AudioClip>> clips;
 };
 
 }  // namespace platform::audio

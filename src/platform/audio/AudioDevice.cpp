@@ -16,35 +16,35 @@ float PlayRate(float pitch) { return std::clamp(pitch, 0.01f, 4.f); }
 
 AudioDevice::AudioDevice(bool silent, int voices) {
   voices = std::max(voices, 1);
-  if (!silent) output_ = OpenAlOutput::Open(voices);
-  voices_.resize(output_ ? output_->voiceCount() : voices);
+  if (!silent) output = OpenAlOutput::Open(voices);
+  voices_.resize(output ? output->voiceCount() : voices);
 }
 
 AudioDevice::~AudioDevice() {
   Uninstall();
   for (size_t i = 0; i < voices_.size(); ++i)
     if (AudioSource* s = Owner(voices_[i])) {
-      s->state_ = AudioSource::State::Stopped;
+      s->state = AudioSource::State::Stopped;
       s->time_ = 0;
       s->voice_ = -1;
       s->device_ = nullptr;
     }
   voices_.clear();
-  output_.reset();
+  output.reset();
 }
 
 void AudioDevice::Install(core::World& world) {
   Uninstall();
   world_ = &world;
   world.SetFacility<AudioDevice>(this);
-  advanceHook_ = world.AddPhaseHook(core::World::Phase::FrameStart, [this] { Advance(world_->time().unscaledDeltaTime); });
-  refreshHook_ = world.AddPhaseHook(core::World::Phase::Render, [this] { Refresh(); });
+  advanceHook = world.AddPhaseHook(core::World::Phase::FrameStart, [this] { Advance(world_->time().unscaledDeltaTime); });
+  refreshHook = world.AddPhaseHook(core::World::Phase::Render, [this] { Refresh(); });
 }
 
 void AudioDevice::Uninstall() {
   if (!world_) return;
-  world_->RemovePhaseHook(advanceHook_);
-  world_->RemovePhaseHook(refreshHook_);
+  world_->RemovePhaseHook(advanceHook);
+  world_->RemovePhaseHook(refreshHook);
   if (world_->Facility<AudioDevice>() == this) world_->SetFacility<AudioDevice>(nullptr);
   world_ = nullptr;
 }
@@ -70,7 +70,7 @@ core::Transform* AudioDevice::listenerTarget() const {
 
 void AudioDevice::SetMasterVolume(float volume) {
   masterVolume_ = std::clamp(volume, 0.f, 1.f);
-  if (output_) output_->SetListenerGain(masterVolume_);
+  if (output) output->SetListenerGain(masterVolume_);
 }
 
 float AudioDevice::LinearRolloff(float distance, float minDistance, float maxDistance) {
@@ -89,19 +89,19 @@ void AudioDevice::Advance(float dt) {
       continue;
     }
     SyncPause(*s);  // picks up a changed ignoreListenerPause
-    if (s->state_ != AudioSource::State::Playing || v.outputPaused) continue;
+    if (s->state != AudioSource::State::Playing || v.outputPaused) continue;
     const float length = v.clip->length();
     s->time_ += dt * PlayRate(s->pitch);
     if (s->time_ < length) continue;
     if (s->loop) {
       s->time_ = std::fmod(s->time_, length);
     } else {
-      s->state_ = AudioSource::State::Stopped;
+      s->state = AudioSource::State::Stopped;
       s->time_ = 0;
       Release(*s);
     }
   }
-  if (output_) output_->CollectBuffers();
+  if (output) output->CollectBuffers();
 }
 
 void AudioDevice::Refresh() {
@@ -124,10 +124,10 @@ void AudioDevice::Place(int voice) {
   // and is attenuated only by its positional share.
   s.effectiveGain_ = std::clamp(s.volume, 0.f, 1.f) * ((1.f - blend) + blend * rolloff);
   s.listenerSpacePosition_ = glm::inverse(listenerRotation_) * offset * blend;
-  if (output_) {
+  if (output) {
     const glm::vec3& p = s.listenerSpacePosition_;
     // Our axes are left-handed (+Z ahead); OpenAL's are right-handed (-Z ahead).
-    output_->SetParams(voice, s.effectiveGain_, PlayRate(s.pitch), {p.x, p.y, -p.z}, s.loop);
+    output->SetParams(voice, s.effectiveGain_, PlayRate(s.pitch), {p.x, p.y, -p.z}, s.loop);
   }
 }
 
@@ -144,12 +144,12 @@ bool AudioDevice::Start(AudioSource& source, float fromTime) {
   v.serial = ++serial_;
   source.device_ = this;
   source.voice_ = voice;
-  source.state_ = AudioSource::State::Playing;
+  source.state = AudioSource::State::Playing;
   source.time_ = fromTime < clip->length() ? std::max(fromTime, 0.f) : 0.f;
   // Started during the global pause: loaded but held, so not even a blip is heard.
   v.outputPaused = paused_ && !source.ignoreListenerPause;
   Place(voice);
-  if (output_) output_->Play(voice, clip, source.time_, !v.outputPaused);
+  if (output) output->Play(voice, clip, source.time_, !v.outputPaused);
   return true;
 }
 
@@ -175,7 +175,7 @@ int AudioDevice::FindVoice(int priority) {
   if (victim < 0) return -1;
   AudioSource& loser = *voices_[victim].source;
   if (loser.priority < priority) return -1;
-  loser.state_ = AudioSource::State::Stopped;
+  loser.state = AudioSource::State::Stopped;
   loser.time_ = 0;
   Release(loser);
   return victim;
@@ -190,7 +190,7 @@ void AudioDevice::Release(AudioSource& source) {
 }
 
 void AudioDevice::ReleaseVoice(int voice) {
-  if (output_) output_->Stop(voice);
+  if (output) output->Stop(voice);
   voices_[voice] = Voice{};
 }
 
@@ -198,19 +198,19 @@ void AudioDevice::SyncPause(AudioSource& source) {
   if (source.device_ != this || source.voice_ < 0) return;
   Voice& v = voices_[source.voice_];
   const bool hold =
-      source.state_ == AudioSource::State::Paused || (paused_ && !source.ignoreListenerPause);
+      source.state == AudioSource::State::Paused || (paused_ && !source.ignoreListenerPause);
   if (hold == v.outputPaused) return;
   v.outputPaused = hold;
-  if (output_) {
+  if (output) {
     if (hold)
-      output_->Pause(source.voice_);
+      output->Pause(source.voice_);
     else
-      output_->Resume(source.voice_);
+      output->Resume(source.voice_);
   }
 }
 
 void AudioDevice::Seek(AudioSource& source) {
-  if (output_ && source.device_ == this && source.voice_ >= 0) output_->SetOffset(source.voice_, source.time_);
+  if (output && source.device_ == this && source.voice_ >= 0) output->SetOffset(source.voice_, source.time_);
 }
 
 }  // namespace platform::audio

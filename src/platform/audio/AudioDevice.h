@@ -43,7 +43,7 @@ class AudioDevice {
   void Uninstall();
 
   // True when nothing is heard (no device, or made silent).
-  bool isSilent() const { return output_ == nullptr; }
+  bool isSilent() const { return output == nullptr; }
   int voiceCount() const { return static_cast<int>(voices_.size()); }
   // Voices held by playing or paused sources.
   int activeVoices() const;
@@ -90,7 +90,7 @@ class AudioDevice {
   void ReleaseVoice(int voice);
   void Place(int voice);
 
-  std::unique_ptr<OpenAlOutput> output_;
+  std::unique_ptr<OpenAlOutput> output;
   std::vector<Voice> voices_;
   uint64_t serial_ = 0;
   bool paused_ = false;
@@ -99,7 +99,7 @@ class AudioDevice {
   glm::vec3 listenerPosition_{0.f};
   glm::quat listenerRotation_{1.f, 0.f, 0.f, 0.f};
   core::World* world_ = nullptr;
-  int advanceHook_ = 0, refreshHook_ = 0;
+  int advanceHook = 0, refreshHook = 0;
 };
 
 }  // namespace platform::audio

@@ -35,30 +35,30 @@ void AudioSource::Play() {
     core::Log::Error("AudioSource: no AudioDevice is installed in the world");
     return;
   }
-  const float from = state_ == State::Stopped ? time_ : 0.f;
+  const float from = state == State::Stopped ? time_ : 0.f;
   priority = std::clamp(priority, kHighestPriority, kLowestPriority);
   if (!device->Start(*this, from)) {
     // Out of voices against more important sources: this play is dropped.
-    state_ = State::Stopped;
+    state = State::Stopped;
     time_ = 0;
   }
 }
 
 void AudioSource::Stop() {
-  state_ = State::Stopped;
+  state = State::Stopped;
   time_ = 0;
   if (device_) device_->Release(*this);
 }
 
 void AudioSource::Pause() {
-  if (state_ != State::Playing) return;
-  state_ = State::Paused;
+  if (state != State::Playing) return;
+  state = State::Paused;
   if (device_) device_->SyncPause(*this);
 }
 
 void AudioSource::UnPause() {
-  if (state_ != State::Paused) return;
-  state_ = State::Playing;
+  if (state != State::Paused) return;
+  state = State::Playing;
   if (device_) device_->SyncPause(*this);
 }
 

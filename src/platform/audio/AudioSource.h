@@ -50,8 +50,8 @@ class AudioSource : public core::Component {
   void UnPause();
   // True from Play until Stop, the clip's end or losing the voice; stays true while the whole
   // output is paused, false while this source is paused.
-  bool isPlaying() const { return state_ == State::Playing; }
-  bool isPaused() const { return state_ == State::Paused; }
+  bool isPlaying() const { return state == State::Playing; }
+  bool isPaused() const { return state == State::Paused; }
   // Play position in seconds.
   float time() const { return time_; }
   void SetTime(float seconds);
@@ -77,7 +77,7 @@ class AudioSource : public core::Component {
 
   std::shared_ptr<AudioClip> clip_;
   core::WeakRef<core::GameObject> followTarget_;
-  State state_ = State::Stopped;
+  State state = State::Stopped;
   float time_ = 0.f;
   AudioDevice* device_ = nullptr;  // set while the source holds a voice
   int voice_ = -1;

@@ -50,19 +50,19 @@ OpenAlOutput::~OpenAlOutput() {
     alSourcei(id, AL_BUFFER, 0);
   }
   if (!voices_.empty()) alDeleteSources(static_cast<ALsizei>(voices_.size()), voices_.data());
-  for (auto& [key, buffer] : buffers_) alDeleteBuffers(1, &buffer.id);
+  for (auto& [key, buffer] : buffers) alDeleteBuffers(1, &buffer.id);
   alcMakeContextCurrent(nullptr);
   if (context_) alcDestroyContext(static_cast<ALCcontext*>(context_));
   if (device_) alcCloseDevice(static_cast<ALCdevice*>(device_));
 }
 
 unsigned OpenAlOutput::BufferFor(const std::shared_ptr<AudioClip>& clip) {
-  auto it = buffers_.find(clip.get());
-  if (it != buffers_.end()) {
+  auto it = buffers.find(clip.get());
+  if (it != buffers.end()) {
     if (!it->second.clip.expired()) return it->second.id;
     // A new clip at the address of a freed one.
     alDeleteBuffers(1, &it->second.id);
-    buffers_.erase(it);
+    buffers.erase(it);
   }
   alGetError();
   ALuint id = 0;
@@ -75,7 +75,7 @@ unsigned OpenAlOutput::BufferFor(const std::shared_ptr<AudioClip>& clip) {
     alDeleteBuffers(1, &id);
     return 0;
   }
-  buffers_[clip.get()] = {clip, id};
+  buffers[clip.get()] = {clip, id};
   return id;
 }
 
@@ -110,10 +110,10 @@ void OpenAlOutput::SetParams(int voice, float gain, float pitch, const glm::vec3
 void OpenAlOutput::SetListenerGain(float gain) { alListenerf(AL_GAIN, gain); }
 
 void OpenAlOutput::CollectBuffers() {
-  for (auto it = buffers_.begin(); it != buffers_.end();) {
+  for (auto it = buffers.begin(); it != buffers.end();) {
     if (it->second.clip.expired()) {
       alDeleteBuffers(1, &it->second.id);
-      it = buffers_.erase(it);
+      it = buffers.erase(it);
     } else {
       ++it;
     }

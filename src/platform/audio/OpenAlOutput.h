@@ -48,7 +48,7 @@ class OpenAlOutput {
   void* device_ = nullptr;   // ALCdevice*
   void* context_ = nullptr;  // ALCcontext*
   std::vector<unsigned> voices_;
-  std::unordered_map<const AudioClip*, Buffer> buffers_;
+  std::unordered_map<const AudioClip*, Buffer> buffers;
 };
 
 }  // namespace platform::audio

@@ -32,17 +32,17 @@ class ComponentRegistry {
     e.create = [] { return std::make_unique<T>(); };
     e.hooks = core::Component::HooksOf<T>();
     e.type = std::type_index(typeid(T));
-    byType_[e.type] = name;
-    entries_[name] = std::move(e);
+    byType[e.type] = name;
+    entries[name] = std::move(e);
   }
 
   const Entry* Find(std::string_view name) const {
-    auto it = entries_.find(std::string(name));
-    return it == entries_.end() ? nullptr : &it->second;
+    auto it = entries.find(std::string(name));
+    return it == entries.end() ? nullptr : &it->second;
   }
   const Entry* FindByType(std::type_index type) const {
-    auto it = byType_.find(type);
-    return it == byType_.end() ? nullptr : Find(it->second);
+    auto it = byType.find(type);
+    return it == byType.end() ? nullptr : Find(it->second);
   }
 
   // Adds a registered component to an object; with runLifeCycle false it waits for the
@@ -50,8 +50,8 @@ class ComponentRegistry {
   core::Component* Add(core::GameObject& object, const Entry& entry, bool runLifeCycle = true) const;
 
  private:
-  std::unordered_map<std::string, Entry> entries_;
-  std::unordered_map<std::type_index, std::string> byType_;
+  std::unordered_map<std::string, Entry> entries;
+  std::unordered_map<std::type_index, std::string> byType;
 };
 
 }  // namespace platform::content

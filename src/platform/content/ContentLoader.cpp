@@ -47,7 +47,7 @@ std::optional<std::string> ContentLoader::LoadText(std::string_view relativeFile
 
 std::shared_ptr<const json> ContentLoader::LoadJson(std::string_view resourcePath) {
   const std::string key(resourcePath);
-  if (auto it = jsonCache_.find(key); it != jsonCache_.end()) return it->second;
+  if (auto it = jsonCache.find(key); it != jsonCache.end()) return it->second;
   const fs::path file = FileOf(resourcePath);
   if (file.empty()) {
     core::Log::Error("content: invalid resource path '" + key + "'");
@@ -66,14 +66,14 @@ std::shared_ptr<const json> ContentLoader::LoadJson(std::string_view resourcePat
     return nullptr;
   }
   auto shared = std::make_shared<const json>(std::move(parsed));
-  jsonCache_[key] = shared;
+  jsonCache[key] = shared;
   return shared;
 }
 
 std::shared_ptr<void> ContentLoader::LoadAsset(std::string_view resourcePath, std::type_index type,
                                                FieldVisitor::AssetFactory factory) {
   const auto key = std::make_pair(std::string(resourcePath), type);
-  if (auto it = assets_.find(key); it != assets_.end()) return it->second;
+  if (auto it = assets.find(key); it != assets.end()) return it->second;
   auto doc = LoadJson(resourcePath);
   if (!doc) return nullptr;
   if (!doc->is_object()) {
@@ -83,7 +83,7 @@ std::shared_ptr<void> ContentLoader::LoadAsset(std::string_view resourcePath, st
   JsonFieldReader reader(std::string(resourcePath) + ".json", "", *doc, this, nullptr);
   auto asset = factory(reader);
   reader.ReportUnknownMembers({});
-  assets_[key] = asset;
+  assets[key] = asset;
   return asset;
 }
 

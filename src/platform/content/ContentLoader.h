@@ -89,8 +89,8 @@ class ContentLoader {
   core::World& world_;
   const ComponentRegistry& registry_;
   std::filesystem::path root_;
-  std::unordered_map<std::string, std::shared_ptr<const nlohmann::json>> jsonCache_;
-  std::map<std::pair<std::string, std::type_index>, std::shared_ptr<void>> assets_;
+  std::unordered_map<std::string, std::shared_ptr<const nlohmann::json>> jsonCache;
+  std::map<std::pair<std::string, std::type_index>, std::shared_ptr<void>> assets;
 };
 
 }  // namespace platform::content

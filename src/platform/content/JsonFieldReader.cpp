@@ -11,11 +11,11 @@ using nlohmann::json;
 JsonFieldReader::JsonFieldReader(std::string file, std::string path, const json& root, ContentLoader* loader,
                                  std::vector<PendingReference>* references)
     : file_(std::move(file)), loader_(loader), references_(references) {
-  stack_.push_back({&root, std::move(path), {}});
+  stack.push_back({&root, std::move(path), {}});
 }
 
 const json* JsonFieldReader::Member(std::string_view name, std::string& pathOut) {
-  Frame& top = stack_.back();
+  Frame& top = stack.back();
   if (name.empty()) {  // the current node itself (a list element)
     pathOut = top.path;
     return top.node;
@@ -135,7 +135,7 @@ void JsonFieldReader::Field(std::string_view name, glm::vec4& value) {
     TypeError(path, "a colour \"#RRGGBB\" or a list of 4 numbers");
     return;
   }
-  stack_.back().seen.erase(std::string(name));
+  stack.back().seen.erase(std::string(name));
   if (j->is_array() && j->size() == 3) {  // a colour without alpha
     glm::vec3 rgb(value);
     if (ReadVector<3>(name, rgb, false)) value = glm::vec4(rgb, 1.f);
@@ -148,7 +148,7 @@ void JsonFieldReader::Field(std::string_view name, glm::quat& value) {
   std::string path;
   const json* j = Member(name, path);
   if (!j) return;
-  stack_.back().seen.erase(std::string(name));
+  stack.back().seen.erase(std::string(name));
   if (j->is_array() && j->size() == 4) {  // x, y, z, w
     glm::vec4 q;
     if (ReadVector<4>(name, q, false)) value = glm::normalize(glm::quat(q.w, q.x, q.y, q.z));
@@ -213,9 +213,9 @@ void JsonFieldReader::AssetReference(std::string_view name, std::shared_ptr<void
     assetPath = (*j)["asset"].get<std::string>();
   else if (j->is_object()) {
     // An asset written inline.
-    stack_.push_back({j, path, {}});
+    stack.push_back({j, path, {}});
     auto inlineAsset = factory(*this);
-    stack_.pop_back();
+    stack.pop_back();
     asset = inlineAsset;
     return;
   } else {
@@ -241,13 +241,13 @@ bool JsonFieldReader::BeginRecord(std::string_view name) {
     TypeError(path, "an object");
     return false;
   }
-  stack_.push_back({j, path, {}});
+  stack.push_back({j, path, {}});
   return true;
 }
 
 void JsonFieldReader::EndRecord() {
   ReportUnknownMembers({});
-  stack_.pop_back();
+  stack.pop_back();
 }
 
 std::optional<size_t> JsonFieldReader::BeginList(std::string_view name, size_t) {
@@ -258,21 +258,21 @@ std::optional<size_t> JsonFieldReader::BeginList(std::string_view name, size_t) 
     TypeError(path, "a list");
     return std::nullopt;
   }
-  stack_.push_back({j, path, {}});
+  stack.push_back({j, path, {}});
   return j->size();
 }
 
 void JsonFieldReader::Element(size_t index, const std::function<void()>& visitElement) {
-  const Frame& list = stack_.back();
-  stack_.push_back({&(*list.node)[index], list.path + "[" + std::to_string(index) + "]", {}});
+  const Frame& list = stack.back();
+  stack.push_back({&(*list.node)[index], list.path + "[" + std::to_string(index) + "]", {}});
   visitElement();
-  stack_.pop_back();
+  stack.pop_back();
 }
 
-void JsonFieldReader::EndList() { stack_.pop_back(); }
+void JsonFieldReader::EndList() { stack.pop_back(); }
 
 void JsonFieldReader::ReportUnknownMembers(const std::set<std::string>& ignored) {
-  const Frame& top = stack_.back();
+  const Frame& top = stack.back();
   if (!top.node->is_object()) return;
   for (auto it = top.node->begin(); it != top.node->end(); ++it) {
     if (top.seen.count(it.key()) || ignored.count(it.key())) continue;

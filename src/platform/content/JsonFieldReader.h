@@ -77,7 +77,7 @@ class JsonFieldReader : public FieldVisitor {
   std::string file_;
   ContentLoader* loader_;
   std::vector<PendingReference>* references_;
-  std::vector<Frame> stack_;
+  std::vector<Frame> stack;
 };
 
 }  // namespace platform::content

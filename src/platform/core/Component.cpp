@@ -16,8 +16,8 @@ void Component::SetEnabled(bool value) {
   if (enabled_ == value) return;
   enabled_ = value;
   if (!gameObject_ || !awakened_ || IsDestroyed()) return;
-  if (value && gameObject_->activeInHierarchy() && !enabledCalled_) world().EnableComponent(*this);
-  if (!value && enabledCalled_) world().DisableComponent(*this);
+  if (value && gameObject_->activeInHierarchy() && !enabledCalled) world().EnableComponent(*this);
+  if (!value && enabledCalled) world().DisableComponent(*this);
 }
 
 }  // namespace platform::core

@@ -92,9 +92,9 @@ class Component : public Object {
   bool enabled_ = true;
   bool awakened_ = false;
   bool started_ = false;
-  bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
-  int updateSlot_ = -1, fixedSlot_ = -1, lateSlot_ = -1;
-  bool startQueued_ = false;
+  bool enabledCalled = false;  // OnEnable ran and OnDisable has not yet
+  int updateSlot = -1, fixedSlot = -1, lateSlot = -1;
+  bool startQueued = false;
 };
 
 }  // namespace platform::core

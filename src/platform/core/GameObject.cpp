@@ -26,7 +26,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component, uin
   if (runLifeCycle && activeInHierarchy_) {
     raw->awakened_ = true;
     raw->Awake();
-    if (raw->enabled_ && activeInHierarchy_ && !raw->enabledCalled_ && !raw->IsDestroyed())
+    if (raw->enabled_ && activeInHierarchy_ && !raw->enabledCalled && !raw->IsDestroyed())
       world_->EnableComponent(*raw);
   }
   return raw;
@@ -39,7 +39,7 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::UpdateActiveInHierarchy(bool parentActive) {
-  const bool now = parentActive && activeSelf_ && !constructing_ && scene_ != nullptr && !IsDestroyed();
+  const bool now = parentActive && activeSelf_ && !constructing && scene_ != nullptr && !IsDestroyed();
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
   if (now) {
@@ -47,7 +47,7 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
   } else {
     for (size_t i = 0; i < components_.size(); ++i) {
       Component& c = *components_[i];
-      if (c.enabledCalled_) world_->DisableComponent(c);
+      if (c.enabledCalled) world_->DisableComponent(c);
     }
   }
   for (size_t i = 0; i < children_.size(); ++i) children_[i]->UpdateActiveInHierarchy(activeInHierarchy_);
@@ -63,7 +63,7 @@ void GameObject::RunAwakeAndEnable() {
       c.awakened_ = true;
       c.Awake();
     }
-    if (c.enabled_ && activeInHierarchy_ && !c.enabledCalled_ && !c.IsDestroyed()) world_->EnableComponent(c);
+    if (c.enabled_ && activeInHierarchy_ && !c.enabledCalled && !c.IsDestroyed()) world_->EnableComponent(c);
   }
 }
 

@@ -43,7 +43,7 @@ Log::Sink Log::SetSink(Sink sink) {
 void Log::SetQuiet(bool quiet) { State().quiet = quiet; }
 
 LogCapture::LogCapture() {
-  errorsBefore_ = Log::ErrorCount();
+  errorsBefore = Log::ErrorCount();
   previous_ = Log::SetSink([this](LogLevel level, std::string_view message) {
     if (level == LogLevel::Error) ++errors_;
     text_.append(level == LogLevel::Error ? "E " : "I ");

@@ -42,7 +42,7 @@ class LogCapture {
 
  private:
   Log::Sink previous_;
-  int errorsBefore_ = 0;
+  int errorsBefore = 0;
   int errors_ = 0;
   std::string text_;
 };

@@ -16,37 +16,37 @@ class Object {
 
   const std::shared_ptr<char>& LifeToken() const { return life_; }
   // True from the Destroy call on, even while the memory still waits for the end of the frame.
-  bool IsDestroyed() const { return destroyed_; }
+  bool IsDestroyed() const { return destroyed; }
 
  private:
   friend class World;
   friend class GameObject;
-  void MarkDestroyed() { destroyed_ = true; }
+  void MarkDestroyed() { destroyed = true; }
 
 
   std::shared_ptr<char> life_;
-  bool destroyed_ = false;
+  bool destroyed = false;
 };
 
 template <class T>
 class WeakRef {
  public:
   WeakRef() = default;
-  WeakRef(T* object) : ptr_(object) {  // NOLINT: implicit on purpose, like a pointer
-    if (object) token_ = object->LifeToken();
+  WeakRef(T* object) : ptr(object) {  // NOLINT: implicit on purpose, like a pointer
+    if (object) token = object->LifeToken();
   }
   // Null once the object is freed or destroyed.
-  T* Get() const { return (token_.expired() || !ptr_ || ptr_->IsDestroyed()) ? nullptr : ptr_; }
+  T* Get() const { return (token.expired() || !ptr || ptr->IsDestroyed()) ? nullptr : ptr; }
   T* operator->() const { return Get(); }
   explicit operator bool() const { return Get() != nullptr; }
   bool operator==(const WeakRef& other) const { return Get() == other.Get(); }
-  void Reset() { ptr_ = nullptr; token_.reset(); }
+  void Reset() { ptr = nullptr; token.reset(); }
   // True when the ref once pointed at something that is now gone.
-  bool Expired() const { return ptr_ != nullptr && Get() == nullptr; }
+  bool Expired() const { return ptr != nullptr && Get() == nullptr; }
 
  private:
-  T* ptr_ = nullptr;
-  std::weak_ptr<char> token_;
+  T* ptr = nullptr;
+  std::weak_ptr<char> token;
 };
 
 }  // namespace platform::core

@@ -9,23 +9,23 @@ namespace platform::core {
 
 class Random {
  public:
-  explicit Random(uint32_t seed = 1) : engine_(seed) {}
-  void Seed(uint32_t seed) { engine_.seed(seed); }
+  explicit Random(uint32_t seed = 1) : engine(seed) {}
+  void Seed(uint32_t seed) { engine.seed(seed); }
 
   float Range(float min, float max) {
     if (max < min) std::swap(min, max);
-    return std::uniform_real_distribution<float>(0.f, 1.f)(engine_) * (max - min) + min;
+    return std::uniform_real_distribution<float>(0.f, 1.f)(engine) * (max - min) + min;
   }
   // [min, max): returns min when the range is empty.
   int Range(int min, int max) {
     if (max <= min) return min;
-    return std::uniform_int_distribution<int>(min, max - 1)(engine_);
+    return std::uniform_int_distribution<int>(min, max - 1)(engine);
   }
   float Value() { return Range(0.f, 1.f); }
-  std::mt19937& Engine() { return engine_; }
+  std::mt19937& Engine() { return engine; }
 
  private:
-  std::mt19937 engine_;
+  std::mt19937 engine;
 };
 
 }  // namespace platform::core

@@ -31,7 +31,7 @@ class Scene {
   std::string name_;
   int handle_;
   bool loaded_ = true;
-  bool unloading_ = false;
+  bool unloading = false;
   std::vector<std::unique_ptr<GameObject>> roots_;
 };
 

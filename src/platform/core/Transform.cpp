@@ -36,8 +36,8 @@ glm::vec3 QuatToEuler(const glm::quat& q) {
 }
 
 void Transform::MarkDirty(bool force) {
-  if (dirty_ && !force) return;  // a dirty node's descendants are dirty already
-  dirty_ = true;
+  if (dirty && !force) return;  // a dirty node's descendants are dirty already
+  dirty = true;
   for (auto& child : owner_.children_) child->transform_.MarkDirty(force);
 }
 
@@ -55,11 +55,11 @@ void Transform::SetLocalScale(const glm::vec3& s) {
 }
 
 const glm::mat4& Transform::localToWorldMatrix() const {
-  if (dirty_) {
+  if (dirty) {
     glm::mat4 local = glm::translate(glm::mat4(1.f), localPosition_) * glm::mat4_cast(localRotation_) *
                       glm::scale(glm::mat4(1.f), localScale_);
     world_ = owner_.parent_ ? owner_.parent_->transform_.localToWorldMatrix() * local : local;
-    dirty_ = false;
+    dirty = false;
   }
   return world_;
 }

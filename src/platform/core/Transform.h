@@ -83,7 +83,7 @@ class Transform {
   glm::quat localRotation_{1.f, 0.f, 0.f, 0.f};
   glm::vec3 localScale_{1.f};
   mutable glm::mat4 world_{1.f};
-  mutable bool dirty_ = true;
+  mutable bool dirty = true;
 };
 
 }  // namespace platform::core

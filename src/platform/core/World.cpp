@@ -6,18 +6,18 @@ namespace platform::core {
 
 World::World() {
   scenes_.push_back(std::make_unique<Scene>(*this, "DontDestroyOnLoad", 0));
-  persistent_ = scenes_.back().get();
+  persistent = scenes_.back().get();
 }
 
 World::~World() {
-  tearingDown_ = true;
+  tearingDown = true;
   // Scenes go last-loaded first; each object gets OnDisable/OnDestroy like any destruction.
   while (scenes_.size() > 1) UnloadScene(*scenes_.back());
-  UnloadScene(*persistent_);
+  UnloadScene(*persistent);
 }
 
 Scene& World::CreateScene(const std::string& name) {
-  scenes_.push_back(std::make_unique<Scene>(*this, name, nextSceneHandle_++));
+  scenes_.push_back(std::make_unique<Scene>(*this, name, nextSceneHandle++));
   Scene& scene = *scenes_.back();
   if (!activeScene_) activeScene_ = &scene;
   return scene;
@@ -25,7 +25,7 @@ Scene& World::CreateScene(const std::string& name) {
 
 Scene* World::GetSceneByName(std::string_view name) const {
   for (auto& s : scenes_)
-    if (s.get() != persistent_ && s->name_ == name && !s->unloading_) return s.get();
+    if (s.get() != persistent && s->name_ == name && !s->unloading) return s.get();
   return nullptr;
 }
 
@@ -38,24 +38,24 @@ Scene* World::GetSceneByHandle(int handle) const {
 std::vector<Scene*> World::scenes() const {
   std::vector<Scene*> out;
   for (auto& s : scenes_)
-    if (s.get() != persistent_) out.push_back(s.get());
+    if (s.get() != persistent) out.push_back(s.get());
   return out;
 }
 
 void World::UnloadScene(Scene& scene) {
-  scene.unloading_ = true;
+  scene.unloading = true;
   // Roots are destroyed one by one; OnDestroy handlers may add or remove roots meanwhile.
   while (!scene.roots_.empty()) DestroyImmediate(*scene.roots_.back());
   scene.loaded_ = false;
-  if (&scene == persistent_ && !tearingDown_) return;
+  if (&scene == persistent && !tearingDown) return;
   if (activeScene_ == &scene) activeScene_ = nullptr;
   auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) { return s.get() == &scene; });
   if (it != scenes_.end()) {
     std::unique_ptr<Scene> keep = std::move(*it);
     scenes_.erase(it);
-    if (!activeScene_ && !tearingDown_) {
+    if (!activeScene_ && !tearingDown) {
       for (auto& s : scenes_)
-        if (s.get() != persistent_) activeScene_ = s.get();
+        if (s.get() != persistent) activeScene_ = s.get();
     }
   }
 }
@@ -63,14 +63,14 @@ void World::UnloadScene(Scene& scene) {
 void World::DontDestroyOnLoad(GameObject& object) {
   GameObject* root = &object;
   while (root->parent_) root = root->parent_;
-  if (root->scene_ == persistent_) return;
+  if (root->scene_ == persistent) return;
   auto* list = OwnerList(*root);
   if (!list) return;
   auto it = std::find_if(list->begin(), list->end(), [&](auto& p) { return p.get() == root; });
   auto self = std::move(*it);
   list->erase(it);
-  persistent_->roots_.push_back(std::move(self));
-  root->SetSceneRecursive(persistent_);
+  persistent->roots_.push_back(std::move(self));
+  root->SetSceneRecursive(persistent);
 }
 
 GameObject& World::CreateGameObject(std::string name, Transform* parent, Scene* scene, bool deferLifeCycle) {
@@ -78,7 +78,7 @@ GameObject& World::CreateGameObject(std::string name, Transform* parent, Scene* 
   if (!scene) scene = &CreateScene("Untitled");
   std::unique_ptr<GameObject> object(new GameObject(*this, scene, std::move(name)));
   GameObject* raw = object.get();
-  raw->constructing_ = deferLifeCycle || (parent && parent->gameObject().constructing_);
+  raw->constructing = deferLifeCycle || (parent && parent->gameObject().constructing);
   if (parent) {
     raw->parent_ = &parent->gameObject();
     raw->parent_->children_.push_back(std::move(object));
@@ -91,7 +91,7 @@ GameObject& World::CreateGameObject(std::string name, Transform* parent, Scene* 
 
 void World::FinishConstruction(GameObject& root) {
   std::function<void(GameObject&)> clear = [&](GameObject& o) {
-    o.constructing_ = false;
+    o.constructing = false;
     for (auto& c : o.children_) clear(*c);
   };
   clear(root);
@@ -101,13 +101,13 @@ void World::FinishConstruction(GameObject& root) {
 void World::Destroy(GameObject& object) {
   if (object.IsDestroyed()) return;
   object.MarkDestroyedRecursive();
-  pendingObjects_.emplace_back(&object, object.LifeToken());
+  pendingObjects.emplace_back(&object, object.LifeToken());
 }
 
 void World::Destroy(Component& component) {
   if (component.IsDestroyed()) return;
   component.MarkDestroyed();
-  pendingComponents_.emplace_back(&component, component.LifeToken());
+  pendingComponents.emplace_back(&component, component.LifeToken());
 }
 
 std::vector<std::unique_ptr<GameObject>>* World::OwnerList(GameObject& object) {
@@ -123,13 +123,13 @@ void World::NotifyDestroyTree(GameObject& object) {
     object.activeInHierarchy_ = false;
     for (size_t i = 0; i < object.components_.size(); ++i) {
       Component& c = *object.components_[i];
-      if (c.enabledCalled_) DisableComponent(c);
+      if (c.enabledCalled) DisableComponent(c);
     }
   }
   for (size_t i = 0; i < object.children_.size(); ++i) NotifyDestroyTree(*object.children_[i]);
   for (size_t i = 0; i < object.components_.size(); ++i) {
     Component& c = *object.components_[i];
-    if (c.enabledCalled_) DisableComponent(c);
+    if (c.enabledCalled) DisableComponent(c);
     if (c.awakened_) {
       c.awakened_ = false;
       c.OnDestroy();
@@ -149,7 +149,7 @@ void World::DestroyImmediate(GameObject& object) {
 }
 
 void World::DestroyComponentNow(Component& c) {
-  if (c.enabledCalled_) DisableComponent(c);
+  if (c.enabledCalled) DisableComponent(c);
   if (c.awakened_) {
     c.awakened_ = false;
     c.OnDestroy();
@@ -211,41 +211,41 @@ void World::CallList::Compact(int Component::*slotMember) {
 }
 
 void World::EnableComponent(Component& c) {
-  c.enabledCalled_ = true;
-  if (c.hooks_ & Component::HookUpdate) update_.Add(&c, c.updateSlot_);
-  if (c.hooks_ & Component::HookFixedUpdate) fixedUpdate_.Add(&c, c.fixedSlot_);
-  if (c.hooks_ & Component::HookLateUpdate) lateUpdate_.Add(&c, c.lateSlot_);
-  if (!c.started_ && !c.startQueued_) {
-    c.startQueued_ = true;
-    startQueue_.emplace_back(&c);
+  c.enabledCalled = true;
+  if (c.hooks_ & Component::HookUpdate) update.Add(&c, c.updateSlot);
+  if (c.hooks_ & Component::HookFixedUpdate) fixedUpdate.Add(&c, c.fixedSlot);
+  if (c.hooks_ & Component::HookLateUpdate) lateUpdate.Add(&c, c.lateSlot);
+  if (!c.started_ && !c.startQueued) {
+    c.startQueued = true;
+    startQueue.emplace_back(&c);
   }
   c.OnEnable();
 }
 
 void World::DisableComponent(Component& c) {
-  c.enabledCalled_ = false;
-  update_.Remove(c.updateSlot_);
-  fixedUpdate_.Remove(c.fixedSlot_);
-  lateUpdate_.Remove(c.lateSlot_);
+  c.enabledCalled = false;
+  update.Remove(c.updateSlot);
+  fixedUpdate.Remove(c.fixedSlot);
+  lateUpdate.Remove(c.lateSlot);
   c.OnDisable();
 }
 
 void World::RunStarts() {
   // Index loop: a Start may enable further components, which start in this pass too.
-  for (size_t i = 0; i < startQueue_.size(); ++i) {
-    Component* c = startQueue_[i].Get();
+  for (size_t i = 0; i < startQueue.size(); ++i) {
+    Component* c = startQueue[i].Get();
     if (!c) continue;
-    c->startQueued_ = false;
+    c->startQueued = false;
     if (c->started_) continue;
     if (!c->isActiveAndEnabled()) continue;  // queued again on its next OnEnable
     c->started_ = true;
     c->Start();
   }
-  startQueue_.clear();
+  startQueue.clear();
 }
 
 int World::AddPhaseHook(Phase phase, std::function<void()> hook) {
-  const int id = nextHookId_++;
+  const int id = nextHookId++;
   hooks_.push_back({id, phase, std::move(hook)});
   return id;
 }
@@ -271,22 +271,22 @@ static void CallEach(std::vector<Component*>& items, void (Component::*method)()
 void World::RunFixedSteps() {
   const float step = time_.fixedDeltaTime;
   if (step <= 0) return;
-  fixedAccumulator_ += time_.deltaTime;
+  fixedAccumulator += time_.deltaTime;
   // Never let a long frame pile up unbounded work.
   const int maxSteps = static_cast<int>(time_.maximumDeltaTime / step) + 1;
   int steps = 0;
-  while (fixedAccumulator_ + 1e-6f >= step && steps < maxSteps) {
-    fixedAccumulator_ -= step;
+  while (fixedAccumulator + 1e-6f >= step && steps < maxSteps) {
+    fixedAccumulator -= step;
     ++steps;
     time_.inFixedTimeStep = true;
     time_.fixedTime += step;
     RunStarts();
-    CallEach(fixedUpdate_.items, &Component::FixedUpdate);
+    CallEach(fixedUpdate.items, &Component::FixedUpdate);
     RunHooks(Phase::PhysicsStep);
     time_.inFixedTimeStep = false;
-    fixedUpdate_.Compact(&Component::fixedSlot_);
+    fixedUpdate.Compact(&Component::fixedSlot);
   }
-  if (steps == maxSteps) fixedAccumulator_ = std::min(fixedAccumulator_, step);
+  if (steps == maxSteps) fixedAccumulator = std::min(fixedAccumulator, step);
 }
 
 void World::Frame(float unscaledDeltaTime) {
@@ -301,27 +301,27 @@ void World::Frame(float unscaledDeltaTime) {
   RunHooks(Phase::Input);
   RunFixedSteps();
   RunStarts();
-  CallEach(update_.items, &Component::Update);
+  CallEach(update.items, &Component::Update);
   RunHooks(Phase::Routines);
   RunHooks(Phase::Tweens);
   RunStarts();
-  CallEach(lateUpdate_.items, &Component::LateUpdate);
+  CallEach(lateUpdate.items, &Component::LateUpdate);
   RunHooks(Phase::Render);
   RunHooks(Phase::EndOfFrame);
   RunPendingDestroys();
-  update_.Compact(&Component::updateSlot_);
-  lateUpdate_.Compact(&Component::lateSlot_);
+  update.Compact(&Component::updateSlot);
+  lateUpdate.Compact(&Component::lateSlot);
 }
 
 void World::RunPendingDestroys() {
   // Destroy handlers may destroy more; loop until nothing is left.
-  while (!pendingObjects_.empty() || !pendingComponents_.empty()) {
-    auto components = std::move(pendingComponents_);
-    pendingComponents_.clear();
+  while (!pendingObjects.empty() || !pendingComponents.empty()) {
+    auto components = std::move(pendingComponents);
+    pendingComponents.clear();
     for (auto& [component, token] : components)
       if (!token.expired()) DestroyComponentNow(*component);
-    auto objects = std::move(pendingObjects_);
-    pendingObjects_.clear();
+    auto objects = std::move(pendingObjects);
+    pendingObjects.clear();
     for (auto& [object, token] : objects)
       if (!token.expired()) DestroyImmediate(*object);
   }
@@ -339,6 +339,6 @@ void World::SendApplicationPause(bool paused) { Broadcast([&](Component& c) { c.
 void World::SendApplicationFocus(bool focused) { Broadcast([&](Component& c) { c.OnApplicationFocus(focused); }); }
 void World::SendApplicationQuit() { Broadcast([&](Component& c) { c.OnApplicationQuit(); }); }
 
-size_t World::UpdatingCount() const { return update_.items.size() - update_.holes; }
+size_t World::UpdatingCount() const { return update.items.size() - update.holes; }
 
 }  // namespace platform::core

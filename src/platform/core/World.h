@@ -37,7 +37,7 @@ class World {
   Scene* GetSceneByHandle(int handle) const;
   Scene* activeScene() const { return activeScene_; }
   void SetActiveScene(Scene* scene) { activeScene_ = scene; }
-  Scene& dontDestroyOnLoadScene() { return *persistent_; }
+  Scene& dontDestroyOnLoadScene() { return *persistent; }
   // Loaded scenes in load order (the persistent scene is not among them).
   std::vector<Scene*> scenes() const;
   // Destroys every object of the scene now and forgets the scene.
@@ -62,14 +62,14 @@ class World {
   template <class T>
   void SetFacility(T* facility) {
     if (facility)
-      facilities_[std::type_index(typeid(T))] = facility;
+      facilities[std::type_index(typeid(T))] = facility;
     else
-      facilities_.erase(std::type_index(typeid(T)));
+      facilities.erase(std::type_index(typeid(T)));
   }
   template <class T>
   T* Facility() const {
-    auto it = facilities_.find(std::type_index(typeid(T)));
-    return it == facilities_.end() ? nullptr : static_cast<T*>(it->second);
+    auto it = facilities.find(std::type_index(typeid(T)));
+    return it == facilities.end() ? nullptr : static_cast<T*>(it->second);
   }
 
   // The frame loop.
@@ -117,20 +117,20 @@ class World {
 
   Time time_;
   Random random_;
-  float fixedAccumulator_ = 0;
-  int nextSceneHandle_ = 1;
+  float fixedAccumulator = 0;
+  int nextSceneHandle = 1;
   std::vector<std::unique_ptr<Scene>> scenes_;
-  Scene* persistent_ = nullptr;
+  Scene* persistent = nullptr;
   Scene* activeScene_ = nullptr;
-  std::unordered_map<std::type_index, void*> facilities_;
+  std::unordered_map<std::type_index, void*> facilities;
   std::vector<Hook> hooks_;
-  int nextHookId_ = 1;
-  CallList update_, fixedUpdate_, lateUpdate_;
-  std::vector<WeakRef<Component>> startQueue_;
+  int nextHookId = 1;
+  CallList update, fixedUpdate, lateUpdate;
+  std::vector<WeakRef<Component>> startQueue;
   // Marked destroyed but not yet freed: the memory token tells whether a parent took them along.
-  std::vector<std::pair<GameObject*, std::weak_ptr<char>>> pendingObjects_;
-  std::vector<std::pair<Component*, std::weak_ptr<char>>> pendingComponents_;
-  bool tearingDown_ = false;
+  std::vector<std::pair<GameObject*, std::weak_ptr<char>>> pendingObjects;
+  std::vector<std::pair<Component*, std::weak_ptr<char>>> pendingComponents;
+  bool tearingDown = false;
 };
 
 }  // namespace platform::core

@@ -32,15 +32,15 @@ void Input::Install(core::World& world) {
   Uninstall();
   world_ = &world;
   world.SetFacility<Input>(this);
-  hook_ = world.AddPhaseHook(core::World::Phase::Input, [this] { Update(world_->time().unscaledTime); });
+  hook = world.AddPhaseHook(core::World::Phase::Input, [this] { Update(world_->time().unscaledTime); });
 }
 
 void Input::Uninstall() {
   if (!world_) return;
-  world_->RemovePhaseHook(hook_);
+  world_->RemovePhaseHook(hook);
   if (world_->Facility<Input>() == this) world_->SetFacility<Input>(nullptr);
   world_ = nullptr;
-  hook_ = 0;
+  hook = 0;
 }
 
 std::optional<Touch> Input::GetTouch(int index) const {
@@ -54,37 +54,37 @@ std::optional<Touch> Input::GetTouch(int index) const {
 
 void Input::SetMultiTouchEnabled(bool enabled) {
   multiTouchEnabled_ = enabled;
-  if (enabled || records_.size() <= 1) return;
+  if (enabled || records.size() <= 1) return;
   // Fingers beyond the first vanish silently and stay ignored until they lift.
-  for (size_t i = 1; i < records_.size(); ++i)
-    if (!records_[i].lifted && !records_[i].canceled) ignored_.push_back(records_[i].fingerId);
-  records_.resize(1);
+  for (size_t i = 1; i < records.size(); ++i)
+    if (!records[i].lifted && !records[i].canceled) ignored.push_back(records[i].fingerId);
+  records.resize(1);
   if (touches_.size() > 1) touches_.resize(1);
 }
 
 void Input::SetScreenSize(int width, int height) { screenSize_ = {std::max(width, 1), std::max(height, 1)}; }
 
-void Input::FingerDown(int fingerId, glm::vec2 position) { pending_.push_back({EventKind::Down, fingerId, position}); }
-void Input::FingerMove(int fingerId, glm::vec2 position) { pending_.push_back({EventKind::Move, fingerId, position}); }
-void Input::FingerUp(int fingerId, glm::vec2 position) { pending_.push_back({EventKind::Up, fingerId, position}); }
-void Input::FingerCancel(int fingerId) { pending_.push_back({EventKind::Cancel, fingerId, {}}); }
+void Input::FingerDown(int fingerId, glm::vec2 position) { pending.push_back({EventKind::Down, fingerId, position}); }
+void Input::FingerMove(int fingerId, glm::vec2 position) { pending.push_back({EventKind::Move, fingerId, position}); }
+void Input::FingerUp(int fingerId, glm::vec2 position) { pending.push_back({EventKind::Up, fingerId, position}); }
+void Input::FingerCancel(int fingerId) { pending.push_back({EventKind::Cancel, fingerId, {}}); }
 
 void Input::AddSource(ITouchSource& source) {
-  if (std::find(sources_.begin(), sources_.end(), &source) == sources_.end()) sources_.push_back(&source);
+  if (std::find(sources.begin(), sources.end(), &source) == sources.end()) sources.push_back(&source);
 }
 
 void Input::RemoveSource(ITouchSource& source) {
-  sources_.erase(std::remove(sources_.begin(), sources_.end(), &source), sources_.end());
+  sources.erase(std::remove(sources.begin(), sources.end(), &source), sources.end());
 }
 
 Input::Record* Input::FindRecord(int fingerId) {
-  for (auto& r : records_)
+  for (auto& r : records)
     if (r.fingerId == fingerId) return &r;
   return nullptr;
 }
 
 bool Input::IsIgnored(int fingerId) const {
-  return std::find(ignored_.begin(), ignored_.end(), fingerId) != ignored_.end();
+  return std::find(ignored.begin(), ignored.end(), fingerId) != ignored.end();
 }
 
 void Input::Forget(std::vector<int>& ids, int fingerId) {
@@ -93,7 +93,7 @@ void Input::Forget(std::vector<int>& ids, int fingerId) {
 
 bool Input::Apply(const Event& e) {
   if (IsIgnored(e.fingerId)) {
-    if (e.kind == EventKind::Up || e.kind == EventKind::Cancel) Forget(ignored_, e.fingerId);
+    if (e.kind == EventKind::Up || e.kind == EventKind::Cancel) Forget(ignored, e.fingerId);
     return true;
   }
   Record* r = FindRecord(e.fingerId);
@@ -107,13 +107,13 @@ bool Input::Apply(const Event& e) {
         r->raw = e.position;
         return true;
       }
-      if (!multiTouchEnabled_ && !records_.empty()) {
-        const bool firstIsLeaving = records_.front().lifted || records_.front().canceled;
+      if (!multiTouchEnabled_ && !records.empty()) {
+        const bool firstIsLeaving = records.front().lifted || records.front().canceled;
         if (firstIsLeaving) return false;  // lands right after the first finger's end
-        ignored_.push_back(e.fingerId);
+        ignored.push_back(e.fingerId);
         return true;
       }
-      records_.push_back({e.fingerId, e.position, e.position, e.position});
+      records.push_back({e.fingerId, e.position, e.position, e.position});
       return true;
     case EventKind::Move:
       if (r) r->raw = e.position;
@@ -133,29 +133,29 @@ bool Input::Apply(const Event& e) {
 
 void Input::Update(double realTime) {
   // Touches that reported their end last frame are gone now.
-  records_.erase(
-      std::remove_if(records_.begin(), records_.end(),
+  records.erase(
+      std::remove_if(records.begin(), records.end(),
                      [](const Record& r) { return r.phase == TouchPhase::Ended || r.phase == TouchPhase::Canceled; }),
-      records_.end());
+      records.end());
 
-  for (size_t i = 0; i < sources_.size(); ++i) sources_[i]->Poll(*this, realTime);
+  for (size_t i = 0; i < sources.size(); ++i) sources[i]->Poll(*this, realTime);
 
-  std::vector<Event> events = std::move(deferred_);
-  deferred_.clear();
-  events.insert(events.end(), pending_.begin(), pending_.end());
-  pending_.clear();
+  std::vector<Event> events = std::move(deferred);
+  deferred.clear();
+  events.insert(events.end(), pending.begin(), pending.end());
+  pending.clear();
   blocked_.clear();
   for (const Event& e : events) {
     // Once one event of a finger waits, the rest of that finger's events wait behind it.
     const bool blocked = std::find(blocked_.begin(), blocked_.end(), e.fingerId) != blocked_.end();
     if (blocked || !Apply(e)) {
       if (!blocked) blocked_.push_back(e.fingerId);
-      deferred_.push_back(e);
+      deferred.push_back(e);
     }
   }
 
   touches_.clear();
-  for (Record& r : records_) {
+  for (Record& r : records) {
     Touch t;
     t.fingerId = r.fingerId;
     t.startPosition = r.start;

@@ -83,17 +83,17 @@ class Input {
   // Applies one event; false when it has to wait for the next frame.
   bool Apply(const Event& e);
 
-  std::vector<Event> pending_;
-  std::vector<Event> deferred_;
-  std::vector<Record> records_;
+  std::vector<Event> pending;
+  std::vector<Event> deferred;
+  std::vector<Record> records;
   std::vector<Touch> touches_;
-  std::vector<int> ignored_;  // fingers dropped by the multi-touch switch, until they lift
+  std::vector<int> ignored;  // fingers dropped by the multi-touch switch, until they lift
   std::vector<int> blocked_;  // scratch: fingers whose remaining events wait a frame
-  std::vector<ITouchSource*> sources_;
+  std::vector<ITouchSource*> sources;
   glm::ivec2 screenSize_{720, 1280};
   bool multiTouchEnabled_ = true;
   core::World* world_ = nullptr;
-  int hook_ = 0;
+  int hook = 0;
 };
 
 }  // namespace platform::input

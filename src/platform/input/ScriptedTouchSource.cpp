@@ -13,13 +13,13 @@ ScriptedTouchSource::ScriptedTouchSource(Input& input) : input_(input) { input_.
 ScriptedTouchSource::~ScriptedTouchSource() { input_.RemoveSource(*this); }
 
 ScriptedTouchSource::Finger* ScriptedTouchSource::FindFinger(int fingerId) {
-  for (auto& f : down_)
+  for (auto& f : down)
     if (f.id == fingerId) return &f;
   return nullptr;
 }
 
 bool ScriptedTouchSource::IsDown(int fingerId) const {
-  return std::any_of(down_.begin(), down_.end(), [&](const Finger& f) { return f.id == fingerId; });
+  return std::any_of(down.begin(), down.end(), [&](const Finger& f) { return f.id == fingerId; });
 }
 
 void ScriptedTouchSource::Press(glm::vec2 position, int fingerId) {
@@ -27,7 +27,7 @@ void ScriptedTouchSource::Press(glm::vec2 position, int fingerId) {
     core::Log::Error("ScriptedTouchSource: finger " + std::to_string(fingerId) + " is already down");
     return;
   }
-  down_.push_back({fingerId, position});
+  down.push_back({fingerId, position});
   input_.FingerDown(fingerId, position);
 }
 
@@ -48,14 +48,14 @@ void ScriptedTouchSource::Release(int fingerId) {
     return;
   }
   input_.FingerUp(fingerId, f->position);
-  down_.erase(down_.begin() + (f - down_.data()));
+  down.erase(down.begin() + (f - down.data()));
 }
 
 void ScriptedTouchSource::Cancel(int fingerId) {
   Finger* f = FindFinger(fingerId);
   if (!f) return;
   input_.FingerCancel(fingerId);
-  down_.erase(down_.begin() + (f - down_.data()));
+  down.erase(down.begin() + (f - down.data()));
 }
 
 void ScriptedTouchSource::QueuePress(float delay, glm::vec2 position, int fingerId) {
@@ -80,8 +80,8 @@ void ScriptedTouchSource::QueueDrag(float delay, glm::vec2 from, glm::vec2 to, f
 }
 
 void ScriptedTouchSource::ClearSteps() {
-  steps_.clear();
-  clockStarted_ = false;
+  steps.clear();
+  clockStarted = false;
 }
 
 void ScriptedTouchSource::Run(const Step& step) {
@@ -102,21 +102,21 @@ void ScriptedTouchSource::Run(const Step& step) {
 }
 
 void ScriptedTouchSource::Poll(Input&, double realTime) {
-  if (steps_.empty()) {
-    clockStarted_ = false;
+  if (steps.empty()) {
+    clockStarted = false;
     return;
   }
-  if (!clockStarted_) {
-    clockStarted_ = true;
-    lastStepTime_ = realTime;
+  if (!clockStarted) {
+    clockStarted = true;
+    lastStepTime = realTime;
   }
   // Steps are timed from the previous step's due time, not from the frame that ran it, so a
   // script keeps its rhythm whatever the frame rate. The slack absorbs float delays.
   constexpr double kSlack = 1e-4;
-  while (!steps_.empty() && lastStepTime_ + steps_.front().delay <= realTime + kSlack) {
-    lastStepTime_ += steps_.front().delay;
-    const Step step = steps_.front();
-    steps_.pop_front();
+  while (!steps.empty() && lastStepTime + steps.front().delay <= realTime + kSlack) {
+    lastStepTime += steps.front().delay;
+    const Step step = steps.front();
+    steps.pop_front();
     Run(step);
   }
 }

@@ -36,13 +36,13 @@ class ScriptedTouchSource : public ITouchSource {
   void Cancel(int fingerId = 0);
   bool IsDown(int fingerId = 0) const;
 
-  void Queue(const Step& step) { steps_.push_back(step); }
+  void Queue(const Step& step) { steps.push_back(step); }
   void QueuePress(float delay, glm::vec2 position, int fingerId = 0);
   void QueueMoveTo(float delay, glm::vec2 position, int fingerId = 0);
   void QueueRelease(float delay, int fingerId = 0);
   // A straight drag: press at from after delay, moves spaced evenly over duration, release at to.
   void QueueDrag(float delay, glm::vec2 from, glm::vec2 to, float duration, int moves, int fingerId = 0);
-  bool HasPendingSteps() const { return !steps_.empty(); }
+  bool HasPendingSteps() const { return !steps.empty(); }
   void ClearSteps();
 
   void Poll(Input& input, double realTime) override;
@@ -56,10 +56,10 @@ class ScriptedTouchSource : public ITouchSource {
   void Run(const Step& step);
 
   Input& input_;
-  std::vector<Finger> down_;
-  std::deque<Step> steps_;
-  double lastStepTime_ = 0;
-  bool clockStarted_ = false;
+  std::vector<Finger> down;
+  std::deque<Step> steps;
+  double lastStepTime = 0;
+  bool clockStarted = false;
 };
 
 }  // namespace platform::input

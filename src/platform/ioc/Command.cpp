@@ -5,9 +5,9 @@
 namespace platform::ioc {
 
 void Command::Release() {
-  if (!retained_) return;
-  retained_ = false;
-  if (pool_) pool_->End(*this);
+  if (!retained) return;
+  retained = false;
+  if (pool) pool->End(*this);
 }
 
 }  // namespace platform::ioc

@@ -18,17 +18,17 @@ class Command {
   virtual void Execute() = 0;
 
   // Keeps the command alive (and out of its pool) after Execute returns.
-  void Retain() { retained_ = true; }
+  void Retain() { retained = true; }
   // Ends a retained command: a pooled one can then be reused. Drop your own listeners first.
   void Release();
-  bool IsRetained() const { return retained_; }
+  bool IsRetained() const { return retained; }
 
  private:
   friend class CommandPool;
-  bool retained_ = false;
+  bool retained = false;
   bool active_ = false;   // taken from its pool and not yet ended
-  bool running_ = false;  // inside Execute: ends when Execute returns at the earliest
-  CommandPool* pool_ = nullptr;
+  bool running = false;  // inside Execute: ends when Execute returns at the earliest
+  CommandPool* pool = nullptr;
 };
 
 }  // namespace platform::ioc

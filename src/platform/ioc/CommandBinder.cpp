@@ -4,7 +4,7 @@ namespace platform::ioc {
 
 size_t CommandBinder::LiveCommandCount() const {
   size_t n = 0;
-  for (auto& p : pools_) n += p->LiveCount();
+  for (auto& p : pools) n += p->LiveCount();
   return n;
 }
 

@@ -35,13 +35,13 @@ class CommandBinder {
     if (!injector_.Has<S>()) injector_.BindSignal<S>();
     S* signal = injector_.Get<S>();
     if (!signal) return;
-    pools_.push_back(std::make_unique<CommandPool>(kind, &MakeCommand<C>, &InjectCommand<C>));
-    records_.push_back({core::TypeName<S>(), core::TypeName<C>(),
+    pools.push_back(std::make_unique<CommandPool>(kind, &MakeCommand<C>, &InjectCommand<C>));
+    records.push_back({core::TypeName<S>(), core::TypeName<C>(),
                         kind == CommandKind::Once ? BindingKind::Once : BindingKind::Pooled});
-    Listen(*pools_.back(), *signal);
+    Listen(*pools.back(), *signal);
   }
 
-  const std::vector<BindingRecord>& Records() const { return records_; }
+  const std::vector<BindingRecord>& Records() const { return records; }
   // Commands alive in every pool (running, retained or idle); for tests.
   size_t LiveCommandCount() const;
 
@@ -74,8 +74,8 @@ class CommandBinder {
   }
 
   Injector& injector_;
-  std::vector<std::unique_ptr<CommandPool>> pools_;
-  std::vector<BindingRecord> records_;
+  std::vector<std::unique_ptr<CommandPool>> pools;
+  std::vector<BindingRecord> records;
 };
 
 }  // namespace platform::ioc

@@ -7,18 +7,18 @@ namespace platform::ioc {
 CommandPool::~CommandPool() {
   connection_.Disconnect();
   // Retained commands die with their context; they must not call back into a dead pool.
-  for (auto& c : live_) c->pool_ = nullptr;
+  for (auto& c : live_) c->pool = nullptr;
 }
 
 Command& CommandPool::Take() {
   Command* c = nullptr;
-  if (!idle_.empty()) {
-    c = idle_.back();
-    idle_.pop_back();
+  if (!idle.empty()) {
+    c = idle.back();
+    idle.pop_back();
   } else {
     live_.push_back(create_());
     c = live_.back().get();
-    c->pool_ = this;
+    c->pool = this;
   }
   c->active_ = true;
   return *c;
@@ -32,15 +32,15 @@ void CommandPool::Spend() {
 void CommandPool::Run(Command& command) {
   // Spent before Execute: a dispatch of the same signal from inside it must not run it again.
   if (kind_ == CommandKind::Once) Spend();
-  command.running_ = true;
+  command.running = true;
   command.Execute();
-  command.running_ = false;
+  command.running = false;
   if (command.IsRetained()) return;
   command.active_ = false;
   if (kind_ == CommandKind::Once)
     Free(command);
   else
-    idle_.push_back(&command);
+    idle.push_back(&command);
 }
 
 void CommandPool::Skip(Command& command) {
@@ -49,16 +49,16 @@ void CommandPool::Skip(Command& command) {
     Spend();
     Free(command);
   } else {
-    idle_.push_back(&command);
+    idle.push_back(&command);
   }
 }
 
 void CommandPool::End(Command& command) {
   // Released inside its own Execute: Run ends it when Execute returns, so a nested dispatch
   // cannot be handed the running instance.
-  if (!command.active_ || command.running_) return;
+  if (!command.active_ || command.running) return;
   command.active_ = false;
-  if (kind_ == CommandKind::Pooled) idle_.push_back(&command);
+  if (kind_ == CommandKind::Pooled) idle.push_back(&command);
   // A Once command is not freed here: Release() is usually the last call of the command's
   // own code, which would go on running on freed memory. It goes with the context.
 }

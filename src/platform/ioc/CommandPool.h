@@ -49,7 +49,7 @@ class CommandPool {
   Factory create_;
   InjectFn inject_;
   std::vector<std::unique_ptr<Command>> live_;
-  std::vector<Command*> idle_;
+  std::vector<Command*> idle;
   void Free(Command& command);
   void Spend();
 

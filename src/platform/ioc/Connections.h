@@ -17,7 +17,7 @@ class Connections {
   Connections(const Connections&) = delete;
   Connections& operator=(const Connections&) = delete;
 
-  void Add(Connection connection) { items_.push_back(std::move(connection)); }
+  void Add(Connection connection) { items.push_back(std::move(connection)); }
   template <class S, class F>
   void Listen(S& signal, F&& listener) {
     Add(signal.AddListener(std::forward<F>(listener)));
@@ -28,13 +28,13 @@ class Connections {
     if (signal) Listen(*signal, std::forward<F>(listener));
   }
   void DisconnectAll() {
-    for (auto& c : items_) c.Disconnect();
-    items_.clear();
+    for (auto& c : items) c.Disconnect();
+    items.clear();
   }
-  size_t size() const { return items_.size(); }
+  size_t size() const { return items.size(); }
 
  private:
-  std::vector<Connection> items_;
+  std::vector<Connection> items;
 };
 
 }  // namespace platform::ioc

@@ -9,7 +9,7 @@ Context::Context(ViewRegistry* registry) : registry_(registry) {}
 
 Context::~Context() {
   // Mediators first: their OnRemove still finds the signals and services alive.
-  mediation_.Detach();
+  mediation.Detach();
 }
 
 bool Context::Start() {
@@ -23,7 +23,7 @@ bool Context::Start() {
   // The game starts (its start command reads the save and initialises the services) before
   // the views waiting in the scene get their mediators, so mediators see a started game.
   Launch();
-  if (registry_) registry_->Attach(mediation_);
+  if (registry_) registry_->Attach(mediation);
   failed_ = injector_.MissingCount() > missingBefore;
   return !failed_;
 }

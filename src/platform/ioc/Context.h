@@ -29,8 +29,8 @@ class Context {
   bool failed() const { return failed_; }
 
   Injector& injector() { return injector_; }
-  CommandBinder& commandBinder() { return commands_; }
-  MediationBinder& mediationBinder() { return mediation_; }
+  CommandBinder& commandBinder() { return commands; }
+  MediationBinder& mediationBinder() { return mediation; }
 
  protected:
   virtual void MapBindings() {}
@@ -39,8 +39,8 @@ class Context {
  private:
   // Declaration order is the reverse of destruction order: mediators, commands, singletons.
   Injector injector_;
-  CommandBinder commands_{injector_};
-  MediationBinder mediation_{injector_};
+  CommandBinder commands{injector_};
+  MediationBinder mediation{injector_};
   ViewRegistry* registry_;
   bool started_ = false;
   bool failed_ = false;

@@ -78,7 +78,7 @@ class Injector {
   }
   template <class T>
   bool Has() const {
-    return entries_.count(KeyOf<T>()) != 0;
+    return entries.count(KeyOf<T>()) != 0;
   }
 
   // Required field requests, for use inside Inject(Injector&). A pointer field takes a
@@ -118,20 +118,20 @@ class Injector {
   template <class T>
   bool InjectInto(T& target) {
     if constexpr (requires(T& t, Injector& in) { t.Inject(in); }) {
-      targets_.push_back({core::ShortTypeName<T>(), false});
+      targets.push_back({core::ShortTypeName<T>(), false});
       target.Inject(*this);
-      const bool complete = !targets_.back().missing;
-      targets_.pop_back();
+      const bool complete = !targets.back().missing;
+      targets.pop_back();
       return complete;
     }
     return true;
   }
 
   // Distinct missing bindings reported so far (a class and a type count once).
-  size_t MissingCount() const { return reported_.size(); }
+  size_t MissingCount() const { return reported.size(); }
 
   // Every binding made so far, in order.
-  const std::vector<BindingRecord>& Records() const { return records_; }
+  const std::vector<BindingRecord>& Records() const { return records; }
 
  private:
   friend class PayloadScope;
@@ -190,18 +190,18 @@ class Injector {
 
   void AddEntry(TypeKey key, void* instance, void (*create)(Injector&, Entry&), BindingRecord record);
   Entry* Find(TypeKey key) {
-    auto it = entries_.find(key);
-    return it == entries_.end() ? nullptr : &it->second;
+    auto it = entries.find(key);
+    return it == entries.end() ? nullptr : &it->second;
   }
   void* Resolve(Entry& e) {
-    if (!e.instance && e.create && !tearingDown_) CreateInstance(e);
-    return tearingDown_ ? nullptr : e.instance;
+    if (!e.instance && e.create && !tearingDown) CreateInstance(e);
+    return tearingDown ? nullptr : e.instance;
   }
   void CreateInstance(Entry& e);
-  void Adopt(void* object, void (*destroy)(void*)) { owned_.push_back({object, destroy}); }
+  void Adopt(void* object, void (*destroy)(void*)) { owned.push_back({object, destroy}); }
   void* FindPayload(TypeKey key) const {
-    for (size_t i = payloadFrom_; i < payload_.size(); ++i)
-      if (payload_[i].key == key) return payload_[i].value;
+    for (size_t i = payloadFrom; i < payload.size(); ++i)
+      if (payload[i].key == key) return payload[i].value;
     return nullptr;
   }
   // A required request of the innermost class being injected (or a plain Get) found nothing:
@@ -210,14 +210,14 @@ class Injector {
   void ReportMissing(std::string_view type);
   static void LogNullValue(std::string_view type);
 
-  std::unordered_map<TypeKey, Entry> entries_;
-  std::vector<Owned> owned_;  // creation order
-  std::vector<BindingRecord> records_;
-  std::vector<Payload> payload_;
-  size_t payloadFrom_ = 0;  // only the innermost dispatch's payload is visible
-  std::vector<Target> targets_;  // classes whose Inject is running, innermost last
-  std::set<std::pair<std::string, std::string>> reported_;
-  bool tearingDown_ = false;
+  std::unordered_map<TypeKey, Entry> entries;
+  std::vector<Owned> owned;  // creation order
+  std::vector<BindingRecord> records;
+  std::vector<Payload> payload;
+  size_t payloadFrom = 0;  // only the innermost dispatch's payload is visible
+  std::vector<Target> targets;  // classes whose Inject is running, innermost last
+  std::set<std::pair<std::string, std::string>> reported;
+  bool tearingDown = false;
 };
 
 }  // namespace platform::ioc

@@ -16,43 +16,43 @@ void MediationBinder::Detach() {
 }
 
 void MediationBinder::AddRow(std::type_index view, Factory factory, BindingRecord record) {
-  auto [it, added] = rows_.try_emplace(view, factory);
+  auto [it, added] = rows.try_emplace(view, factory);
   if (!added) {
     core::Log::Warning("MediationBinder -> Mediator replaced for view: " + std::string(record.type));
     it->second = factory;
   }
-  records_.push_back(record);
+  records.push_back(record);
 }
 
 void MediationBinder::OnViewRegistered(View& view) {
-  auto row = rows_.find(std::type_index(typeid(view)));
-  if (row == rows_.end() || MediatorFor(view)) return;
+  auto row = rows.find(std::type_index(typeid(view)));
+  if (row == rows.end() || MediatorFor(view)) return;
   std::unique_ptr<Mediator> mediator = row->second(view, injector_);
   if (!mediator) return;
   // Listed before OnRegister so that a view destroyed from inside it finds its mediator.
-  mediators_.push_back({&view, std::move(mediator)});
-  mediators_.back().mediator->OnRegister();
+  mediators.push_back({&view, std::move(mediator)});
+  mediators.back().mediator->OnRegister();
 }
 
 void MediationBinder::OnViewRemoved(View& view) {
-  auto it = std::find_if(mediators_.begin(), mediators_.end(), [&](const Entry& e) { return e.view == &view; });
-  if (it == mediators_.end()) return;
+  auto it = std::find_if(mediators.begin(), mediators.end(), [&](const Entry& e) { return e.view == &view; });
+  if (it == mediators.end()) return;
   // Out of the list first: OnRemove may destroy other views, which come back here.
   std::unique_ptr<Mediator> mediator = std::move(it->mediator);
-  mediators_.erase(it);
+  mediators.erase(it);
   mediator->OnRemove();
 }
 
 void MediationBinder::RemoveAll() {
-  while (!mediators_.empty()) {
-    std::unique_ptr<Mediator> mediator = std::move(mediators_.back().mediator);
-    mediators_.pop_back();
+  while (!mediators.empty()) {
+    std::unique_ptr<Mediator> mediator = std::move(mediators.back().mediator);
+    mediators.pop_back();
     mediator->OnRemove();
   }
 }
 
 Mediator* MediationBinder::MediatorFor(const View& view) const {
-  for (const Entry& e : mediators_)
+  for (const Entry& e : mediators)
     if (e.view == &view) return e.mediator.get();
   return nullptr;
 }

@@ -48,9 +48,9 @@ class MediationBinder {
   void Detach();
 
   Mediator* MediatorFor(const View& view) const;
-  size_t MediatorCount() const { return mediators_.size(); }
+  size_t MediatorCount() const { return mediators.size(); }
   bool attached() const { return registry_ != nullptr; }
-  const std::vector<BindingRecord>& Records() const { return records_; }
+  const std::vector<BindingRecord>& Records() const { return records; }
 
  private:
   friend class ViewRegistry;
@@ -75,9 +75,9 @@ class MediationBinder {
   void AddRow(std::type_index view, Factory factory, BindingRecord record);
 
   Injector& injector_;
-  std::unordered_map<std::type_index, Factory> rows_;
-  std::vector<Entry> mediators_;  // creation order
-  std::vector<BindingRecord> records_;
+  std::unordered_map<std::type_index, Factory> rows;
+  std::vector<Entry> mediators;  // creation order
+  std::vector<BindingRecord> records;
   ViewRegistry* registry_ = nullptr;
 };
 

@@ -15,23 +15,23 @@ class PayloadScope {
  public:
   template <class... Args>
   explicit PayloadScope(Injector& injector, Args&... args)
-      : injector_(injector), savedFrom_(injector.payloadFrom_), savedSize_(injector.payload_.size()) {
-    injector.payloadFrom_ = savedSize_;
-    (injector.payload_.push_back({KeyOf<std::remove_cvref_t<Args>>(),
+      : injector_(injector), savedFrom(injector.payloadFrom), savedSize(injector.payload.size()) {
+    injector.payloadFrom = savedSize;
+    (injector.payload.push_back({KeyOf<std::remove_cvref_t<Args>>(),
                                   const_cast<void*>(static_cast<const void*>(std::addressof(args)))}),
      ...);
   }
   ~PayloadScope() {
-    injector_.payload_.resize(savedSize_);
-    injector_.payloadFrom_ = savedFrom_;
+    injector_.payload.resize(savedSize);
+    injector_.payloadFrom = savedFrom;
   }
   PayloadScope(const PayloadScope&) = delete;
   PayloadScope& operator=(const PayloadScope&) = delete;
 
  private:
   Injector& injector_;
-  size_t savedFrom_;
-  size_t savedSize_;
+  size_t savedFrom;
+  size_t savedSize;
 };
 
 }  // namespace platform::ioc

@@ -23,8 +23,8 @@ class Signal : public SignalBase {
   using Listener = std::function<void(Args...)>;
 
   Connection AddListener(Listener listener) {
-    const uint32_t id = nextId_++;
-    slots_.push_back({id, true, std::move(listener)});
+    const uint32_t id = nextId++;
+    slots.push_back({id, true, std::move(listener)});
     return MakeConnection(id);
   }
   void RemoveListener(const Connection& connection) {
@@ -34,16 +34,16 @@ class Signal : public SignalBase {
   void Dispatch(const Args&... args) {
     // Listeners added meanwhile sit past the end captured here; a deque keeps the running
     // listener in place when one is appended.
-    const size_t count = slots_.size();
-    ++depth_;
+    const size_t count = slots.size();
+    ++depth;
     for (size_t i = 0; i < count; ++i) {
-      Slot& slot = slots_[i];
+      Slot& slot = slots[i];
       if (slot.alive) slot.fn(args...);
     }
-    if (--depth_ == 0 && dead_ > 0) Compact();
+    if (--depth == 0 && dead > 0) Compact();
   }
 
-  size_t ListenerCount() const { return slots_.size() - dead_; }
+  size_t ListenerCount() const { return slots.size() - dead; }
 
  private:
   struct Slot {
@@ -54,31 +54,31 @@ class Signal : public SignalBase {
 
   // Slots stay sorted by id: ids grow and compaction keeps the order.
   typename std::deque<Slot>::iterator FindSlot(uint32_t id) {
-    auto it = std::lower_bound(slots_.begin(), slots_.end(), id, [](const Slot& s, uint32_t v) { return s.id < v; });
-    return (it != slots_.end() && it->id == id && it->alive) ? it : slots_.end();
+    auto it = std::lower_bound(slots.begin(), slots.end(), id, [](const Slot& s, uint32_t v) { return s.id < v; });
+    return (it != slots.end() && it->id == id && it->alive) ? it : slots.end();
   }
   void Disconnect(uint32_t id) override {
     auto it = FindSlot(id);
-    if (it == slots_.end()) return;
-    if (depth_ > 0) {
+    if (it == slots.end()) return;
+    if (depth > 0) {
       // The listener may be the one running: mark it, free it when the dispatch ends.
       it->alive = false;
-      ++dead_;
+      ++dead;
     } else {
-      slots_.erase(it);
+      slots.erase(it);
     }
   }
   bool IsListening(uint32_t id) const override {
-    return const_cast<Signal*>(this)->FindSlot(id) != slots_.end();
+    return const_cast<Signal*>(this)->FindSlot(id) != slots.end();
   }
   void Compact() {
-    std::erase_if(slots_, [](const Slot& s) { return !s.alive; });
-    dead_ = 0;
+    std::erase_if(slots, [](const Slot& s) { return !s.alive; });
+    dead = 0;
   }
 
-  std::deque<Slot> slots_;
-  uint32_t nextId_ = 1;
-  size_t dead_ = 0;
+  std::deque<Slot> slots;
+  uint32_t nextId = 1;
+  size_t dead = 0;
 };
 
 }  // namespace platform::ioc

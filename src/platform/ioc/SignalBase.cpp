@@ -7,7 +7,7 @@ namespace platform::ioc {
 
 SignalBase::~SignalBase() {
   // Listeners further down the call stack would run on freed memory.
-  if (depth_ > 0) core::Log::Error("Signal -> Destroyed while dispatching");
+  if (depth > 0) core::Log::Error("Signal -> Destroyed while dispatching");
 }
 
 Connection SignalBase::MakeConnection(uint32_t id) { return Connection(this, life_, id); }

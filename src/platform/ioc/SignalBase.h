@@ -23,7 +23,7 @@ class SignalBase {
   virtual bool IsListening(uint32_t id) const = 0;
   Connection MakeConnection(uint32_t id);
 
-  int depth_ = 0;  // dispatches in progress (a listener may dispatch again)
+  int depth = 0;  // dispatches in progress (a listener may dispatch again)
 
  private:
   std::shared_ptr<char> life_;

@@ -10,24 +10,24 @@ namespace platform::ioc {
 
 ViewRegistry::~ViewRegistry() {
   if (binder_) Detach(*binder_);
-  for (View* v : views_) v->registry_ = nullptr;
+  for (View* v : views) v->registry_ = nullptr;
 }
 
 void ViewRegistry::Register(View& view) {
-  if (!views_.insert(&view).second) return;
+  if (!views.insert(&view).second) return;
   view.registry_ = this;
-  if (binder_ && !draining_)
+  if (binder_ && !draining)
     binder_->OnViewRegistered(view);
   else
-    waiting_.push_back(&view);
+    waiting.push_back(&view);
 }
 
 void ViewRegistry::Unregister(View& view) {
-  if (views_.erase(&view) == 0) return;
+  if (views.erase(&view) == 0) return;
   view.registry_ = nullptr;
-  auto it = std::find(waiting_.begin(), waiting_.end(), &view);
-  if (it != waiting_.end()) {
-    waiting_.erase(it);
+  auto it = std::find(waiting.begin(), waiting.end(), &view);
+  if (it != waiting.end()) {
+    waiting.erase(it);
     return;
   }
   if (binder_) binder_->OnViewRemoved(view);
@@ -42,13 +42,13 @@ void ViewRegistry::Attach(MediationBinder& binder) {
   binder_ = &binder;
   binder.registry_ = this;
   // Mediators made here may create views: they queue behind the waiting ones, keeping order.
-  draining_ = true;
-  while (binder_ == &binder && !waiting_.empty()) {
-    View* v = waiting_.front();
-    waiting_.pop_front();
+  draining = true;
+  while (binder_ == &binder && !waiting.empty()) {
+    View* v = waiting.front();
+    waiting.pop_front();
     binder.OnViewRegistered(*v);
   }
-  draining_ = false;
+  draining = false;
 }
 
 void ViewRegistry::Detach(MediationBinder& binder) {

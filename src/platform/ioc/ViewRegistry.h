@@ -31,13 +31,13 @@ class ViewRegistry {
   void Detach(MediationBinder& binder);
 
   MediationBinder* attached() const { return binder_; }
-  size_t WaitingCount() const { return waiting_.size(); }
+  size_t WaitingCount() const { return waiting.size(); }
 
  private:
-  std::unordered_set<View*> views_;  // every registered view, to clear its link on teardown
-  std::deque<View*> waiting_;
+  std::unordered_set<View*> views;  // every registered view, to clear its link on teardown
+  std::deque<View*> waiting;
   MediationBinder* binder_ = nullptr;
-  bool draining_ = false;  // handing waiting views over: new ones queue behind them
+  bool draining = false;  // handing waiting views over: new ones queue behind them
 };
 
 }  // namespace platform::ioc

@@ -43,7 +43,7 @@ void Collider::ShapeChanged() {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-  if (physics_ && !dirty_) return body_ ? body_ : ownerBody_;
+  if (physics_ && !dirty) return body_ ? body_ : ownerBody;
   for (const core::GameObject* o = &gameObject(); o; o = o->parent())
     for (auto& component : o->components())
       if (auto* rb = dynamic_cast<Rigidbody*>(component.get()); rb && rb->isActiveAndEnabled()) return rb;

@@ -63,18 +63,18 @@ class Collider : public core::Component {
 
   // Placement, kept by PhysicsWorld while registered.
   PhysicsWorld* physics_ = nullptr;
-  std::unique_ptr<btCollisionShape> shape_;
+  std::unique_ptr<btCollisionShape> shape;
   std::unique_ptr<btCollisionObject> object_;  // own object: static geometry or a trigger
   Rigidbody* body_ = nullptr;                   // or a child shape of this body
-  Rigidbody* ownerBody_ = nullptr;              // body a trigger belongs to (for events and filtering)
-  core::GameObject* placedParent_ = nullptr;
-  glm::mat4 placedMatrix_{1.f};
-  glm::vec3 placedScale_{1.f};
+  Rigidbody* ownerBody = nullptr;              // body a trigger belongs to (for events and filtering)
+  core::GameObject* placedParent = nullptr;
+  glm::mat4 placedMatrix{1.f};
+  glm::vec3 placedScale{1.f};
   uint32_t id_ = 0;
-  int slot_ = -1;
-  bool dirty_ = false;
-  bool mover_ = false;  // static geometry that has moved at least once: handled as kinematic
-  uint64_t movedStep_ = 0;  // the last physics step in which it was placed or moved
+  int slot = -1;
+  bool dirty = false;
+  bool mover = false;  // static geometry that has moved at least once: handled as kinematic
+  uint64_t movedStep = 0;  // the last physics step in which it was placed or moved
 };
 
 }  // namespace platform::physics

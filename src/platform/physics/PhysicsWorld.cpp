@@ -100,22 +100,22 @@ class LayerDispatcher : public btCollisionDispatcher {
 };
 
 PhysicsWorld::PhysicsWorld() {
-  std::fill(std::begin(layerMasks_), std::end(layerMasks_), AllLayers);
+  std::fill(std::begin(layerMasks), std::end(layerMasks), AllLayers);
   configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
-  dispatcher_ = std::make_unique<LayerDispatcher>(configuration_.get(), *this);
+  dispatcher = std::make_unique<LayerDispatcher>(configuration_.get(), *this);
   auto broadphase = std::make_unique<btDbvtBroadphase>();
   // Bounds stretched ahead of a moving body by its own size: walking enemies then look for
   // new neighbours every few steps instead of every step.
   broadphase->setVelocityPrediction(1.f);
   broadphase_ = std::move(broadphase);
-  solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-  filter_ = std::make_unique<PairFilter>();
-  dynamics_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+  solver = std::make_unique<btSequentialImpulseConstraintSolver>();
+  filter = std::make_unique<PairFilter>();
+  dynamics = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase_.get(), solver.get(),
                                                         configuration_.get());
-  dynamics_->getPairCache()->setOverlapFilterCallback(filter_.get());
+  dynamics->getPairCache()->setOverlapFilterCallback(filter.get());
   // Static geometry is left alone unless it moves; active bodies are refreshed by Bullet.
-  dynamics_->setForceUpdateAllAabbs(false);
-  dynamics_->setGravity(ToBt(gravity_));
+  dynamics->setForceUpdateAllAabbs(false);
+  dynamics->setGravity(ToBt(gravity_));
   triggers_ = std::make_unique<TriggerTracker>(*this);
 }
 
@@ -128,7 +128,7 @@ void PhysicsWorld::Install(core::World& world) {
   if (world_) Uninstall();
   world_ = &world;
   world.SetFacility<PhysicsWorld>(this);
-  hookId_ = world.AddPhaseHook(core::World::Phase::PhysicsStep, [this] { Step(world_->time().fixedDeltaTime); });
+  hookId = world.AddPhaseHook(core::World::Phase::PhysicsStep, [this] { Step(world_->time().fixedDeltaTime); });
   world.ForEachObject([this](core::GameObject& o) {
     if (!o.activeInHierarchy()) return;
     for (auto& component : o.components()) {
@@ -141,45 +141,45 @@ void PhysicsWorld::Install(core::World& world) {
 
 void PhysicsWorld::Uninstall() {
   if (!world_) return;
-  world_->RemovePhaseHook(hookId_);
+  world_->RemovePhaseHook(hookId);
   if (world_->Facility<PhysicsWorld>() == this) world_->SetFacility<PhysicsWorld>(nullptr);
   DetachAll();
   world_ = nullptr;
-  hookId_ = 0;
+  hookId = 0;
 }
 
 void PhysicsWorld::DetachAll() {
-  for (auto& joint : joints_) dynamics_->removeConstraint(joint.constraint.get());
-  joints_.clear();
-  for (Collider* c : colliders_) {
+  for (auto& joint : joints) dynamics->removeConstraint(joint.constraint.get());
+  joints.clear();
+  for (Collider* c : colliders) {
     Unplace(*c);
     c->physics_ = nullptr;
-    c->dirty_ = false;
-    c->slot_ = -1;
+    c->dirty = false;
+    c->slot = -1;
   }
   for (Rigidbody* rb : bodies_) {
     if (rb->body_) {
       rb->velocity_ = ToGlm(rb->body_->getLinearVelocity());
       rb->angularVelocity_ = ToGlm(rb->body_->getAngularVelocity());
-      if (rb->body_->isInWorld()) dynamics_->removeRigidBody(rb->body_.get());
+      if (rb->body_->isInWorld()) dynamics->removeRigidBody(rb->body_.get());
     }
     rb->body_.reset();
     rb->compound_.reset();
-    rb->colliders_.clear();
+    rb->colliders.clear();
     rb->physics_ = nullptr;
-    rb->dirty_ = false;
-    rb->slot_ = -1;
+    rb->dirty = false;
+    rb->slot = -1;
   }
-  colliders_.clear();
+  colliders.clear();
   bodies_.clear();
-  dirtyColliders_.clear();
-  dirtyBodies_.clear();
+  dirtyColliders.clear();
+  dirtyBodies.clear();
   triggers_->Clear();
 }
 
 void PhysicsWorld::SetGravity(const glm::vec3& gravity) {
   gravity_ = gravity;
-  dynamics_->setGravity(ToBt(gravity));
+  dynamics->setGravity(ToBt(gravity));
   for (Rigidbody* rb : bodies_)
     if (rb->body_ && rb->useGravity_) rb->body_->setGravity(ToBt(gravity));
 }
@@ -187,23 +187,23 @@ void PhysicsWorld::SetGravity(const glm::vec3& gravity) {
 void PhysicsWorld::SetLayerCollision(int layerA, int layerB, bool collide) {
   const int a = std::clamp(layerA, 0, 31), b = std::clamp(layerB, 0, 31);
   if (collide) {
-    layerMasks_[a] |= 1u << b;
-    layerMasks_[b] |= 1u << a;
+    layerMasks[a] |= 1u << b;
+    layerMasks[b] |= 1u << a;
   } else {
-    layerMasks_[a] &= ~(1u << b);
-    layerMasks_[b] &= ~(1u << a);
+    layerMasks[a] &= ~(1u << b);
+    layerMasks[b] &= ~(1u << a);
   }
 }
 
 bool PhysicsWorld::GetLayerCollision(int layerA, int layerB) const {
-  return (layerMasks_[std::clamp(layerA, 0, 31)] >> std::clamp(layerB, 0, 31)) & 1u;
+  return (layerMasks[std::clamp(layerA, 0, 31)] >> std::clamp(layerB, 0, 31)) & 1u;
 }
 
 bool PhysicsWorld::ShouldTouch(const btCollisionObject& a, const btCollisionObject& b) const {
   if (!GetLayerCollision(LayerOf(a), LayerOf(b))) return false;
   if (a.getUserIndex() == KindBody && b.getUserIndex() == KindBody) {
-    const int ga = static_cast<const Rigidbody*>(a.getUserPointer())->ignoreGroup_;
-    const int gb = static_cast<const Rigidbody*>(b.getUserPointer())->ignoreGroup_;
+    const int ga = static_cast<const Rigidbody*>(a.getUserPointer())->ignoreGroup;
+    const int gb = static_cast<const Rigidbody*>(b.getUserPointer())->ignoreGroup;
     if (ga != 0 && ga == gb) return false;
   }
   return true;
@@ -216,26 +216,26 @@ Collider* PhysicsWorld::triggerCollider() const { return triggers_->currentOther
 void PhysicsWorld::AddCollider(Collider& c) {
   if (c.physics_) return;
   c.physics_ = this;
-  c.id_ = nextColliderId_++;
-  c.slot_ = static_cast<int>(colliders_.size());
-  colliders_.push_back(&c);
+  c.id_ = nextColliderId++;
+  c.slot = static_cast<int>(colliders.size());
+  colliders.push_back(&c);
   MarkDirty(c);
 }
 
 void PhysicsWorld::RemoveCollider(Collider& c, bool sendExits) {
   if (c.physics_ != this) return;
-  Rigidbody* owner = c.body_ ? c.body_ : c.ownerBody_;
+  Rigidbody* owner = c.body_ ? c.body_ : c.ownerBody;
   core::GameObject* ownerObject = owner ? &owner->gameObject() : nullptr;
   Unplace(c);
-  Collider* last = colliders_.back();
-  colliders_[static_cast<size_t>(c.slot_)] = last;
-  last->slot_ = c.slot_;
-  colliders_.pop_back();
-  if (c.dirty_) dirtyColliders_.erase(std::find(dirtyColliders_.begin(), dirtyColliders_.end(), &c));
+  Collider* last = colliders.back();
+  colliders[static_cast<size_t>(c.slot)] = last;
+  last->slot = c.slot;
+  colliders.pop_back();
+  if (c.dirty) dirtyColliders.erase(std::find(dirtyColliders.begin(), dirtyColliders.end(), &c));
   c.physics_ = nullptr;
-  c.dirty_ = false;
-  c.slot_ = -1;
-  c.mover_ = false;
+  c.dirty = false;
+  c.slot = -1;
+  c.mover = false;
   // Last: the exit handlers may enable, disable or destroy anything.
   triggers_->ColliderRemoved(c, ownerObject, sendExits);
 }
@@ -243,7 +243,7 @@ void PhysicsWorld::RemoveCollider(Collider& c, bool sendExits) {
 void PhysicsWorld::AddRigidbody(Rigidbody& rb) {
   if (rb.physics_) return;
   rb.physics_ = this;
-  rb.slot_ = static_cast<int>(bodies_.size());
+  rb.slot = static_cast<int>(bodies_.size());
   bodies_.push_back(&rb);
   MarkDirty(rb);
   // Colliders below may have belonged to no body or to a body further up.
@@ -257,41 +257,41 @@ void PhysicsWorld::RemoveRigidbody(Rigidbody& rb) {
   if (rb.body_) {
     rb.velocity_ = ToGlm(rb.body_->getLinearVelocity());
     rb.angularVelocity_ = ToGlm(rb.body_->getAngularVelocity());
-    if (rb.body_->isInWorld()) dynamics_->removeRigidBody(rb.body_.get());
+    if (rb.body_->isInWorld()) dynamics->removeRigidBody(rb.body_.get());
   }
-  for (Collider* c : rb.colliders_) {
-    if (rb.compound_ && c->shape_) rb.compound_->removeChildShape(c->shape_.get());
+  for (Collider* c : rb.colliders) {
+    if (rb.compound_ && c->shape) rb.compound_->removeChildShape(c->shape.get());
     c->body_ = nullptr;
     MarkDirty(*c);
   }
-  rb.colliders_.clear();
-  for (Collider* c : colliders_)
-    if (c->ownerBody_ == &rb) {
-      c->ownerBody_ = nullptr;
+  rb.colliders.clear();
+  for (Collider* c : colliders)
+    if (c->ownerBody == &rb) {
+      c->ownerBody = nullptr;
       MarkDirty(*c);
     }
   rb.body_.reset();
   rb.compound_.reset();
   Rigidbody* last = bodies_.back();
-  bodies_[static_cast<size_t>(rb.slot_)] = last;
-  last->slot_ = rb.slot_;
+  bodies_[static_cast<size_t>(rb.slot)] = last;
+  last->slot = rb.slot;
   bodies_.pop_back();
-  if (rb.dirty_) dirtyBodies_.erase(std::find(dirtyBodies_.begin(), dirtyBodies_.end(), &rb));
+  if (rb.dirty) dirtyBodies.erase(std::find(dirtyBodies.begin(), dirtyBodies.end(), &rb));
   rb.physics_ = nullptr;
-  rb.dirty_ = false;
-  rb.slot_ = -1;
+  rb.dirty = false;
+  rb.slot = -1;
 }
 
 void PhysicsWorld::MarkDirty(Collider& c) {
-  if (c.dirty_ || c.physics_ != this) return;
-  c.dirty_ = true;
-  dirtyColliders_.push_back(&c);
+  if (c.dirty || c.physics_ != this) return;
+  c.dirty = true;
+  dirtyColliders.push_back(&c);
 }
 
 void PhysicsWorld::MarkDirty(Rigidbody& rb) {
-  if (rb.dirty_ || rb.physics_ != this) return;
-  rb.dirty_ = true;
-  dirtyBodies_.push_back(&rb);
+  if (rb.dirty || rb.physics_ != this) return;
+  rb.dirty = true;
+  dirtyBodies.push_back(&rb);
 }
 
 Rigidbody* PhysicsWorld::FindBody(core::GameObject& object) const {
@@ -302,58 +302,58 @@ Rigidbody* PhysicsWorld::FindBody(core::GameObject& object) const {
 }
 
 void PhysicsWorld::Flush() {
-  while (!dirtyColliders_.empty()) {
+  while (!dirtyColliders.empty()) {
     std::vector<Collider*> pending;
-    pending.swap(dirtyColliders_);
+    pending.swap(dirtyColliders);
     for (Collider* c : pending) {
-      c->dirty_ = false;
+      c->dirty = false;
       Place(*c);
     }
   }
   std::vector<Rigidbody*> bodies;
-  bodies.swap(dirtyBodies_);
+  bodies.swap(dirtyBodies);
   for (Rigidbody* rb : bodies) {
-    rb->dirty_ = false;
+    rb->dirty = false;
     Rebuild(*rb);
   }
 }
 
 void PhysicsWorld::Unplace(Collider& c) {
   if (c.object_) {
-    dynamics_->removeCollisionObject(c.object_.get());
+    dynamics->removeCollisionObject(c.object_.get());
     c.object_.reset();
   }
   if (c.body_) {
     Rigidbody& rb = *c.body_;
-    rb.colliders_.erase(std::remove(rb.colliders_.begin(), rb.colliders_.end(), &c), rb.colliders_.end());
-    if (rb.compound_ && c.shape_) rb.compound_->removeChildShape(c.shape_.get());
+    rb.colliders.erase(std::remove(rb.colliders.begin(), rb.colliders.end(), &c), rb.colliders.end());
+    if (rb.compound_ && c.shape) rb.compound_->removeChildShape(c.shape.get());
     MarkDirty(rb);
     c.body_ = nullptr;
   }
-  c.ownerBody_ = nullptr;
-  c.shape_.reset();
+  c.ownerBody = nullptr;
+  c.shape.reset();
 }
 
 void PhysicsWorld::Place(Collider& c) {
   Unplace(c);
   core::GameObject& object = c.gameObject();
   core::Transform& t = object.transform();
-  c.placedParent_ = object.parent();
-  c.placedMatrix_ = t.localToWorldMatrix();
-  c.movedStep_ = step_;
-  c.placedScale_ = glm::abs(t.lossyScale());
-  c.shape_ = c.CreateShape(glm::max(c.placedScale_, glm::vec3(1e-4f)));
-  c.shape_->setUserPointer(&c);
+  c.placedParent = object.parent();
+  c.placedMatrix = t.localToWorldMatrix();
+  c.movedStep = step;
+  c.placedScale = glm::abs(t.lossyScale());
+  c.shape = c.CreateShape(glm::max(c.placedScale, glm::vec3(1e-4f)));
+  c.shape->setUserPointer(&c);
   Rigidbody* rb = FindBody(object);
-  c.ownerBody_ = rb;
+  c.ownerBody = rb;
   if (rb && !c.isTrigger_) {
     c.body_ = rb;
-    rb->colliders_.push_back(&c);
+    rb->colliders.push_back(&c);
     MarkDirty(*rb);
     return;
   }
   auto o = std::make_unique<btCollisionObject>();
-  o->setCollisionShape(c.shape_.get());
+  o->setCollisionShape(c.shape.get());
   o->setUserPointer(&c);
   o->setUserIndex(KindCollider);
   int flags = btCollisionObject::CF_STATIC_OBJECT;
@@ -365,20 +365,20 @@ void PhysicsWorld::Place(Collider& c) {
   // Fixed until it moves: Bullet then need not refresh its bounds every step.
   o->forceActivationState(ISLAND_SLEEPING);
   c.object_ = std::move(o);
-  dynamics_->addCollisionObject(c.object_.get());
-  if (c.mover_) MakeMover(c);
+  dynamics->addCollisionObject(c.object_.get());
+  if (c.mover) MakeMover(c);
 }
 
 void PhysicsWorld::UpdateStandalonePose(Collider& c) {
   core::Transform& t = c.transform();
-  c.placedMatrix_ = t.localToWorldMatrix();
-  c.movedStep_ = step_;
+  c.placedMatrix = t.localToWorldMatrix();
+  c.movedStep = step;
   c.object_->setWorldTransform(StandalonePose(t, c.center_));
-  dynamics_->updateSingleAabb(c.object_.get());
+  dynamics->updateSingleAabb(c.object_.get());
 }
 
 void PhysicsWorld::MakeMover(Collider& c) {
-  c.mover_ = true;
+  c.mover = true;
   if (!c.object_ || c.isTrigger_) return;
   // Moved geometry acts as a kinematic object, so that it wakes the bodies it touches.
   const int flags = c.object_->getCollisionFlags();
@@ -391,7 +391,7 @@ void PhysicsWorld::Rebuild(Rigidbody& rb) {
   const glm::vec3 position = t.position();
   const glm::quat rotation = t.rotation();
   if (!rb.compound_) rb.compound_ = std::make_unique<btCompoundShape>();
-  if (rb.body_ && rb.body_->isInWorld()) dynamics_->removeRigidBody(rb.body_.get());
+  if (rb.body_ && rb.body_->isInWorld()) dynamics->removeRigidBody(rb.body_.get());
   btCompoundShape& compound = *rb.compound_;
   while (compound.getNumChildShapes() > 0) compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
 
@@ -400,18 +400,18 @@ void PhysicsWorld::Rebuild(Rigidbody& rb) {
   const btTransform frame = ToBt(position, rotation);
   const btTransform inverse = frame.inverse();
   std::vector<btTransform> locals;
-  locals.reserve(rb.colliders_.size());
+  locals.reserve(rb.colliders.size());
   btVector3 center(0, 0, 0);
-  for (Collider* c : rb.colliders_) {
+  for (Collider* c : rb.colliders) {
     locals.push_back(inverse * StandalonePose(c->transform(), c->center_));
     center += locals.back().getOrigin();
   }
   if (!locals.empty()) center /= static_cast<btScalar>(locals.size());
-  rb.centerOfMass_ = ToGlm(center);
+  rb.centerOfMass = ToGlm(center);
   for (size_t i = 0; i < locals.size(); ++i) {
     btTransform local = locals[i];
     local.setOrigin(local.getOrigin() - center);
-    compound.addChildShape(local, rb.colliders_[i]->shape_.get());
+    compound.addChildShape(local, rb.colliders[i]->shape.get());
   }
 
   if (!rb.body_) {
@@ -427,16 +427,16 @@ void PhysicsWorld::Rebuild(Rigidbody& rb) {
   const btTransform world = frame * btTransform(btQuaternion::getIdentity(), center);
   body.setWorldTransform(world);
   body.setInterpolationWorldTransform(world);
-  rb.lastPosition_ = position;
-  rb.lastRotation_ = rotation;
-  rb.placedScale_ = glm::abs(t.lossyScale());
+  rb.lastPosition = position;
+  rb.lastRotation = rotation;
+  rb.placedScale = glm::abs(t.lossyScale());
   ApplyMaterial(rb);
   ConfigureBody(rb);
-  dynamics_->addRigidBody(&body);
+  dynamics->addRigidBody(&body);
 }
 
 void PhysicsWorld::ApplyMaterial(Rigidbody& rb) {
-  const Collider* first = rb.colliders_.empty() ? nullptr : rb.colliders_.front();
+  const Collider* first = rb.colliders.empty() ? nullptr : rb.colliders.front();
   rb.body_->setFriction(first ? first->friction_ : 0.5f);
   rb.body_->setRestitution(first ? first->bounciness_ : 0.f);
 }
@@ -483,22 +483,22 @@ void PhysicsWorld::ApplySettings(Rigidbody& rb) {
   // Leaving and re-entering the world re-sorts the pairs: a body that became dynamic gets
   // contacts with what it already overlaps.
   const bool inWorld = rb.body_->isInWorld();
-  if (inWorld) dynamics_->removeRigidBody(rb.body_.get());
+  if (inWorld) dynamics->removeRigidBody(rb.body_.get());
   ConfigureBody(rb);
-  if (inWorld) dynamics_->addRigidBody(rb.body_.get());
+  if (inWorld) dynamics->addRigidBody(rb.body_.get());
 }
 
 void PhysicsWorld::Snap(Rigidbody& rb) {
   if (!rb.body_) return;
   core::Transform& t = rb.transform();
-  rb.lastPosition_ = t.position();
-  rb.lastRotation_ = t.rotation();
-  const btTransform world = ToBt(rb.lastPosition_, rb.lastRotation_) *
-                            btTransform(btQuaternion::getIdentity(), ToBt(rb.centerOfMass_));
+  rb.lastPosition = t.position();
+  rb.lastRotation = t.rotation();
+  const btTransform world = ToBt(rb.lastPosition, rb.lastRotation) *
+                            btTransform(btQuaternion::getIdentity(), ToBt(rb.centerOfMass));
   rb.body_->setWorldTransform(world);
   rb.body_->setInterpolationWorldTransform(world);
   if (!rb.isKinematic_) rb.body_->activate(true);
-  if (rb.body_->isInWorld()) dynamics_->updateSingleAabb(rb.body_.get());
+  if (rb.body_->isInWorld()) dynamics->updateSingleAabb(rb.body_.get());
 }
 
 // ---- joints -------------------------------------------------------------------------------
@@ -510,24 +510,24 @@ int PhysicsWorld::AddJoint(Rigidbody& a, Rigidbody& b, const glm::vec3& worldPiv
   auto constraint = std::make_unique<btPoint2PointConstraint>(*a.body_, *b.body_,
                                                               a.body_->getWorldTransform().inverse() * pivot,
                                                               b.body_->getWorldTransform().inverse() * pivot);
-  dynamics_->addConstraint(constraint.get(), true);
-  const int id = nextJointId_++;
-  joints_.push_back({id, &a, &b, std::move(constraint)});
+  dynamics->addConstraint(constraint.get(), true);
+  const int id = nextJointId++;
+  joints.push_back({id, &a, &b, std::move(constraint)});
   return id;
 }
 
 void PhysicsWorld::RemoveJoint(int id) {
-  auto it = std::find_if(joints_.begin(), joints_.end(), [id](const Joint& j) { return j.id == id; });
-  if (it == joints_.end()) return;
-  dynamics_->removeConstraint(it->constraint.get());
-  joints_.erase(it);
+  auto it = std::find_if(joints.begin(), joints.end(), [id](const Joint& j) { return j.id == id; });
+  if (it == joints.end()) return;
+  dynamics->removeConstraint(it->constraint.get());
+  joints.erase(it);
 }
 
 void PhysicsWorld::RemoveJointsOf(Rigidbody& rb) {
-  for (size_t i = joints_.size(); i-- > 0;) {
-    if (joints_[i].a != &rb && joints_[i].b != &rb) continue;
-    dynamics_->removeConstraint(joints_[i].constraint.get());
-    joints_.erase(joints_.begin() + static_cast<std::ptrdiff_t>(i));
+  for (size_t i = joints.size(); i-- > 0;) {
+    if (joints[i].a != &rb && joints[i].b != &rb) continue;
+    dynamics->removeConstraint(joints[i].constraint.get());
+    joints.erase(joints.begin() + static_cast<std::ptrdiff_t>(i));
   }
 }
 
@@ -535,39 +535,39 @@ void PhysicsWorld::RemoveJointsOf(Rigidbody& rb) {
 
 void PhysicsWorld::Step(float dt) {
   if (dt <= 0) return;
-  ++step_;
+  ++step;
   DetectChanges();
   Flush();
   SyncBeforeStep();
   ApplyDrag(dt);
-  dynamics_->stepSimulation(dt, 0, dt);
+  dynamics->stepSimulation(dt, 0, dt);
   WriteBack();
   SyncTriggers();
-  triggers_->Update(colliders_);
+  triggers_->Update(colliders);
 }
 
 void PhysicsWorld::DetectChanges() {
-  for (Collider* c : colliders_) {
-    if (c->dirty_) continue;
+  for (Collider* c : colliders) {
+    if (c->dirty) continue;
     core::GameObject& object = c->gameObject();
     // A new parent may mean another body (or none).
-    if (object.parent() != c->placedParent_) {
+    if (object.parent() != c->placedParent) {
       MarkDirty(*c);
       continue;
     }
     if (!c->object_ || c->isTrigger_) continue;  // triggers are read after the step
-    if (object.transform().localToWorldMatrix() == c->placedMatrix_) continue;
-    if (!SameScale(glm::abs(object.transform().lossyScale()), c->placedScale_)) {
+    if (object.transform().localToWorldMatrix() == c->placedMatrix) continue;
+    if (!SameScale(glm::abs(object.transform().lossyScale()), c->placedScale)) {
       MarkDirty(*c);
     } else {
       UpdateStandalonePose(*c);
-      if (!c->mover_) MakeMover(*c);
+      if (!c->mover) MakeMover(*c);
     }
   }
   for (Rigidbody* rb : bodies_) {
-    if (!rb->body_ || !rb->isKinematic_ || rb->dirty_) continue;
-    if (SameScale(glm::abs(rb->transform().lossyScale()), rb->placedScale_)) continue;
-    for (Collider* c : rb->colliders_) MarkDirty(*c);
+    if (!rb->body_ || !rb->isKinematic_ || rb->dirty) continue;
+    if (SameScale(glm::abs(rb->transform().lossyScale()), rb->placedScale)) continue;
+    for (Collider* c : rb->colliders) MarkDirty(*c);
     MarkDirty(*rb);
   }
 }
@@ -579,9 +579,9 @@ void PhysicsWorld::SyncBeforeStep() {
     core::Transform& t = rb->transform();
     const glm::vec3 position = t.position();
     const glm::quat rotation = t.rotation();
-    if (!rb->isKinematic_ && !Moved(position, rotation, rb->lastPosition_, rb->lastRotation_)) continue;
+    if (!rb->isKinematic_ && !Moved(position, rotation, rb->lastPosition, rb->lastRotation)) continue;
     const btTransform target =
-        ToBt(position, rotation) * btTransform(btQuaternion::getIdentity(), ToBt(rb->centerOfMass_));
+        ToBt(position, rotation) * btTransform(btQuaternion::getIdentity(), ToBt(rb->centerOfMass));
     if (rb->isKinematic_) {
       // Bullet derives the kinematic velocity from the previous pose to this one.
       const bool jump = (target.getOrigin() - body->getWorldTransform().getOrigin()).length() > kTeleportDistance;
@@ -592,8 +592,8 @@ void PhysicsWorld::SyncBeforeStep() {
       body->setWorldTransform(target);
       body->setInterpolationWorldTransform(target);
       body->activate(true);
-      rb->lastPosition_ = position;
-      rb->lastRotation_ = rotation;
+      rb->lastPosition = position;
+      rb->lastRotation = rotation;
     }
   }
 }
@@ -608,38 +608,38 @@ void PhysicsWorld::ApplyDrag(float dt) {
 }
 
 void PhysicsWorld::WriteBack() {
-  writeOrder_.clear();
+  writeOrder.clear();
   for (Rigidbody* rb : bodies_) {
     if (!rb->body_ || rb->isKinematic_ || !rb->body_->isActive()) continue;
     int depth = 0;
     for (core::GameObject* o = rb->gameObject().parent(); o; o = o->parent()) ++depth;
-    writeOrder_.emplace_back(depth, rb);
+    writeOrder.emplace_back(depth, rb);
   }
   // Parents first: writing a parent moves its children, which are then written over.
-  std::sort(writeOrder_.begin(), writeOrder_.end(),
+  std::sort(writeOrder.begin(), writeOrder.end(),
             [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (auto& [depth, rb] : writeOrder_) {
+  for (auto& [depth, rb] : writeOrder) {
     btRigidBody& body = *rb->body_;
     const btTransform pose =
-        body.getWorldTransform() * btTransform(btQuaternion::getIdentity(), -ToBt(rb->centerOfMass_));
-    rb->lastPosition_ = ToGlm(pose.getOrigin());
-    rb->lastRotation_ = glm::normalize(ToGlm(pose.getRotation()));
-    rb->transform().SetPositionAndRotation(rb->lastPosition_, rb->lastRotation_);
+        body.getWorldTransform() * btTransform(btQuaternion::getIdentity(), -ToBt(rb->centerOfMass));
+    rb->lastPosition = ToGlm(pose.getOrigin());
+    rb->lastRotation = glm::normalize(ToGlm(pose.getRotation()));
+    rb->transform().SetPositionAndRotation(rb->lastPosition, rb->lastRotation);
     // Bullet refreshes bounds before integrating; queries after the step need the new ones.
-    dynamics_->updateSingleAabb(&body);
+    dynamics->updateSingleAabb(&body);
   }
 }
 
 void PhysicsWorld::SyncTriggers() {
-  for (Collider* c : colliders_) {
+  for (Collider* c : colliders) {
     if (!c->object_ || !c->isTrigger_) continue;
     core::Transform& t = c->transform();
-    if (t.localToWorldMatrix() == c->placedMatrix_) continue;
-    if (!SameScale(glm::abs(t.lossyScale()), c->placedScale_))
+    if (t.localToWorldMatrix() == c->placedMatrix) continue;
+    if (!SameScale(glm::abs(t.lossyScale()), c->placedScale))
       Place(*c);
     else
       UpdateStandalonePose(*c);
-    c->mover_ = true;
+    c->mover = true;
   }
 }
 
@@ -648,7 +648,7 @@ void PhysicsWorld::SyncTriggers() {
 void PhysicsWorld::CollectOverlaps(btCollisionObject& probe, btCollisionObject& candidate,
                                    std::vector<Collider*>& out) {
   ContactCollector collector(probe, out);
-  dynamics_->contactPairTest(&probe, &candidate, collector);
+  dynamics->contactPairTest(&probe, &candidate, collector);
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, uint32_t layerMask,
@@ -669,9 +669,9 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& center, floa
       if (c->isTrigger_ && !includeTriggers) continue;
       if (!((layerMask >> (c->gameObject().layer & 31)) & 1u)) continue;
     }
-    scratch_.clear();
-    CollectOverlaps(probe, *o, scratch_);
-    for (Collider* c : scratch_) {
+    scratch.clear();
+    CollectOverlaps(probe, *o, scratch);
+    for (Collider* c : scratch) {
       if (!((layerMask >> (c->gameObject().layer & 31)) & 1u)) continue;
       if (std::find(result.begin(), result.end(), c) == result.end()) result.push_back(c);
     }
@@ -717,7 +717,7 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
   const glm::vec3 unit = direction / length;
   const btVector3 from = ToBt(origin), to = ToBt(origin + unit * distance);
   RayCallback callback(from, to, layerMask, includeTriggers);
-  dynamics_->rayTest(from, to, callback);
+  dynamics->rayTest(from, to, callback);
   if (!callback.hasHit() || !callback.hit) return false;
   hit.collider = callback.hit;
   hit.point = ToGlm(callback.m_hitPointWorld);

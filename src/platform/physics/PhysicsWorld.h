@@ -77,7 +77,7 @@ class PhysicsWorld {
   // Applies pending registrations and shape changes now (queries and steps do it themselves).
   void Flush();
 
-  size_t colliderCount() const { return colliders_.size(); }
+  size_t colliderCount() const { return colliders.size(); }
   size_t bodyCount() const { return bodies_.size(); }
 
  private:
@@ -125,28 +125,28 @@ class PhysicsWorld {
   void CollectOverlaps(btCollisionObject& probe, btCollisionObject& candidate, std::vector<Collider*>& out);
 
   core::World* world_ = nullptr;
-  int hookId_ = 0;
+  int hookId = 0;
   glm::vec3 gravity_{0.f, -9.81f, 0.f};
-  uint32_t layerMasks_[32];
+  uint32_t layerMasks[32];
 
   std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
-  std::unique_ptr<btCollisionDispatcher> dispatcher_;
+  std::unique_ptr<btCollisionDispatcher> dispatcher;
   std::unique_ptr<btBroadphaseInterface> broadphase_;
-  std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
-  std::unique_ptr<btOverlapFilterCallback> filter_;
-  std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
+  std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
+  std::unique_ptr<btOverlapFilterCallback> filter;
+  std::unique_ptr<btDiscreteDynamicsWorld> dynamics;
   std::unique_ptr<TriggerTracker> triggers_;
-  uint64_t step_ = 0;  // physics steps run so far
+  uint64_t step = 0;  // physics steps run so far
 
-  std::vector<Collider*> colliders_;
+  std::vector<Collider*> colliders;
   std::vector<Rigidbody*> bodies_;
-  std::vector<Collider*> dirtyColliders_;
-  std::vector<Rigidbody*> dirtyBodies_;
-  std::vector<Joint> joints_;
-  int nextJointId_ = 1;
-  uint32_t nextColliderId_ = 1;
-  std::vector<std::pair<int, Rigidbody*>> writeOrder_;  // scratch for WriteBack
-  std::vector<Collider*> scratch_;
+  std::vector<Collider*> dirtyColliders;
+  std::vector<Rigidbody*> dirtyBodies;
+  std::vector<Joint> joints;
+  int nextJointId = 1;
+  uint32_t nextColliderId = 1;
+  std::vector<std::pair<int, Rigidbody*>> writeOrder;  // scratch for WriteBack
+  std::vector<Collider*> scratch;
 };
 
 }  // namespace platform::physics

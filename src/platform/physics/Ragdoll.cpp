@@ -21,8 +21,8 @@ int Ragdoll::Group() {
 }
 
 const std::vector<core::WeakRef<Rigidbody>>& Ragdoll::Parts() {
-  if (seen_ != parts) {
-    seen_ = parts;
+  if (seen != parts) {
+    seen = parts;
     refs_.assign(parts.begin(), parts.end());
   }
   return refs_;
@@ -42,9 +42,9 @@ void Ragdoll::Visit(content::FieldVisitor& v) {
 void Ragdoll::Awake() {
   if (parts.empty()) CollectParts();
   const int group = Group();
-  if (auto* own = gameObject().GetComponent<Rigidbody>()) own->ignoreGroup_ = group;
+  if (auto* own = gameObject().GetComponent<Rigidbody>()) own->ignoreGroup = group;
   for (auto& ref : Parts())
-    if (Rigidbody* part = ref.Get()) part->ignoreGroup_ = group;
+    if (Rigidbody* part = ref.Get()) part->ignoreGroup = group;
   active_ = true;  // so that the call below applies the alive state in full
   SetRagdollActive(false);
 }
@@ -62,10 +62,10 @@ void Ragdoll::SetPartColliders(bool enabled) {
 void Ragdoll::SetRagdollActive(bool active) {
   if (active) {
     if (!active_) {
-      restPoses_.clear();
+      restPoses.clear();
       for (auto& ref : Parts())
         if (Rigidbody* part = ref.Get())
-          restPoses_.push_back(
+          restPoses.push_back(
               {part, part->transform().localPosition(), part->transform().localRotation()});
     }
     active_ = true;
@@ -86,14 +86,14 @@ void Ragdoll::SetRagdollActive(bool active) {
     part->SetAngularVelocity(glm::vec3(0.f));
     part->SetKinematic(true);
   }
-  for (const RestPose& rest : restPoses_) {
+  for (const RestPose& rest : restPoses) {
     Rigidbody* part = rest.part.Get();
     if (!part) continue;
     part->transform().SetLocalPosition(rest.localPosition);
     part->transform().SetLocalRotation(rest.localRotation);
     if (part->physics_) part->physics_->Snap(*part);
   }
-  restPoses_.clear();
+  restPoses.clear();
   if (partCollidersOnlyWhenActive) SetPartColliders(false);
 }
 
@@ -109,18 +109,18 @@ void Ragdoll::BuildJoints() {
     // Join each part to the nearest part above it; the topmost part hangs free.
     for (core::GameObject* o = part->gameObject().parent(); o && o != &gameObject(); o = o->parent()) {
       auto* above = o->GetComponent<Rigidbody>();
-      if (!above || std::find(seen_.begin(), seen_.end(), above) == seen_.end()) continue;
-      if (const int id = physics->AddJoint(*part, *above, part->transform().position())) joints_.push_back(id);
+      if (!above || std::find(seen.begin(), seen.end(), above) == seen.end()) continue;
+      if (const int id = physics->AddJoint(*part, *above, part->transform().position())) joints.push_back(id);
       break;
     }
   }
 }
 
 void Ragdoll::RemoveJoints() {
-  if (joints_.empty()) return;
+  if (joints.empty()) return;
   if (auto* physics = world().Facility<PhysicsWorld>())
-    for (int id : joints_) physics->RemoveJoint(id);
-  joints_.clear();
+    for (int id : joints) physics->RemoveJoint(id);
+  joints.clear();
 }
 
 void Ragdoll::AddExplosionForce(float force, const glm::vec3& position, float radius, float upwardsModifier,

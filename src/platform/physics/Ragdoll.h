@@ -54,9 +54,9 @@ class Ragdoll : public core::Component {
 
   bool active_ = false;
   int group_ = 0;
-  std::vector<int> joints_;
-  std::vector<RestPose> restPoses_;
-  std::vector<Rigidbody*> seen_;  // the parts list that refs_ was made from
+  std::vector<int> joints;
+  std::vector<RestPose> restPoses;
+  std::vector<Rigidbody*> seen;  // the parts list that refs_ was made from
   std::vector<core::WeakRef<Rigidbody>> refs_;
 };
 

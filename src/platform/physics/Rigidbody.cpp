@@ -145,7 +145,7 @@ void Rigidbody::MoveRotation(const glm::quat& rotation) {
 
 glm::vec3 Rigidbody::worldCenterOfMass() const {
   if (body_) return ToGlm(body_->getWorldTransform().getOrigin());
-  return transform().position() + transform().rotation() * centerOfMass_;
+  return transform().position() + transform().rotation() * centerOfMass;
 }
 
 bool Rigidbody::IsSleeping() const { return body_ && body_->getActivationState() == ISLAND_SLEEPING; }

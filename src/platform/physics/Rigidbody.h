@@ -113,14 +113,14 @@ class Rigidbody : public core::Component {
   PhysicsWorld* physics_ = nullptr;
   std::unique_ptr<btCompoundShape> compound_;
   std::unique_ptr<btRigidBody> body_;
-  std::vector<Collider*> colliders_;  // solid colliders making up the compound
-  glm::vec3 centerOfMass_{0.f};        // in the object's frame (unscaled)
-  glm::vec3 lastPosition_{0.f};        // pose last written to / read from the transform
-  glm::quat lastRotation_{1.f, 0.f, 0.f, 0.f};
-  glm::vec3 placedScale_{1.f};
-  int ignoreGroup_ = 0;  // bodies sharing a non-zero group never touch (ragdoll parts)
-  int slot_ = -1;
-  bool dirty_ = false;
+  std::vector<Collider*> colliders;  // solid colliders making up the compound
+  glm::vec3 centerOfMass{0.f};        // in the object's frame (unscaled)
+  glm::vec3 lastPosition{0.f};        // pose last written to / read from the transform
+  glm::quat lastRotation{1.f, 0.f, 0.f, 0.f};
+  glm::vec3 placedScale{1.f};
+  int ignoreGroup = 0;  // bodies sharing a non-zero group never touch (ragdoll parts)
+  int slot = -1;
+  bool dirty = false;
 };
 
 }  // namespace platform::physics

@@ -28,7 +28,7 @@ TriggerTracker::Handle<T>::Handle(T* p) : ptr(p) {
   if (p) life = p->LifeToken();
 }
 
-Rigidbody* TriggerTracker::BodyOf(const Collider& c) { return c.body_ ? c.body_ : c.ownerBody_; }
+Rigidbody* TriggerTracker::BodyOf(const Collider& c) { return c.body_ ? c.body_ : c.ownerBody; }
 
 core::GameObject* TriggerTracker::OwnerObject(const Collider& c) {
   Rigidbody* rb = BodyOf(c);
@@ -42,7 +42,7 @@ bool TriggerTracker::Allowed(const Collider& trigger, const Collider& other) con
   // Parts of one body do not trigger each other.
   if (a && a == b) return false;
   // Two pieces of fixed geometry never meet.
-  return a || b || trigger.mover_ || other.mover_;
+  return a || b || trigger.mover || other.mover;
 }
 
 uint64_t TriggerTracker::PairKey(const Collider& a, const Collider& b) {
@@ -55,7 +55,7 @@ void TriggerTracker::Mark(Collider& a, Collider& b) {
   Collider& lo = a.id_ < b.id_ ? a : b;
   Collider& hi = a.id_ < b.id_ ? b : a;
   const uint64_t key = PairKey(a, b);
-  auto [it, inserted] = pairs_.try_emplace(key);
+  auto [it, inserted] = pairs.try_emplace(key);
   if (inserted) {
     it->second.a = Handle<Collider>(&lo);
     it->second.b = Handle<Collider>(&hi);
@@ -83,13 +83,13 @@ void TriggerTracker::Update(const std::vector<Collider*>& colliders) {
         if (!Allowed(*trigger, *other)) continue;
         // Body-less pieces that have both stayed put since the last step overlap exactly as
         // they did then: keep the pair as it is without testing it again.
-        if (!trigger->ownerBody_ && !other->ownerBody_ && trigger->movedStep_ < physics_.step_ &&
-            other->movedStep_ < physics_.step_) {
-          if (pairs_.count(PairKey(*trigger, *other))) Mark(*trigger, *other);
+        if (!trigger->ownerBody && !other->ownerBody && trigger->movedStep < physics_.step &&
+            other->movedStep < physics_.step) {
+          if (pairs.count(PairKey(*trigger, *other))) Mark(*trigger, *other);
           continue;
         }
       } else if (o->getUserIndex() == KindBody) {
-        if (static_cast<Rigidbody*>(o->getUserPointer()) == trigger->ownerBody_) continue;
+        if (static_cast<Rigidbody*>(o->getUserPointer()) == trigger->ownerBody) continue;
       } else {
         continue;
       }
@@ -102,11 +102,11 @@ void TriggerTracker::Update(const std::vector<Collider*>& colliders) {
 
   exits_.clear();
   events_.clear();
-  for (auto it = pairs_.begin(); it != pairs_.end();) {
+  for (auto it = pairs.begin(); it != pairs.end();) {
     Pair& p = it->second;
     if (p.stamp != stamp_) {
       exits_.push_back({Kind::Exit, it->first, p.a, p.b});
-      it = pairs_.erase(it);
+      it = pairs.erase(it);
       continue;
     }
     if (!p.entered) {
@@ -131,8 +131,8 @@ void TriggerTracker::Update(const std::vector<Collider*>& colliders) {
     Collider* b = e.b.Get();
     if (!a || !b) continue;
     // Ended meanwhile (one side removed, which sent its exit then).
-    auto it = pairs_.find(e.key);
-    if (it == pairs_.end() || it->second.stamp != stamp_) continue;
+    auto it = pairs.find(e.key);
+    if (it == pairs.end() || it->second.stamp != stamp_) continue;
     core::GameObject* aOwner = OwnerObject(*a);
     core::GameObject* bOwner = OwnerObject(*b);
     // Most pairs have nobody listening to their stay (a range over a floor): skip those.
@@ -149,14 +149,14 @@ void TriggerTracker::Update(const std::vector<Collider*>& colliders) {
 
 void TriggerTracker::ColliderRemoved(Collider& c, core::GameObject* owner, bool sendExits) {
   std::vector<Handle<Collider>> others;
-  for (auto it = pairs_.begin(); it != pairs_.end();) {
+  for (auto it = pairs.begin(); it != pairs.end();) {
     Pair& p = it->second;
     if (p.a.ptr != &c && p.b.ptr != &c) {
       ++it;
       continue;
     }
     if (p.entered) others.push_back(p.a.ptr == &c ? p.b : p.a);
-    it = pairs_.erase(it);
+    it = pairs.erase(it);
   }
   if (!sendExits) return;
   const Handle<Collider> self(&c);

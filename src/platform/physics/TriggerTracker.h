@@ -27,8 +27,8 @@ class TriggerTracker {
   // The collider has left the world: exit for each of its pairs, to the sides still active.
   // owner is the object of the body it belonged to, if any.
   void ColliderRemoved(Collider& c, core::GameObject* owner, bool sendExits);
-  void Clear() { pairs_.clear(); }
-  size_t pairCount() const { return pairs_.size(); }
+  void Clear() { pairs.clear(); }
+  size_t pairCount() const { return pairs.size(); }
   // The collider on the far side of the trigger call being made, or null.
   Collider* currentOther() const { return currentOther_ ? currentOther_->Get() : nullptr; }
 
@@ -65,7 +65,7 @@ class TriggerTracker {
   static core::GameObject* OwnerObject(const Collider& c);
 
   PhysicsWorld& physics_;
-  std::unordered_map<uint64_t, Pair> pairs_;
+  std::unordered_map<uint64_t, Pair> pairs;
   uint32_t stamp_ = 0;
   std::vector<Event> exits_, events_;
   std::vector<Collider*> found_;

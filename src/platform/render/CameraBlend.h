@@ -12,7 +12,7 @@ class CameraBlend {
   // A duration of 0 or less makes the next Evaluate land on the target at once.
   void Start(const CameraPose& from, float duration);
   void Advance(float deltaTime);
-  bool IsActive() const { return duration_ > 0.f && elapsed_ < duration_; }
+  bool IsActive() const { return duration_ > 0.f && elapsed < duration_; }
   // Linear progress 0..1 (1 when no blend runs).
   float Progress() const;
   CameraPose Evaluate(const CameraPose& target) const;
@@ -20,7 +20,7 @@ class CameraBlend {
  private:
   CameraPose from_;
   float duration_ = 0.f;
-  float elapsed_ = 0.f;
+  float elapsed = 0.f;
 };
 
 }  // namespace platform::render

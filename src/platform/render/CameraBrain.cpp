@@ -19,7 +19,7 @@ void CameraBrain::Visit(content::FieldVisitor& v) {
 void CameraBrain::OnEnable() {
   world().SetFacility<CameraBrain>(this);
   // Rigs enabled before the brain could not announce themselves.
-  rigs_.clear();
+  rigs.clear();
   ForEachActiveObject(world(), [&](core::GameObject& o) {
     for (const auto& c : o.components())
       if (auto* rig = dynamic_cast<CameraRig*>(c.get()); rig && rig->isActiveAndEnabled()) Register(*rig);
@@ -28,23 +28,23 @@ void CameraBrain::OnEnable() {
 
 void CameraBrain::OnDisable() {
   if (world().Facility<CameraBrain>() == this) world().SetFacility<CameraBrain>(nullptr);
-  rigs_.clear();
+  rigs.clear();
 }
 
 void CameraBrain::Register(CameraRig& rig) {
-  for (auto& r : rigs_)
+  for (auto& r : rigs)
     if (r.Get() == &rig) return;
-  rigs_.emplace_back(&rig);
+  rigs.emplace_back(&rig);
 }
 
 void CameraBrain::Unregister(CameraRig& rig) {
-  rigs_.erase(std::remove_if(rigs_.begin(), rigs_.end(), [&](auto& r) { return !r.Get() || r.Get() == &rig; }),
-              rigs_.end());
+  rigs.erase(std::remove_if(rigs.begin(), rigs.end(), [&](auto& r) { return !r.Get() || r.Get() == &rig; }),
+              rigs.end());
 }
 
 CameraRig* CameraBrain::Choose() {
   CameraRig* best = nullptr;
-  for (auto& ref : rigs_) {
+  for (auto& ref : rigs) {
     CameraRig* rig = ref.Get();
     if (!rig || !rig->isActiveAndEnabled()) continue;
     if (!best || rig->priority > best->priority ||
@@ -59,7 +59,7 @@ void CameraBrain::LateUpdate() {
 }
 
 void CameraBrain::UpdateCamera(float deltaTime) {
-  for (auto& ref : rigs_)
+  for (auto& ref : rigs)
     if (CameraRig* rig = ref.Get(); rig && rig->isActiveAndEnabled()) rig->UpdateRig(deltaTime);
 
   CameraRig* best = Choose();
@@ -72,15 +72,15 @@ void CameraBrain::UpdateCamera(float deltaTime) {
   if (best != active_.Get()) {
     const CameraPose current{t.position(), t.rotation(), camera ? camera->fieldOfView : best->fieldOfView};
     // The very first shot is a cut: there is no earlier view to blend from.
-    blend_.Start(current, everPlaced_ ? (best->blendTime >= 0.f ? best->blendTime : defaultBlendTime) : 0.f);
+    blend.Start(current, everPlaced ? (best->blendTime >= 0.f ? best->blendTime : defaultBlendTime) : 0.f);
     active_ = best;
   } else {
-    blend_.Advance(deltaTime);
+    blend.Advance(deltaTime);
   }
-  const CameraPose pose = blend_.Evaluate(best->Pose());
+  const CameraPose pose = blend.Evaluate(best->Pose());
   t.SetPositionAndRotation(pose.position, pose.rotation);
   if (camera) camera->fieldOfView = pose.fieldOfView;
-  everPlaced_ = true;
+  everPlaced = true;
 }
 
 }  // namespace platform::render

@@ -30,17 +30,17 @@ class CameraBrain : public core::Component {
 
   // The rig the camera is on or blending to; null when no rig is active.
   CameraRig* activeRig() const { return active_.Get(); }
-  bool IsBlending() const { return blend_.IsActive(); }
+  bool IsBlending() const { return blend.IsActive(); }
   // Runs the choice and the move now (tests, or a cut that must land before rendering).
   void UpdateCamera(float deltaTime);
 
  private:
   CameraRig* Choose();
 
-  std::vector<core::WeakRef<CameraRig>> rigs_;
+  std::vector<core::WeakRef<CameraRig>> rigs;
   core::WeakRef<CameraRig> active_;
-  CameraBlend blend_;
-  bool everPlaced_ = false;
+  CameraBlend blend;
+  bool everPlaced = false;
 };
 
 }  // namespace platform::render

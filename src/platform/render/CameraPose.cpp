@@ -24,14 +24,14 @@ float EaseInOut(float t) {
 void CameraBlend::Start(const CameraPose& from, float duration) {
   from_ = from;
   duration_ = duration;
-  elapsed_ = 0.f;
+  elapsed = 0.f;
 }
 
 void CameraBlend::Advance(float deltaTime) {
-  if (IsActive()) elapsed_ = std::min(duration_, elapsed_ + std::max(0.f, deltaTime));
+  if (IsActive()) elapsed = std::min(duration_, elapsed + std::max(0.f, deltaTime));
 }
 
-float CameraBlend::Progress() const { return duration_ > 0.f ? std::min(1.f, elapsed_ / duration_) : 1.f; }
+float CameraBlend::Progress() const { return duration_ > 0.f ? std::min(1.f, elapsed / duration_) : 1.f; }
 
 CameraPose CameraBlend::Evaluate(const CameraPose& target) const {
   return IsActive() ? CameraPose::Blend(from_, target, EaseInOut(Progress())) : target;

@@ -30,7 +30,7 @@ void CameraRig::Visit(content::FieldVisitor& v) {
 
 void CameraRig::OnEnable() {
   activationStamp_ = nextActivationStamp++;
-  snap_ = true;
+  snap = true;
   if (auto* brain = world().Facility<CameraBrain>()) brain->Register(*this);
 }
 
@@ -51,18 +51,18 @@ core::GameObject* CameraRig::Resolve(core::GameObject* raw, core::GameObject*& s
 
 void CameraRig::UpdateRig(float deltaTime) {
   core::Transform& t = transform();
-  if (core::GameObject* target = Resolve(follow, followSeen_, followRef_)) {
+  if (core::GameObject* target = Resolve(follow, followSeen, followRef)) {
     const glm::vec3 desired = target->transform().position() + followOffset;
-    const float k = snap_ ? 1.f : DampFactor(positionDamping, deltaTime);
+    const float k = snap ? 1.f : DampFactor(positionDamping, deltaTime);
     t.SetPosition(glm::mix(t.position(), desired, k));
   }
-  if (core::GameObject* target = Resolve(lookAt, lookAtSeen_, lookAtRef_)) {
+  if (core::GameObject* target = Resolve(lookAt, lookAtSeen, lookAtRef)) {
     const glm::quat before = t.rotation();
     t.LookAt(target->transform().position() + lookAtOffset);
-    const float k = snap_ ? 1.f : DampFactor(rotationDamping, deltaTime);
+    const float k = snap ? 1.f : DampFactor(rotationDamping, deltaTime);
     if (k < 1.f) t.SetRotation(glm::slerp(before, t.rotation(), k));
   }
-  snap_ = false;
+  snap = false;
 }
 
 CameraPose CameraRig::Pose() const {

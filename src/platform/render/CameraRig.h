@@ -42,11 +42,11 @@ class CameraRig : public core::Component {
  private:
   core::GameObject* Resolve(core::GameObject* raw, core::GameObject*& seen, core::WeakRef<core::GameObject>& ref);
 
-  core::WeakRef<core::GameObject> followRef_, lookAtRef_;
-  core::GameObject* followSeen_ = nullptr;
-  core::GameObject* lookAtSeen_ = nullptr;
+  core::WeakRef<core::GameObject> followRef, lookAtRef;
+  core::GameObject* followSeen = nullptr;
+  core::GameObject* lookAtSeen = nullptr;
   long activationStamp_ = 0;
-  bool snap_ = true;
+  bool snap = true;
 };
 
 }  // namespace platform::render

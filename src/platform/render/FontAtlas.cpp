@@ -47,7 +47,7 @@ struct FontAtlas::Face {
 FontAtlas::FontAtlas() = default;
 
 FontAtlas::~FontAtlas() {
-  for (Face* f : faces_) delete f;
+  for (Face* f : faces) delete f;
 }
 
 bool FontAtlas::LoadDefault() {
@@ -74,8 +74,8 @@ bool FontAtlas::Load(const std::string& regularPath, const std::string& boldPath
       ok = false;
       break;
     }
-    delete faces_[static_cast<size_t>(f)];
-    Face* face = faces_[static_cast<size_t>(f)] = new Face();
+    delete faces[static_cast<size_t>(f)];
+    Face* face = faces[static_cast<size_t>(f)] = new Face();
     int extra[ExtraCount];
     for (int i = 0; i < ExtraCount; ++i) extra[i] = static_cast<int>(ExtraCodepoints[i]);
     stbtt_pack_range ranges[3] = {};
@@ -124,14 +124,14 @@ int FontAtlas::GlyphIndex(uint32_t cp) const {
 }
 
 float FontAtlas::LineHeight(FontStyle style, float pixelHeight) const {
-  const Face* f = faces_[static_cast<size_t>(style)];
+  const Face* f = faces[static_cast<size_t>(style)];
   if (!f) return pixelHeight;
   return (f->ascent - f->descent + f->lineGap) * pixelHeight / BakePixelHeight;
 }
 
 glm::vec2 FontAtlas::Layout(FontStyle style, std::string_view text, glm::vec2 topLeft, float pixelHeight,
                             const std::function<void(const GlyphQuad&)>& emit) const {
-  const Face* f = faces_[static_cast<size_t>(style)];
+  const Face* f = faces[static_cast<size_t>(style)];
   if (!f || !loaded_) return {0, 0};
   const float s = pixelHeight / BakePixelHeight;
   const float line = LineHeight(style, pixelHeight);

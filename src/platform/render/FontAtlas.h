@@ -58,7 +58,7 @@ class FontAtlas {
   int GlyphIndex(uint32_t codepoint) const;
 
   std::vector<uint8_t> pixels_;
-  std::array<Face*, 2> faces_{};
+  std::array<Face*, 2> faces{};
   glm::vec2 solidUv_{0.f};
   Rect discUv_;
   bool loaded_ = false;

@@ -6,8 +6,8 @@
 namespace platform::render {
 
 double FrameStats::Median() const {
-  if (samples_.empty()) return 0;
-  std::vector<double> s = samples_;
+  if (samples.empty()) return 0;
+  std::vector<double> s = samples;
   const size_t mid = s.size() / 2;
   std::nth_element(s.begin(), s.begin() + static_cast<long>(mid), s.end());
   if (s.size() % 2 == 1) return s[mid];
@@ -17,8 +17,8 @@ double FrameStats::Median() const {
 }
 
 double FrameStats::Percentile(double p) const {
-  if (samples_.empty()) return 0;
-  std::vector<double> s = samples_;
+  if (samples.empty()) return 0;
+  std::vector<double> s = samples;
   std::sort(s.begin(), s.end());
   const double rank = std::ceil(std::clamp(p, 0.0, 100.0) / 100.0 * static_cast<double>(s.size()));
   const size_t index = rank < 1 ? 0 : static_cast<size_t>(rank) - 1;

@@ -9,9 +9,9 @@ namespace platform::render {
 
 class FrameStats {
  public:
-  void Record(double milliseconds) { samples_.push_back(milliseconds); }
-  void Clear() { samples_.clear(); }
-  size_t Count() const { return samples_.size(); }
+  void Record(double milliseconds) { samples.push_back(milliseconds); }
+  void Clear() { samples.clear(); }
+  size_t Count() const { return samples.size(); }
 
   // 0 when nothing was recorded.
   double Median() const;
@@ -20,7 +20,7 @@ class FrameStats {
   double P99() const { return Percentile(99.0); }
 
  private:
-  std::vector<double> samples_;
+  std::vector<double> samples;
 };
 
 }  // namespace platform::render

@@ -36,35 +36,35 @@ GlRenderer::GlRenderer(Window& window, int shadowMapSize)
     : window_(window), shadowMapSize_(std::clamp(shadowMapSize, 256, 4096)) {}
 
 GlRenderer::~GlRenderer() {
-  for (Mesh& m : meshes_) {
+  for (Mesh& m : meshes) {
     if (m.vao) glDeleteVertexArrays(1, &m.vao);
     if (m.vbo) glDeleteBuffers(1, &m.vbo);
     if (m.ibo) glDeleteBuffers(1, &m.ibo);
   }
-  for (Mesh& m : shadowMeshes_) {
+  for (Mesh& m : shadowMeshes) {
     if (m.vao) glDeleteVertexArrays(1, &m.vao);
     if (m.vbo) glDeleteBuffers(1, &m.vbo);
     if (m.ibo) glDeleteBuffers(1, &m.ibo);
   }
-  if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
-  if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
-  if (shadowTexture_) glDeleteTextures(1, &shadowTexture_);
-  if (atlasTexture_) glDeleteTextures(1, &atlasTexture_);
-  if (overlayVao_) glDeleteVertexArrays(1, &overlayVao_);
-  if (overlayVbo_) glDeleteBuffers(1, &overlayVbo_);
+  if (instanceVbo) glDeleteBuffers(1, &instanceVbo);
+  if (shadowFbo) glDeleteFramebuffers(1, &shadowFbo);
+  if (shadowTexture) glDeleteTextures(1, &shadowTexture);
+  if (atlasTexture) glDeleteTextures(1, &atlasTexture);
+  if (overlayVao) glDeleteVertexArrays(1, &overlayVao);
+  if (overlayVbo) glDeleteBuffers(1, &overlayVbo);
 }
 
 bool GlRenderer::Init() {
-  if (!meshProgram_.Build("mesh", shaders::MeshVertex, shaders::MeshFragment) ||
-      !depthProgram_.Build("depth", shaders::DepthVertex, shaders::DepthFragment) ||
-      !overlayProgram_.Build("overlay", shaders::OverlayVertex, shaders::OverlayFragment))
+  if (!meshProgram.Build("mesh", shaders::MeshVertex, shaders::MeshFragment) ||
+      !depthProgram.Build("depth", shaders::DepthVertex, shaders::DepthFragment) ||
+      !overlayProgram.Build("overlay", shaders::OverlayVertex, shaders::OverlayFragment))
     return false;
 
-  glGenBuffers(1, &instanceVbo_);
+  glGenBuffers(1, &instanceVbo);
 
   // Shadow map: a depth texture compared in the sampler, linear filtering gives 2x2 PCF.
-  glGenTextures(1, &shadowTexture_);
-  glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+  glGenTextures(1, &shadowTexture);
+  glBindTexture(GL_TEXTURE_2D, shadowTexture);
   glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, shadowMapSize_, shadowMapSize_);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -72,9 +72,9 @@ bool GlRenderer::Init() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-  glGenFramebuffers(1, &shadowFbo_);
-  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
+  glGenFramebuffers(1, &shadowFbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture, 0);
   const GLenum none = GL_NONE;
   glDrawBuffers(1, &none);
   glReadBuffer(GL_NONE);
@@ -87,8 +87,8 @@ bool GlRenderer::Init() {
 
   // The overlay atlas (fonts, solid block, soft disc).
   FontAtlas& atlas = font();
-  glGenTextures(1, &atlasTexture_);
-  glBindTexture(GL_TEXTURE_2D, atlasTexture_);
+  glGenTextures(1, &atlasTexture);
+  glBindTexture(GL_TEXTURE_2D, atlasTexture);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, FontAtlas::Size, FontAtlas::Size, 0, GL_RED, GL_UNSIGNED_BYTE,
                atlas.loaded() ? atlas.pixels().data() : nullptr);
@@ -97,10 +97,10 @@ bool GlRenderer::Init() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
-  glGenVertexArrays(1, &overlayVao_);
-  glGenBuffers(1, &overlayVbo_);
-  glBindVertexArray(overlayVao_);
-  glBindBuffer(GL_ARRAY_BUFFER, overlayVbo_);
+  glGenVertexArrays(1, &overlayVao);
+  glGenBuffers(1, &overlayVbo);
+  glBindVertexArray(overlayVao);
+  glBindBuffer(GL_ARRAY_BUFFER, overlayVbo);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(OverlayVertex),
                         reinterpret_cast<void*>(offsetof(OverlayVertex, position)));
@@ -112,10 +112,10 @@ bool GlRenderer::Init() {
                         reinterpret_cast<void*>(offsetof(OverlayVertex, color)));
   glBindVertexArray(0);
 
-  glUseProgram(meshProgram_.id());
-  glUniform1i(meshProgram_.Uniform("uShadowMap"), 0);
-  glUseProgram(overlayProgram_.id());
-  glUniform1i(overlayProgram_.Uniform("uAtlas"), 1);
+  glUseProgram(meshProgram.id());
+  glUniform1i(meshProgram.Uniform("uShadowMap"), 0);
+  glUseProgram(overlayProgram.id());
+  glUniform1i(overlayProgram.Uniform("uAtlas"), 1);
   glUseProgram(0);
   const GLenum error = glGetError();
   if (error != GL_NO_ERROR) {
@@ -126,7 +126,7 @@ bool GlRenderer::Init() {
 }
 
 GlRenderer::Mesh& GlRenderer::MeshFor(int slot, bool coarse) {
-  Mesh& m = (coarse ? shadowMeshes_ : meshes_)[static_cast<size_t>(slot)];
+  Mesh& m = (coarse ? shadowMeshes : meshes)[static_cast<size_t>(slot)];
   if (m.vao) return m;
   const PrimitiveMesh data = PrimitiveMesh::Build(slot, coarse);
   glGenVertexArrays(1, &m.vao);
@@ -156,7 +156,7 @@ GlRenderer::Mesh& GlRenderer::MeshFor(int slot, bool coarse) {
 
 void GlRenderer::BindInstances(size_t first) {
   // ES 3.0 has no base instance: point the per-instance attributes at the batch instead.
-  glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
   const size_t base = first * sizeof(MeshInstance);
   for (GLuint i = 0; i < 6; ++i)
     glVertexAttribPointer(InstanceAttribute + i, 4, GL_FLOAT, GL_FALSE, InstanceStride,
@@ -171,8 +171,8 @@ Camera* GlRenderer::PrepareFrame(core::World& world) {
 glm::ivec2 GlRenderer::ScreenSize() const { return window_.viewportSize(); }
 
 void GlRenderer::UploadInstances() {
-  upload_.clear();
-  batches_.clear();
+  upload.clear();
+  batches.clear();
   // Planes (grounds, floors) go last: what stands on them then hides most of their pixels
   // from the shader through the depth test.
   constexpr int plane = static_cast<int>(PrimitiveType::Plane);
@@ -180,24 +180,24 @@ void GlRenderer::UploadInstances() {
     const int slot = k < plane ? k : (k == PrimitiveMesh::SlotCount - 1 ? plane : k + 1);
     const auto& g = queue_.groups[static_cast<size_t>(slot)];
     if (g.instances.empty()) continue;
-    batches_.push_back({slot, upload_.size(), g.instances.size(), g.casters});
-    upload_.insert(upload_.end(), g.instances.begin(), g.instances.end());
+    batches.push_back({slot, upload.size(), g.instances.size(), g.casters});
+    upload.insert(upload.end(), g.instances.begin(), g.instances.end());
   }
-  transparentFirst_ = upload_.size();
-  for (const auto& t : queue_.transparent) upload_.push_back(t.instance);
-  if (upload_.empty()) return;
-  glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-  const size_t bytes = upload_.size() * sizeof(MeshInstance);
-  if (upload_.size() > instanceCapacity_) {
-    instanceCapacity_ = std::max(upload_.size() * 3 / 2, size_t(256));
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_ * sizeof(MeshInstance)), nullptr,
+  transparentFirst = upload.size();
+  for (const auto& t : queue_.transparent) upload.push_back(t.instance);
+  if (upload.empty()) return;
+  glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+  const size_t bytes = upload.size() * sizeof(MeshInstance);
+  if (upload.size() > instanceCapacity) {
+    instanceCapacity = std::max(upload.size() * 3 / 2, size_t(256));
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity * sizeof(MeshInstance)), nullptr,
                  GL_STREAM_DRAW);
   } else {
     // Orphan the old storage so the driver need not wait for last frame's draws.
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_ * sizeof(MeshInstance)), nullptr,
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity * sizeof(MeshInstance)), nullptr,
                  GL_STREAM_DRAW);
   }
-  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), upload_.data());
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), upload.data());
 }
 
 glm::mat4 GlRenderer::FitShadow(const Camera& camera, const glm::vec3& dir, float distance) const {
@@ -234,7 +234,7 @@ glm::mat4 GlRenderer::FitShadow(const Camera& camera, const glm::vec3& dir, floa
 }
 
 void GlRenderer::DrawShadowPass(const glm::mat4& lightViewProj) {
-  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
   glViewport(0, 0, shadowMapSize_, shadowMapSize_);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
@@ -246,9 +246,9 @@ void GlRenderer::DrawShadowPass(const glm::mat4& lightViewProj) {
   glCullFace(GL_FRONT);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 2.f);
-  glUseProgram(depthProgram_.id());
-  glUniformMatrix4fv(depthProgram_.Uniform("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProj));
-  for (const Batch& b : batches_) {
+  glUseProgram(depthProgram.id());
+  glUniformMatrix4fv(depthProgram.Uniform("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProj));
+  for (const Batch& b : batches) {
     if (b.casters == 0) continue;
     Mesh& m = MeshFor(b.slot, true);
     glBindVertexArray(m.vao);
@@ -264,16 +264,16 @@ void GlRenderer::DrawShadowPass(const glm::mat4& lightViewProj) {
 void GlRenderer::DrawOverlay(const OverlayBatch& batch, const glm::mat4& matrix, bool depthTest) {
   if (batch.empty()) return;
   const auto& v = batch.vertices();
-  glBindVertexArray(overlayVao_);
-  glBindBuffer(GL_ARRAY_BUFFER, overlayVbo_);
-  if (v.size() > overlayCapacity_) overlayCapacity_ = std::max(v.size() * 3 / 2, size_t(6 * 512));
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(overlayCapacity_ * sizeof(OverlayVertex)), nullptr,
+  glBindVertexArray(overlayVao);
+  glBindBuffer(GL_ARRAY_BUFFER, overlayVbo);
+  if (v.size() > overlayCapacity) overlayCapacity = std::max(v.size() * 3 / 2, size_t(6 * 512));
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(overlayCapacity * sizeof(OverlayVertex)), nullptr,
                GL_STREAM_DRAW);
   glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(v.size() * sizeof(OverlayVertex)), v.data());
-  glUseProgram(overlayProgram_.id());
-  glUniformMatrix4fv(overlayProgram_.Uniform("uMatrix"), 1, GL_FALSE, glm::value_ptr(matrix));
+  glUseProgram(overlayProgram.id());
+  glUniformMatrix4fv(overlayProgram.Uniform("uMatrix"), 1, GL_FALSE, glm::value_ptr(matrix));
   glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, atlasTexture_);
+  glBindTexture(GL_TEXTURE_2D, atlasTexture);
   if (depthTest)
     glEnable(GL_DEPTH_TEST);
   else
@@ -319,24 +319,24 @@ void GlRenderer::DrawFrame(core::World&) {
 
   if (camera) {
     const glm::mat4 viewProj = camera->ViewProjectionMatrix();
-    glUseProgram(meshProgram_.id());
-    glUniformMatrix4fv(meshProgram_.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
-    glUniformMatrix4fv(meshProgram_.Uniform("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProj));
+    glUseProgram(meshProgram.id());
+    glUniformMatrix4fv(meshProgram.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniformMatrix4fv(meshProgram.Uniform("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProj));
     const glm::vec3 toLight = light ? -light->direction() : glm::normalize(glm::vec3(0.3f, 1.f, -0.4f));
     const glm::vec3 lightColor = light ? light->color * light->intensity : glm::vec3(1.f);
-    glUniform3fv(meshProgram_.Uniform("uToLight"), 1, glm::value_ptr(toLight));
-    glUniform3fv(meshProgram_.Uniform("uLightColor"), 1, glm::value_ptr(lightColor));
-    glUniform1f(meshProgram_.Uniform("uShadowsOn"), shadows ? 1.f : 0.f);
-    glUniform1f(meshProgram_.Uniform("uShadowBias"), 0.0005f);
+    glUniform3fv(meshProgram.Uniform("uToLight"), 1, glm::value_ptr(toLight));
+    glUniform3fv(meshProgram.Uniform("uLightColor"), 1, glm::value_ptr(lightColor));
+    glUniform1f(meshProgram.Uniform("uShadowsOn"), shadows ? 1.f : 0.f);
+    glUniform1f(meshProgram.Uniform("uShadowBias"), 0.0005f);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     // Our projection is left-handed, which mirrors the winding on screen.
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
-    for (const Batch& b : batches_) {
+    for (const Batch& b : batches) {
       Mesh& m = MeshFor(b.slot);
       glBindVertexArray(m.vao);
       BindInstances(b.first);
@@ -349,7 +349,7 @@ void GlRenderer::DrawFrame(core::World&) {
       for (size_t i = 0; i < queue_.transparent.size(); ++i) {
         Mesh& m = MeshFor(queue_.transparent[i].slot);
         glBindVertexArray(m.vao);
-        BindInstances(transparentFirst_ + i);
+        BindInstances(transparentFirst + i);
         glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_SHORT, nullptr, 1);
       }
       glDepthMask(GL_TRUE);

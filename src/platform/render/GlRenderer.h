@@ -63,18 +63,18 @@ class GlRenderer : public Renderer {
 
   Window& window_;
   int shadowMapSize_;
-  GlProgram meshProgram_, depthProgram_, overlayProgram_;
-  std::array<Mesh, PrimitiveMesh::SlotCount> meshes_{}, shadowMeshes_{};
-  GLuint instanceVbo_ = 0;
-  size_t instanceCapacity_ = 0;
-  GLuint shadowTexture_ = 0, shadowFbo_ = 0;
-  GLuint atlasTexture_ = 0;
-  GLuint overlayVao_ = 0, overlayVbo_ = 0;
-  size_t overlayCapacity_ = 0;
+  GlProgram meshProgram, depthProgram, overlayProgram;
+  std::array<Mesh, PrimitiveMesh::SlotCount> meshes{}, shadowMeshes{};
+  GLuint instanceVbo = 0;
+  size_t instanceCapacity = 0;
+  GLuint shadowTexture = 0, shadowFbo = 0;
+  GLuint atlasTexture = 0;
+  GLuint overlayVao = 0, overlayVbo = 0;
+  size_t overlayCapacity = 0;
   RenderQueue queue_;
-  std::vector<MeshInstance> upload_;
-  std::vector<Batch> batches_;
-  size_t transparentFirst_ = 0;
+  std::vector<MeshInstance> upload;
+  std::vector<Batch> batches;
+  size_t transparentFirst = 0;
 };
 
 }  // namespace platform::render

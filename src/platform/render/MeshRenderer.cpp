@@ -28,7 +28,7 @@ void MeshRenderer::Visit(content::FieldVisitor& v) {
   // The primary part's fields sit flat on the component, so a one-shape model reads simply.
   primary.Visit(v);
   v.Field("parts", parts);
-  if (v.IsLoading()) built_ = false;
+  if (v.IsLoading()) built = false;
 }
 
 MeshRenderer::ResolvedPart MeshRenderer::Resolve(const MeshPart& part) const {
@@ -54,10 +54,10 @@ MeshRenderer::ResolvedPart MeshRenderer::Resolve(const MeshPart& part) const {
 }
 
 void MeshRenderer::Rebuild() {
-  built_ = true;
-  resolved_.clear();
-  resolved_.push_back(Resolve(primary));
-  for (const MeshPart& p : parts) resolved_.push_back(Resolve(p));
+  built = true;
+  resolved.clear();
+  resolved.push_back(Resolve(primary));
+  for (const MeshPart& p : parts) resolved.push_back(Resolve(p));
 }
 
 void MeshRenderer::SetShape(PrimitiveType type, const glm::vec3& size) {
@@ -73,12 +73,12 @@ void MeshRenderer::AddPart(const MeshPart& part) {
 
 const std::vector<MeshRenderer::ResolvedPart>& MeshRenderer::Parts() const {
   EnsureBuilt();
-  return resolved_;
+  return resolved;
 }
 
 void MeshRenderer::SetColor(const glm::vec4& color) {
   EnsureBuilt();
-  for (auto& p : resolved_) p.material.color = color;
+  for (auto& p : resolved) p.material.color = color;
 }
 
 void MeshRenderer::SetPartColor(int index, const glm::vec4& color) {
@@ -87,12 +87,12 @@ void MeshRenderer::SetPartColor(int index, const glm::vec4& color) {
     core::Log::Error("MeshRenderer -> No part with index: " + std::to_string(index));
     return;
   }
-  resolved_[static_cast<size_t>(index)].material.color = color;
+  resolved[static_cast<size_t>(index)].material.color = color;
 }
 
 void MeshRenderer::SetMaterial(const Material& material) {
   EnsureBuilt();
-  for (auto& p : resolved_) p.material = material;
+  for (auto& p : resolved) p.material = material;
 }
 
 bool MeshRenderer::SetMaterial(std::string_view name) {
@@ -110,7 +110,7 @@ bool MeshRenderer::SetMaterial(std::string_view name) {
 int MeshRenderer::ReplaceMaterial(std::string_view fromName, const Material& to) {
   EnsureBuilt();
   int changed = 0;
-  for (auto& p : resolved_)
+  for (auto& p : resolved)
     if (p.material.name.find(fromName) != std::string::npos) {
       p.material = to;
       ++changed;

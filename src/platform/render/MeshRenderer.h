@@ -57,11 +57,11 @@ class MeshRenderer : public core::Component {
   Bounds GetBounds() const;
 
  private:
-  void EnsureBuilt() const { if (!built_) const_cast<MeshRenderer*>(this)->Rebuild(); }
+  void EnsureBuilt() const { if (!built) const_cast<MeshRenderer*>(this)->Rebuild(); }
   ResolvedPart Resolve(const MeshPart& part) const;
 
-  std::vector<ResolvedPart> resolved_;
-  bool built_ = false;
+  std::vector<ResolvedPart> resolved;
+  bool built = false;
 };
 
 }  // namespace platform::render

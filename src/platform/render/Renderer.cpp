@@ -18,12 +18,12 @@ void Renderer::Install(core::World& world) {
   Uninstall();
   world_ = &world;
   world.SetFacility<Renderer>(this);
-  hookId_ = world.AddPhaseHook(core::World::Phase::Render, [this] { RenderFrame(*world_); });
+  hookId = world.AddPhaseHook(core::World::Phase::Render, [this] { RenderFrame(*world_); });
 }
 
 void Renderer::Uninstall() {
   if (!world_) return;
-  world_->RemovePhaseHook(hookId_);
+  world_->RemovePhaseHook(hookId);
   if (world_->Facility<Renderer>() == this) world_->SetFacility<Renderer>(nullptr);
   world_ = nullptr;
 }
@@ -38,28 +38,28 @@ void Renderer::RenderFrame(core::World& world) {
   }
   // Index loop on copies: a hook may add or remove hooks. Hooks only draw, so a renderer
   // that draws nothing skips them (their walks over the world are most of a headless frame).
-  for (size_t i = 0; Draws() && i < drawHooks_.size(); ++i) {
-    DrawHook hook = drawHooks_[i].second;
+  for (size_t i = 0; Draws() && i < drawHooks.size(); ++i) {
+    DrawHook hook = drawHooks[i].second;
     hook(*this);
   }
   DrawFrame(world);
-  screen_.Clear();
-  worldOverlay_.Clear();
+  screen.Clear();
+  worldOverlay.Clear();
 }
 
 int Renderer::AddDrawHook(DrawHook hook) {
-  drawHooks_.emplace_back(nextDrawHookId_, std::move(hook));
-  return nextDrawHookId_++;
+  drawHooks.emplace_back(nextDrawHookId, std::move(hook));
+  return nextDrawHookId++;
 }
 
 void Renderer::RemoveDrawHook(int id) {
-  std::erase_if(drawHooks_, [&](const auto& h) { return h.first == id; });
+  std::erase_if(drawHooks, [&](const auto& h) { return h.first == id; });
 }
 
 FontAtlas& Renderer::font() {
   if (!font_) font_ = std::make_unique<FontAtlas>();
-  if (!fontTried_) {
-    fontTried_ = true;
+  if (!fontTried) {
+    fontTried = true;
     font_->LoadDefault();
   }
   return *font_;
@@ -68,13 +68,13 @@ FontAtlas& Renderer::font() {
 void Renderer::DrawRect(const Rect& r, const glm::vec4& color) {
   if (!Draws()) return;
   const glm::vec2 uv = font().solidUv();
-  screen_.AddQuad({r.x, r.y, 0}, {r.x + r.width, r.y, 0}, {r.x + r.width, r.y + r.height, 0},
+  screen.AddQuad({r.x, r.y, 0}, {r.x + r.width, r.y, 0}, {r.x + r.width, r.y + r.height, 0},
                   {r.x, r.y + r.height, 0}, uv, uv, OverlayBatch::PackColor(color));
 }
 
 void Renderer::DrawSprite(const Rect& r, const Rect& uv, const glm::vec4& color) {
   if (!Draws()) return;
-  screen_.AddQuad({r.x, r.y, 0}, {r.x + r.width, r.y, 0}, {r.x + r.width, r.y + r.height, 0},
+  screen.AddQuad({r.x, r.y, 0}, {r.x + r.width, r.y, 0}, {r.x + r.width, r.y + r.height, 0},
                   {r.x, r.y + r.height, 0}, uv.min(), uv.max(), OverlayBatch::PackColor(color));
 }
 
@@ -96,7 +96,7 @@ void Renderer::AddText(OverlayBatch& batch, const glm::mat4* toWorld, glm::vec2 
 void Renderer::DrawText(glm::vec2 topLeft, float size, const glm::vec4& color, std::string_view text,
                         FontStyle style) {
   if (!Draws()) return;
-  AddText(screen_, nullptr, topLeft, size, color, text, style);
+  AddText(screen, nullptr, topLeft, size, color, text, style);
 }
 
 glm::vec2 Renderer::MeasureText(float size, std::string_view text, FontStyle style) {
@@ -107,14 +107,14 @@ void Renderer::DrawWorldRect(const glm::mat4& toWorld, const Rect& r, const glm:
   if (!Draws()) return;
   const auto w = [&](float x, float y) { return glm::vec3(toWorld * glm::vec4(x, y, 0, 1)); };
   const glm::vec2 uv = font().solidUv();
-  worldOverlay_.AddQuad(w(r.x, r.y), w(r.x + r.width, r.y), w(r.x + r.width, r.y + r.height),
+  worldOverlay.AddQuad(w(r.x, r.y), w(r.x + r.width, r.y), w(r.x + r.width, r.y + r.height),
                         w(r.x, r.y + r.height), uv, uv, OverlayBatch::PackColor(color));
 }
 
 void Renderer::DrawWorldText(const glm::mat4& toWorld, glm::vec2 topLeft, float size, const glm::vec4& color,
                              std::string_view text, FontStyle style) {
   if (!Draws()) return;
-  AddText(worldOverlay_, &toWorld, topLeft, size, color, text, style);
+  AddText(worldOverlay, &toWorld, topLeft, size, color, text, style);
 }
 
 glm::mat4 Renderer::FacingCameraMatrix(const glm::vec3& center, float k) const {
@@ -135,7 +135,7 @@ void Renderer::DrawBillboard(const glm::vec3& center, float size, const glm::vec
   FontAtlas& f = font();
   const Rect disc = f.discUv();
   const glm::vec2 uv0 = square ? f.solidUv() : disc.min(), uv1 = square ? f.solidUv() : disc.max();
-  worldOverlay_.AddQuad(center - r + u, center + r + u, center + r - u, center - r - u, uv0, uv1,
+  worldOverlay.AddQuad(center - r + u, center + r + u, center + r - u, center - r - u, uv0, uv1,
                         OverlayBatch::PackColor(color, additive));
 }
 
@@ -157,7 +157,7 @@ void Renderer::AddRibbon(size_t count, const PointAt& at, float additive) {
   for (size_t i = 0; i + 1 < count; ++i) {
     const TrailPoint a = at(i), b = at(i + 1);
     const glm::vec3 nextSide = side(i + 1);
-    worldOverlay_.AddQuad(a.position - prevSide, a.position + prevSide, b.position + nextSide,
+    worldOverlay.AddQuad(a.position - prevSide, a.position + prevSide, b.position + nextSide,
                           b.position - nextSide, uv0, uv1, OverlayBatch::PackColor(a.color, additive),
                           OverlayBatch::PackColor(b.color, additive));
     prevSide = nextSide;

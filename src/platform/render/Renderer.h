@@ -53,7 +53,7 @@ class Renderer {
   // Writes the last rendered frame as a PNG; false with an error when nothing can be read.
   virtual bool SaveScreenshot(const std::string& path) = 0;
   // Saves a screenshot at the next Present, before the frame is shown.
-  void RequestScreenshot(const std::string& path) { screenshotPath_ = path; }
+  void RequestScreenshot(const std::string& path) { screenshotPath = path; }
 
   // The game viewport in pixels (720x1280 unless the window says otherwise).
   virtual glm::ivec2 ScreenSize() const = 0;
@@ -99,8 +99,8 @@ class Renderer {
   void DrawTrail(const TrailPoint* points, size_t count, float additive = 0.f);
 
   FontAtlas& font();
-  const OverlayBatch& screenBatch() const { return screen_; }
-  const OverlayBatch& worldBatch() const { return worldOverlay_; }
+  const OverlayBatch& screenBatch() const { return screen; }
+  const OverlayBatch& worldBatch() const { return worldOverlay; }
   // Frames rendered since creation.
   long frameCount() const { return frames_; }
   // The world the renderer is installed in, or null.
@@ -113,7 +113,7 @@ class Renderer {
   virtual Camera* PrepareFrame(core::World& world) = 0;
   // Draws the gathered frame; the overlay batches are cleared after it.
   virtual void DrawFrame(core::World& world) = 0;
-  std::string TakeScreenshotRequest() { return std::exchange(screenshotPath_, std::string()); }
+  std::string TakeScreenshotRequest() { return std::exchange(screenshotPath, std::string()); }
 
  private:
   template <class PointAt>
@@ -122,14 +122,14 @@ class Renderer {
                const glm::vec4& color, std::string_view text, FontStyle style);
 
   core::World* world_ = nullptr;
-  int hookId_ = 0;
-  std::vector<std::pair<int, DrawHook>> drawHooks_;
-  int nextDrawHookId_ = 1;
-  OverlayBatch screen_, worldOverlay_;
+  int hookId = 0;
+  std::vector<std::pair<int, DrawHook>> drawHooks;
+  int nextDrawHookId = 1;
+  OverlayBatch screen, worldOverlay;
   std::unique_ptr<FontAtlas> font_;
-  bool fontTried_ = false;
+  bool fontTried = false;
   core::WeakRef<Camera> mainCamera_;
-  std::string screenshotPath_;
+  std::string screenshotPath;
   long frames_ = 0;
 };
 

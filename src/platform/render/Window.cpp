@@ -24,7 +24,7 @@ bool Window::Open(const WindowSettings& settings) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("SDL video init failed");
-  ownsVideo_ = true;
+  ownsVideo = true;
 
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -65,13 +65,13 @@ void Window::Close() {
   context_ = nullptr;
   if (window_) SDL_DestroyWindow(window_);
   window_ = nullptr;
-  if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  ownsVideo_ = false;
+  if (ownsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  ownsVideo = false;
 }
 
 int Window::AddEventListener(EventListener listener) {
-  listeners_.emplace_back(nextListenerId_, std::move(listener));
-  return nextListenerId_++;
+  listeners_.emplace_back(nextListenerId, std::move(listener));
+  return nextListenerId++;
 }
 
 void Window::RemoveEventListener(int id) {

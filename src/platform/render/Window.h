@@ -72,9 +72,9 @@ class Window {
   SDL_GLContext context_ = nullptr;
   WindowSettings settings_;
   std::vector<std::pair<int, EventListener>> listeners_;
-  int nextListenerId_ = 1;
+  int nextListenerId = 1;
   bool quitRequested_ = false;
-  bool ownsVideo_ = false;
+  bool ownsVideo = false;
   std::string lastError_;
 };
 

@@ -15,15 +15,15 @@ RoutineRunner::~RoutineRunner() {
 void RoutineRunner::Install(core::World& world) {
   Uninstall();
   world_ = &world;
-  routinesHook_ = world.AddPhaseHook(core::World::Phase::Routines, [this] { RunPass(false); });
-  endOfFrameHook_ = world.AddPhaseHook(core::World::Phase::EndOfFrame, [this] { RunPass(true); });
+  routinesHook = world.AddPhaseHook(core::World::Phase::Routines, [this] { RunPass(false); });
+  endOfFrameHook = world.AddPhaseHook(core::World::Phase::EndOfFrame, [this] { RunPass(true); });
   world.SetFacility<RoutineRunner>(this);
 }
 
 void RoutineRunner::Uninstall() {
   if (!world_) return;
-  world_->RemovePhaseHook(routinesHook_);
-  world_->RemovePhaseHook(endOfFrameHook_);
+  world_->RemovePhaseHook(routinesHook);
+  world_->RemovePhaseHook(endOfFrameHook);
   if (world_->Facility<RoutineRunner>() == this) world_->SetFacility<RoutineRunner>(nullptr);
   world_ = nullptr;
 }
@@ -39,7 +39,7 @@ RoutineHandle RoutineRunner::Start(core::Object* owner, Routine routine) {
     return {};
   }
   auto entry = std::make_unique<Entry>();
-  entry->id = nextId_++;
+  entry->id = nextId++;
   entry->root = root;
   if (owner) {
     entry->owner = owner;
@@ -48,7 +48,7 @@ RoutineHandle RoutineRunner::Start(core::Object* owner, Routine routine) {
   }
   Entry& started = *entry;
   const RoutineHandle handle{entry->id};
-  entries_.push_back(std::move(entry));
+  entries.push_back(std::move(entry));
   Resume(started, root);
   if (busy_ == 0) Compact();
   return handle;
@@ -87,12 +87,12 @@ void RoutineRunner::Stamp(Routine::Handle leaf) {
   if (p.stamped) return;
   p.stamped = true;
   p.stampFrame = Frame();
-  p.stampPass = endOfFramePass_;
+  p.stampPass = endOfFramePass;
 }
 
 bool RoutineRunner::Ready(Routine::promise_type& p, bool endOfFrame, long frame) {
   using Kind = Routine::WaitKind;
-  if (endOfFrame) return p.wait == Kind::EndOfFrame && p.stampPass < endOfFramePass_;
+  if (endOfFrame) return p.wait == Kind::EndOfFrame && p.stampPass < endOfFramePass;
   // Every other wait starts counting with the frame after the one it began in.
   if (frame <= p.stampFrame) return false;
   switch (p.wait) {
@@ -115,12 +115,12 @@ bool RoutineRunner::Ready(Routine::promise_type& p, bool endOfFrame, long frame)
 
 void RoutineRunner::RunPass(bool endOfFrame) {
   ++busy_;
-  if (endOfFrame) ++endOfFramePass_;
+  if (endOfFrame) ++endOfFramePass;
   const long frame = Frame();
   // Routines started during this pass ran their first stretch already; they wait for the next.
-  const size_t count = entries_.size();
+  const size_t count = entries.size();
   for (size_t i = 0; i < count; ++i) {
-    Entry& entry = *entries_[i];
+    Entry& entry = *entries[i];
     if (entry.done || entry.running) continue;
     if (OwnerGone(entry)) {
       Finish(entry);
@@ -142,7 +142,7 @@ void RoutineRunner::RunPass(bool endOfFrame) {
 
 void RoutineRunner::Stop(RoutineHandle handle) {
   if (!handle.IsValid()) return;
-  for (auto& entry : entries_) {
+  for (auto& entry : entries) {
     if (entry->id != handle.id || entry->done) continue;
     if (entry->running)
       entry->stopRequested = true;
@@ -154,8 +154,8 @@ void RoutineRunner::Stop(RoutineHandle handle) {
 
 void RoutineRunner::StopAll(const core::Object& owner) {
   // Index loop: destroying a frame may start or stop other routines.
-  for (size_t i = 0; i < entries_.size(); ++i) {
-    Entry& entry = *entries_[i];
+  for (size_t i = 0; i < entries.size(); ++i) {
+    Entry& entry = *entries[i];
     if (entry.done || !entry.hasOwner || entry.ownerIdentity != &owner) continue;
     if (entry.running)
       entry.stopRequested = true;
@@ -165,8 +165,8 @@ void RoutineRunner::StopAll(const core::Object& owner) {
 }
 
 void RoutineRunner::StopAll() {
-  for (size_t i = 0; i < entries_.size(); ++i) {
-    Entry& entry = *entries_[i];
+  for (size_t i = 0; i < entries.size(); ++i) {
+    Entry& entry = *entries[i];
     if (entry.done) continue;
     if (entry.running)
       entry.stopRequested = true;
@@ -178,20 +178,20 @@ void RoutineRunner::StopAll() {
 
 bool RoutineRunner::IsRunning(RoutineHandle handle) const {
   if (!handle.IsValid()) return false;
-  for (auto& entry : entries_)
+  for (auto& entry : entries)
     if (entry->id == handle.id) return !entry->done && !entry->stopRequested && !OwnerGone(*entry);
   return false;
 }
 
 size_t RoutineRunner::RunningCount() const {
-  return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [this](const auto& e) {
+  return static_cast<size_t>(std::count_if(entries.begin(), entries.end(), [this](const auto& e) {
     return !e->done && !e->stopRequested && !OwnerGone(*e);
   }));
 }
 
 void RoutineRunner::Compact() {
-  entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const auto& e) { return e->done; }),
-                 entries_.end());
+  entries.erase(std::remove_if(entries.begin(), entries.end(), [](const auto& e) { return e->done; }),
+                 entries.end());
 }
 
 }  // namespace platform::routines

@@ -70,11 +70,11 @@ class RoutineRunner {
   void Compact();
 
   core::World* world_ = nullptr;
-  int routinesHook_ = 0;
-  int endOfFrameHook_ = 0;
-  std::vector<std::unique_ptr<Entry>> entries_;
-  uint64_t nextId_ = 1;
-  long endOfFramePass_ = 0;
+  int routinesHook = 0;
+  int endOfFrameHook = 0;
+  std::vector<std::unique_ptr<Entry>> entries;
+  uint64_t nextId = 1;
+  long endOfFramePass = 0;
   int busy_ = 0;  // inside a pass or a resume: entries must stay where they are
 };
 

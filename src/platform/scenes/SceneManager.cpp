@@ -5,19 +5,19 @@
 namespace platform::scenes {
 
 SceneManager::SceneManager(core::World& world, content::ContentLoader& loader) : world_(world), loader_(loader) {
-  hook_ = world_.AddPhaseHook(core::World::Phase::FrameStart, [this] { ProcessPending(); });
+  hook = world_.AddPhaseHook(core::World::Phase::FrameStart, [this] { ProcessPending(); });
   world_.SetFacility<SceneManager>(this);
 }
 
 SceneManager::~SceneManager() {
-  world_.RemovePhaseHook(hook_);
+  world_.RemovePhaseHook(hook);
   if (world_.Facility<SceneManager>() == this) world_.SetFacility<SceneManager>(nullptr);
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
   auto op = std::make_shared<AsyncOperation>();
   op->sceneName_ = name;
-  pending_.push_back({true, name, 0, mode, op});
+  pending.push_back({true, name, 0, mode, op});
   return op;
 }
 
@@ -25,14 +25,14 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const std::string
   auto op = std::make_shared<AsyncOperation>();
   op->sceneName_ = name;
   core::Scene* scene = world_.GetSceneByName(name);
-  pending_.push_back({false, name, scene ? scene->handle() : -1, LoadSceneMode::Additive, op});
+  pending.push_back({false, name, scene ? scene->handle() : -1, LoadSceneMode::Additive, op});
   return op;
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const core::Scene& scene) {
   auto op = std::make_shared<AsyncOperation>();
   op->sceneName_ = scene.name();
-  pending_.push_back({false, scene.name(), scene.handle(), LoadSceneMode::Additive, op});
+  pending.push_back({false, scene.name(), scene.handle(), LoadSceneMode::Additive, op});
   return op;
 }
 
@@ -52,8 +52,8 @@ core::Scene* SceneManager::DoLoad(const std::string& name, LoadSceneMode mode) {
 
 void SceneManager::ProcessPending() {
   // Operations queued while these run wait for the next frame.
-  auto batch = std::move(pending_);
-  pending_.clear();
+  auto batch = std::move(pending);
+  pending.clear();
   for (auto& p : batch) {
     if (p.load) {
       core::Scene* scene = DoLoad(p.name, p.mode);
@@ -67,7 +67,7 @@ void SceneManager::ProcessPending() {
         core::Log::Warning("SceneManager -> no loaded scene to unload: " + p.name);
       }
     }
-    p.op->done_ = true;
+    p.op->done = true;
   }
 }
 

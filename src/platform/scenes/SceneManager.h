@@ -18,15 +18,15 @@ enum class LoadSceneMode { Single, Additive };
 
 class AsyncOperation {
  public:
-  bool isDone() const { return done_; }
-  float progress() const { return done_ ? 1.f : 0.f; }
+  bool isDone() const { return done; }
+  float progress() const { return done ? 1.f : 0.f; }
   // The scene this operation loaded or unloaded (by handle: it may be gone).
   int sceneHandle() const { return sceneHandle_; }
   const std::string& sceneName() const { return sceneName_; }
 
  private:
   friend class SceneManager;
-  bool done_ = false;
+  bool done = false;
   int sceneHandle_ = 0;
   std::string sceneName_;
 };
@@ -51,7 +51,7 @@ class SceneManager {
   void SetActiveScene(core::Scene& scene) { world_.SetActiveScene(&scene); }
   core::Scene* GetSceneByName(const std::string& name) const { return world_.GetSceneByName(name); }
   int sceneCount() const { return static_cast<int>(world_.scenes().size()); }
-  bool HasPending() const { return !pending_.empty(); }
+  bool HasPending() const { return !pending.empty(); }
 
   // Called after a scene's objects are built (and awake).
   std::function<void(core::Scene&)> onSceneLoaded;
@@ -71,8 +71,8 @@ class SceneManager {
 
   core::World& world_;
   content::ContentLoader& loader_;
-  std::vector<Pending> pending_;
-  int hook_ = 0;
+  std::vector<Pending> pending;
+  int hook = 0;
 };
 
 }  // namespace platform::scenes

@@ -27,7 +27,7 @@ const char* TypeOf(const json& v) {
 }  // namespace
 
 LocalRemoteConfig::LocalRemoteConfig(storage::Storage& storage, double readyDelaySeconds)
-    : values_(std::make_unique<json>(json::object())), readyDelay_(readyDelaySeconds) {
+    : values(std::make_unique<json>(json::object())), readyDelay(readyDelaySeconds) {
   Load(storage);
 }
 
@@ -48,68 +48,68 @@ void LocalRemoteConfig::Load(storage::Storage& storage) {
                      ": expected an object of key -> value; no remote values");
     return;
   }
-  *values_ = std::move(root);
+  *values = std::move(root);
 }
 
 void LocalRemoteConfig::Install(core::World& world) {
   Uninstall();
   world_ = &world;
   world.SetFacility<IRemoteConfig>(this);
-  hook_ = world.AddPhaseHook(core::World::Phase::FrameStart,
+  hook = world.AddPhaseHook(core::World::Phase::FrameStart,
                              [this] { Advance(world_->time().unscaledDeltaTime); });
 }
 
 void LocalRemoteConfig::Uninstall() {
   if (!world_) return;
-  world_->RemovePhaseHook(hook_);
+  world_->RemovePhaseHook(hook);
   if (world_->Facility<IRemoteConfig>() == this) world_->SetFacility<IRemoteConfig>(nullptr);
   world_ = nullptr;
-  hook_ = 0;
+  hook = 0;
 }
 
 void LocalRemoteConfig::Advance(double unscaledSeconds) {
-  if (ready_) return;
-  elapsed_ += unscaledSeconds;
+  if (ready) return;
+  elapsed += unscaledSeconds;
   // Never-ready stays so: infinity is never reached.
-  if (elapsed_ >= readyDelay_) BecomeReady();
+  if (elapsed >= readyDelay) BecomeReady();
 }
 
 void LocalRemoteConfig::BecomeReady() {
-  ready_ = true;
+  ready = true;
   core::Log::Info("LocalRemoteConfig -> ready with " + std::to_string(ValueCount()) + " values");
   std::vector<std::pair<int, std::function<void()>>> pending = std::move(listeners_);
   listeners_.clear();
-  firing_ = &pending;
+  firing = &pending;
   for (auto& [id, listener] : pending) {
     if (!listener) continue;  // removed by an earlier listener
     // A listener may remove itself while it runs: call a copy.
     std::function<void()> call = listener;
     call();
   }
-  firing_ = nullptr;
+  firing = nullptr;
 }
 
 int LocalRemoteConfig::AddReadyListener(std::function<void()> listener) {
-  if (ready_ || !listener) return 0;
-  const int id = nextListenerId_++;
+  if (ready || !listener) return 0;
+  const int id = nextListenerId++;
   listeners_.emplace_back(id, std::move(listener));
   return id;
 }
 
 void LocalRemoteConfig::RemoveReadyListener(int id) {
   std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
-  if (firing_) {
-    for (auto& entry : *firing_)
+  if (firing) {
+    for (auto& entry : *firing)
       if (entry.first == id) entry.second = nullptr;
   }
 }
 
-size_t LocalRemoteConfig::ValueCount() const { return values_->size(); }
+size_t LocalRemoteConfig::ValueCount() const { return values->size(); }
 
 const json* LocalRemoteConfig::Find(std::string_view key) const {
-  if (!ready_) return nullptr;
-  const auto it = values_->find(key);
-  return it == values_->end() ? nullptr : &*it;
+  if (!ready) return nullptr;
+  const auto it = values->find(key);
+  return it == values->end() ? nullptr : &*it;
 }
 
 void LocalRemoteConfig::WrongType(std::string_view key, const char* expected, const json& value) {

@@ -42,7 +42,7 @@ class LocalRemoteConfig : public IRemoteConfig {
   void Install(core::World& world);
   void Uninstall();
 
-  bool IsReady() const override { return ready_; }
+  bool IsReady() const override { return ready; }
   // The listener runs once, when the configuration becomes ready. One added when it is ready
   // already never runs (check IsReady first); the id returned then is 0.
   int AddReadyListener(std::function<void()> listener) override;
@@ -67,16 +67,16 @@ class LocalRemoteConfig : public IRemoteConfig {
   const nlohmann::json* Find(std::string_view key) const;
   static void WrongType(std::string_view key, const char* expected, const nlohmann::json& value);
 
-  std::unique_ptr<nlohmann::json> values_;
-  double readyDelay_;
-  double elapsed_ = 0;
-  bool ready_ = false;
+  std::unique_ptr<nlohmann::json> values;
+  double readyDelay;
+  double elapsed = 0;
+  bool ready = false;
   core::World* world_ = nullptr;
-  int hook_ = 0;
-  int nextListenerId_ = 1;
+  int hook = 0;
+  int nextListenerId = 1;
   std::vector<std::pair<int, std::function<void()>>> listeners_;
   // The listeners being called while the configuration turns ready (removals reach them).
-  std::vector<std::pair<int, std::function<void()>>>* firing_ = nullptr;
+  std::vector<std::pair<int, std::function<void()>>>* firing = nullptr;
 };
 
 }  // namespace platform::sdk

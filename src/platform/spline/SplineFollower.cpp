@@ -10,7 +10,7 @@ namespace platform::spline {
 
 void SplineFollower::Visit(content::FieldVisitor& v) {
   if (v.IsLoading()) {
-    v.Field("path", loadedPath_);
+    v.Field("path", loadedPath);
   } else {
     SplinePath* current = path_.Get();
     v.Field("path", current);
@@ -29,19 +29,19 @@ void SplineFollower::Visit(content::FieldVisitor& v) {
 }
 
 void SplineFollower::AdoptLoadedPath() {
-  if (loadedPath_) path_ = loadedPath_;
-  loadedPath_ = nullptr;
+  if (loadedPath) path_ = loadedPath;
+  loadedPath = nullptr;
 }
 
 void SplineFollower::Start() {
   AdoptLoadedPath();
-  if (!placed_) SetPercent(startPercent_);
+  if (!placed) SetPercent(startPercent_);
 }
 
 void SplineFollower::SetPath(SplinePath* path) {
-  loadedPath_ = nullptr;
+  loadedPath = nullptr;
   path_ = path;
-  hasResult_ = false;
+  hasResult = false;
 }
 
 void SplineFollower::SetStartPercent(double percent) {
@@ -51,19 +51,19 @@ void SplineFollower::SetStartPercent(double percent) {
 
 void SplineFollower::SetPercent(double percent) {
   percent_ = std::clamp(percent, 0.0, 1.0);
-  placed_ = true;
-  endReported_ = false;
+  placed = true;
+  endReported = false;
   Place();
 }
 
 void SplineFollower::Place() {
   SplinePath* p = path_.Get();
   if (!p || p->points().empty()) {
-    hasResult_ = false;
+    hasResult = false;
     return;
   }
   result_ = p->Evaluate(percent_);
-  hasResult_ = true;
+  hasResult = true;
   const glm::vec3 up(0.f, 1.f, 0.f);
   glm::vec3 right = glm::cross(up, result_.forward);
   const float rightLen = glm::length(right);
@@ -88,8 +88,8 @@ void SplineFollower::Update() {
     case WrapMode::Clamp: {
       const bool arrived = (sign > 0.f && d >= total) || (sign < 0.f && d <= 0.f);
       d = std::clamp(d, 0.f, total);
-      if (arrived && !endReported_) ends.push_back(sign > 0.f ? 1.0 : 0.0);
-      endReported_ = arrived;
+      if (arrived && !endReported) ends.push_back(sign > 0.f ? 1.0 : 0.0);
+      endReported = arrived;
       break;
     }
     case WrapMode::Loop:
@@ -121,7 +121,7 @@ void SplineFollower::Update() {
 }
 
 int SplineFollower::AddEndReachedListener(EndReachedListener listener) {
-  const int id = nextListenerId_++;
+  const int id = nextListenerId++;
   listeners_.emplace_back(id, std::move(listener));
   return id;
 }

@@ -47,7 +47,7 @@ class SplineFollower : public core::Component {
   void SetPercent(double percent);
 
   // True once the follower has a path with points and has placed its object on it.
-  bool HasResult() const { return hasResult_ && path_.Get() != nullptr; }
+  bool HasResult() const { return hasResult && path_.Get() != nullptr; }
   // The path point the object was last placed at (before the offset).
   const SplineSample& result() const { return result_; }
 
@@ -60,18 +60,18 @@ class SplineFollower : public core::Component {
   void Place();
   void NotifyEnd(double endPercent);
 
-  // Content fills loadedPath_ once every object of the file exists, after Visit returned; it is
+  // Content fills loadedPath once every object of the file exists, after Visit returned; it is
   // taken over into the weak reference when the follower wakes.
-  SplinePath* loadedPath_ = nullptr;
+  SplinePath* loadedPath = nullptr;
   core::WeakRef<SplinePath> path_;
   double startPercent_ = 0.0;
   double percent_ = 0.0;
   SplineSample result_;
-  bool hasResult_ = false;
-  bool placed_ = false;        // placed before Start: Start keeps that place
-  bool endReported_ = false;   // a clamped end is reported once per arrival
+  bool hasResult = false;
+  bool placed = false;        // placed before Start: Start keeps that place
+  bool endReported = false;   // a clamped end is reported once per arrival
   std::vector<std::pair<int, EndReachedListener>> listeners_;
-  int nextListenerId_ = 1;
+  int nextListenerId = 1;
 };
 
 }  // namespace platform::spline

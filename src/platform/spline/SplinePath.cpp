@@ -18,9 +18,9 @@ void SplinePath::Visit(content::FieldVisitor& v) {
   v.Field("points", points_);
   v.Field("closed", closed_);
   v.Field("pathType", type_);
-  v.Field("samplesPerSegment", samplesPerSegment_);
+  v.Field("samplesPerSegment", samplesPerSegment);
   if (v.IsLoading()) {
-    samplesPerSegment_ = std::max(1, samplesPerSegment_);
+    samplesPerSegment = std::max(1, samplesPerSegment);
     MarkDirty();
   }
 }
@@ -41,7 +41,7 @@ void SplinePath::SetType(Type type) {
 }
 
 void SplinePath::SetSamplesPerSegment(int samples) {
-  samplesPerSegment_ = std::max(1, samples);
+  samplesPerSegment = std::max(1, samples);
   MarkDirty();
 }
 
@@ -88,17 +88,17 @@ glm::vec3 SplinePath::LocalAt(float u) const {
 
 void SplinePath::EnsureTable() const {
   const glm::mat4& m = transform().localToWorldMatrix();
-  if (!dirty_ && m == tableMatrix_) return;
-  dirty_ = false;
-  tableMatrix_ = m;
-  table_.clear();
+  if (!dirty && m == tableMatrix) return;
+  dirty = false;
+  tableMatrix = m;
+  table.clear();
   if (points_.empty()) return;
   const int segments = SegmentCount();
   float distance = 0.f;
   auto add = [&](float u) {
     const glm::vec3 p = glm::vec3(m * glm::vec4(LocalAt(u), 1.f));
-    if (!table_.empty()) distance += glm::length(p - table_.back().position);
-    table_.push_back({p, u, distance});
+    if (!table.empty()) distance += glm::length(p - table.back().position);
+    table.push_back({p, u, distance});
   };
   add(0.f);
   for (int seg = 0; seg < segments; ++seg) {
@@ -107,7 +107,7 @@ void SplinePath::EnsureTable() const {
     const glm::vec3 a = glm::vec3(m * glm::vec4(ControlPoint(seg), 1.f));
     const glm::vec3 b = glm::vec3(m * glm::vec4(ControlPoint(seg + 1), 1.f));
     const float wanted = std::min(std::ceil(glm::length(b - a) / kMaxSampleSpacing), 4096.f);
-    const int samples = std::max(samplesPerSegment_, static_cast<int>(wanted));
+    const int samples = std::max(samplesPerSegment, static_cast<int>(wanted));
     for (int i = 1; i <= samples; ++i)
       add(static_cast<float>(seg) + static_cast<float>(i) / static_cast<float>(samples));
   }
@@ -115,7 +115,7 @@ void SplinePath::EnsureTable() const {
 
 float SplinePath::length() const {
   EnsureTable();
-  return table_.empty() ? 0.f : table_.back().distance;
+  return table.empty() ? 0.f : table.back().distance;
 }
 
 double SplinePath::NormalizePercent(double percent) const {
@@ -128,12 +128,12 @@ double SplinePath::NormalizePercent(double percent) const {
 }
 
 float SplinePath::ParameterAtDistance(float distance) const {
-  if (table_.size() < 2) return 0.f;
-  distance = std::clamp(distance, 0.f, table_.back().distance);
-  auto it = std::upper_bound(table_.begin(), table_.end(), distance,
+  if (table.size() < 2) return 0.f;
+  distance = std::clamp(distance, 0.f, table.back().distance);
+  auto it = std::upper_bound(table.begin(), table.end(), distance,
                              [](float d, const TableEntry& e) { return d < e.distance; });
-  if (it == table_.end()) return table_.back().u;
-  if (it == table_.begin()) return table_.front().u;
+  if (it == table.end()) return table.back().u;
+  if (it == table.begin()) return table.front().u;
   const TableEntry& b = *it;
   const TableEntry& a = *(it - 1);
   const float span = b.distance - a.distance;
@@ -145,23 +145,23 @@ SplineSample SplinePath::Evaluate(double percent) const {
   EnsureTable();
   SplineSample s;
   s.percent = NormalizePercent(percent);
-  if (table_.empty()) {
-    if (!warnedEmpty_) {
+  if (table.empty()) {
+    if (!warnedEmpty) {
       core::Log::Warning("SplinePath '" + gameObject().name + "' has no points");
-      warnedEmpty_ = true;
+      warnedEmpty = true;
     }
     s.position = transform().position();
     s.forward = transform().forward();
     return s;
   }
-  if (table_.size() == 1) {
-    s.position = table_[0].position;
+  if (table.size() == 1) {
+    s.position = table[0].position;
     s.forward = transform().forward();
     return s;
   }
-  const float total = table_.back().distance;
+  const float total = table.back().distance;
   const float u = ParameterAtDistance(static_cast<float>(s.percent) * total);
-  s.position = glm::vec3(tableMatrix_ * glm::vec4(LocalAt(u), 1.f));
+  s.position = glm::vec3(tableMatrix * glm::vec4(LocalAt(u), 1.f));
 
   // Tangent by a small central difference in curve parameter, one-sided at open ends.
   const float maxU = static_cast<float>(SegmentCount());
@@ -175,13 +175,13 @@ SplineSample SplinePath::Evaluate(double percent) const {
     if (closed_) x -= std::floor(x / maxU) * maxU;
     return LocalAt(x);
   };
-  glm::vec3 d = glm::mat3(tableMatrix_) * (localWrapped(ub) - localWrapped(ua));
+  glm::vec3 d = glm::mat3(tableMatrix) * (localWrapped(ub) - localWrapped(ua));
   if (glm::length(d) < 1e-7f) {
     // Degenerate spot (repeated points): use the chord of the table around it.
-    auto it = std::lower_bound(table_.begin(), table_.end(), u,
+    auto it = std::lower_bound(table.begin(), table.end(), u,
                                [](const TableEntry& e, float x) { return e.u < x; });
-    const size_t i = std::clamp<size_t>(static_cast<size_t>(it - table_.begin()), 1, table_.size() - 1);
-    d = table_[i].position - table_[i - 1].position;
+    const size_t i = std::clamp<size_t>(static_cast<size_t>(it - table.begin()), 1, table.size() - 1);
+    d = table[i].position - table[i - 1].position;
   }
   const float len = glm::length(d);
   if (len > 1e-9f) s.forward = d / len;
@@ -211,23 +211,23 @@ double SplinePath::Travel(double fromPercent, float signedDistance) const {
 
 SplineSample SplinePath::Project(const glm::vec3& worldPoint) const {
   EnsureTable();
-  if (table_.size() < 2) return Evaluate(0.0);
+  if (table.size() < 2) return Evaluate(0.0);
   // Every chord of the table is checked: a path can pass near a point several times, and a
   // local search started from the wrong end would settle on the far pass.
   float bestDistSq = std::numeric_limits<float>::max();
   float bestAlong = 0.f;
-  for (size_t i = 1; i < table_.size(); ++i) {
-    const glm::vec3 a = table_[i - 1].position, ab = table_[i].position - a;
+  for (size_t i = 1; i < table.size(); ++i) {
+    const glm::vec3 a = table[i - 1].position, ab = table[i].position - a;
     const float lenSq = glm::dot(ab, ab);
     const float t = lenSq > 0.f ? std::clamp(glm::dot(worldPoint - a, ab) / lenSq, 0.f, 1.f) : 0.f;
     const glm::vec3 q = a + ab * t;
     const float dSq = glm::dot(worldPoint - q, worldPoint - q);
     if (dSq < bestDistSq) {
       bestDistSq = dSq;
-      bestAlong = table_[i - 1].distance + (table_[i].distance - table_[i - 1].distance) * t;
+      bestAlong = table[i - 1].distance + (table[i].distance - table[i - 1].distance) * t;
     }
   }
-  const float total = table_.back().distance;
+  const float total = table.back().distance;
   return Evaluate(total > 0.f ? static_cast<double>(bestAlong) / total : 0.0);
 }
 

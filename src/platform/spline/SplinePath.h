@@ -60,17 +60,17 @@ class SplinePath : public core::Component {
   double NormalizePercent(double percent) const;
   float ParameterAtDistance(float distance) const;
   void EnsureTable() const;
-  void MarkDirty() { dirty_ = true; }
+  void MarkDirty() { dirty = true; }
 
   std::vector<glm::vec3> points_;
   bool closed_ = false;
   Type type_ = Type::CatmullRom;
-  int samplesPerSegment_ = 24;
+  int samplesPerSegment = 24;
 
-  mutable std::vector<TableEntry> table_;
-  mutable glm::mat4 tableMatrix_{0.f};
-  mutable bool dirty_ = true;
-  mutable bool warnedEmpty_ = false;
+  mutable std::vector<TableEntry> table;
+  mutable glm::mat4 tableMatrix{0.f};
+  mutable bool dirty = true;
+  mutable bool warnedEmpty = false;
 };
 
 }  // namespace platform::spline

@@ -38,11 +38,11 @@ void PreferenceStore::Load() {
         Log::Error(where + ": " + key + ": integer out of range, dropped");
         continue;
       }
-      values_.emplace(key, value.get<int>());
+      values.emplace(key, value.get<int>());
     } else if (value.is_number_float()) {
-      values_.emplace(key, static_cast<float>(value.get<double>()));
+      values.emplace(key, static_cast<float>(value.get<double>()));
     } else if (value.is_string()) {
-      values_.emplace(key, value.get<std::string>());
+      values.emplace(key, value.get<std::string>());
     } else {
       Log::Error(where + ": " + key + ": expected an integer, a float or a string, dropped");
     }
@@ -50,27 +50,27 @@ void PreferenceStore::Load() {
 }
 
 int PreferenceStore::GetInt(std::string_view key, int fallback) const {
-  const auto found = values_.find(key);
-  if (found == values_.end()) return fallback;
+  const auto found = values.find(key);
+  if (found == values.end()) return fallback;
   const int* value = std::get_if<int>(&found->second);
   return value ? *value : fallback;
 }
 
 float PreferenceStore::GetFloat(std::string_view key, float fallback) const {
-  const auto found = values_.find(key);
-  if (found == values_.end()) return fallback;
+  const auto found = values.find(key);
+  if (found == values.end()) return fallback;
   const float* value = std::get_if<float>(&found->second);
   return value ? *value : fallback;
 }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view fallback) const {
-  const auto found = values_.find(key);
-  if (found == values_.end()) return std::string(fallback);
+  const auto found = values.find(key);
+  if (found == values.end()) return std::string(fallback);
   const std::string* value = std::get_if<std::string>(&found->second);
   return value ? *value : std::string(fallback);
 }
 
-void PreferenceStore::SetInt(std::string_view key, int value) { values_.insert_or_assign(std::string(key), value); }
+void PreferenceStore::SetInt(std::string_view key, int value) { values.insert_or_assign(std::string(key), value); }
 
 void PreferenceStore::SetFloat(std::string_view key, float value) {
   // JSON has no NaN or infinity; such a value would come back as null and be lost.
@@ -78,25 +78,25 @@ void PreferenceStore::SetFloat(std::string_view key, float value) {
     Log::Error("PreferenceStore -> Can't store a non-finite float for key: " + std::string(key));
     return;
   }
-  values_.insert_or_assign(std::string(key), value);
+  values.insert_or_assign(std::string(key), value);
 }
 
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
-  values_.insert_or_assign(std::string(key), std::string(value));
+  values.insert_or_assign(std::string(key), std::string(value));
 }
 
-bool PreferenceStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool PreferenceStore::HasKey(std::string_view key) const { return values.find(key) != values.end(); }
 
 void PreferenceStore::DeleteKey(std::string_view key) {
-  const auto found = values_.find(key);
-  if (found != values_.end()) values_.erase(found);
+  const auto found = values.find(key);
+  if (found != values.end()) values.erase(found);
 }
 
-void PreferenceStore::DeleteAll() { values_.clear(); }
+void PreferenceStore::DeleteAll() { values.clear(); }
 
 bool PreferenceStore::Save() {
   json root = json::object();
-  for (const auto& [key, value] : values_) {
+  for (const auto& [key, value] : values) {
     if (const int* i = std::get_if<int>(&value)) {
       root[key] = *i;
     } else if (const float* f = std::get_if<float>(&value)) {

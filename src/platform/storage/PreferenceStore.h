@@ -40,7 +40,7 @@ class PreferenceStore {
   void Load();
 
   Storage& storage_;
-  std::map<std::string, Value, std::less<>> values_;
+  std::map<std::string, Value, std::less<>> values;
 };
 
 }  // namespace platform::storage

@@ -94,9 +94,9 @@ double TweenCore::End(const TweenNode& n) {
 uint32_t TweenCore::Create(bool isSequence, core::Object* target, long frame) {
   CheckCapacity(isSequence);
   uint32_t index;
-  if (!free_.empty()) {
-    index = free_.back();
-    free_.pop_back();
+  if (!free.empty()) {
+    index = free.back();
+    free.pop_back();
   } else {
     index = static_cast<uint32_t>(nodes_.size());
     nodes_.emplace_back();
@@ -112,21 +112,21 @@ uint32_t TweenCore::Create(bool isSequence, core::Object* target, long frame) {
   }
   if (isSequence) {
     n.ease = Ease::Linear;
-    ++sequenceCount_;
+    ++sequenceCount;
   } else {
-    ++tweenCount_;
+    ++tweenCount;
   }
   roots_.emplace_back(index, n.generation);
   return index;
 }
 
 void TweenCore::CheckCapacity(bool isSequence) {
-  int& capacity = isSequence ? sequenceCapacity_ : tweenCapacity_;
-  const int count = (isSequence ? sequenceCount_ : tweenCount_) + 1;
+  int& capacity = isSequence ? sequenceCapacity : tweenCapacity;
+  const int count = (isSequence ? sequenceCount : tweenCount) + 1;
   if (count <= capacity) return;
   const int grown = std::max(capacity * 2, count);
-  if (!warned_) {
-    warned_ = true;
+  if (!warned) {
+    warned = true;
     core::Log::Warning("TweenManager -> " + std::to_string(count) + (isSequence ? " sequences" : " tweens") +
                        " alive, more than the capacity of " + std::to_string(capacity) + "; growing to " +
                        std::to_string(grown) + " (raise it with SetCapacity)");
@@ -135,17 +135,17 @@ void TweenCore::CheckCapacity(bool isSequence) {
 }
 
 void TweenCore::SetCapacity(int tweens, int sequences) {
-  tweenCapacity_ = std::max(tweens, 1);
-  sequenceCapacity_ = std::max(sequences, 1);
-  warned_ = false;
+  tweenCapacity = std::max(tweens, 1);
+  sequenceCapacity = std::max(sequences, 1);
+  warned = false;
   // Make the slots now, so that a busy scene does not allocate them one by one.
-  const size_t wanted = static_cast<size_t>(tweenCapacity_ + sequenceCapacity_);
+  const size_t wanted = static_cast<size_t>(tweenCapacity + sequenceCapacity);
   while (nodes_.size() < wanted) {
-    free_.push_back(static_cast<uint32_t>(nodes_.size()));
+    free.push_back(static_cast<uint32_t>(nodes_.size()));
     nodes_.emplace_back();
   }
   // Lowest slots first, so that nodes made together sit together.
-  std::sort(free_.begin(), free_.end(), std::greater<uint32_t>());
+  std::sort(free.begin(), free.end(), std::greater<uint32_t>());
 }
 
 TweenNode* TweenCore::Find(uint32_t index, uint32_t generation) {
@@ -216,7 +216,7 @@ void TweenCore::GoTo(uint32_t index, double total) {
   else
     Apply(n, t);
   if (!n.alive) return;
-  if (n.onUpdate && suppressCallbacks_ == 0) n.onUpdate();
+  if (n.onUpdate && suppressCallbacks == 0) n.onUpdate();
   if (!n.alive) return;
   if (t >= end) {
     if (!n.complete) {
@@ -433,7 +433,7 @@ void TweenCore::MoveInner(uint32_t index, double to) {
 
 void TweenCore::Rewind(uint32_t index) {
   // Children back to their start values, last first, without any callback.
-  ++suppressCallbacks_;
+  ++suppressCallbacks;
   TweenNode& n = nodes_[index];
   for (size_t i = n.items.size(); i-- > 0;) {
     if (n.items[i].isCallback) continue;
@@ -441,7 +441,7 @@ void TweenCore::Rewind(uint32_t index) {
     GoToChild(item, -1);
   }
   n.inner = -1;
-  --suppressCallbacks_;
+  --suppressCallbacks;
 }
 
 void TweenCore::GoToChild(const SequenceItem& item, double total) {
@@ -478,7 +478,7 @@ void TweenCore::KillNode(uint32_t index, bool complete, bool silent) {
     if (!n.alive) return;
   }
   n.alive = false;
-  (n.isSequence ? sequenceCount_ : tweenCount_)--;
+  (n.isSequence ? sequenceCount : tweenCount)--;
   if (n.isSequence)
     for (size_t i = 0; i < n.items.size(); ++i)
       if (!n.items[i].isCallback && Find(n.items[i].index, n.items[i].generation))
@@ -487,7 +487,7 @@ void TweenCore::KillNode(uint32_t index, bool complete, bool silent) {
     auto onKill = n.onKill;
     Fire(onKill);
   }
-  pendingFree_.push_back(index);
+  pendingFree.push_back(index);
 }
 
 void TweenCore::KillTarget(const core::Object* target, bool complete) {
@@ -510,22 +510,22 @@ bool TweenCore::HasTweensOf(const core::Object* target) const {
 }
 
 void TweenCore::Fire(const std::function<void()>& callback) {
-  if (!callback || suppressCallbacks_ > 0) return;
+  if (!callback || suppressCallbacks > 0) return;
   Busy busy(*this);
   callback();
 }
 
 void TweenCore::Flush() {
   ++busy_;  // a released callback's captures may kill more while being destroyed
-  for (size_t i = 0; i < pendingFree_.size(); ++i) {
-    TweenNode& n = nodes_[pendingFree_[i]];
+  for (size_t i = 0; i < pendingFree.size(); ++i) {
+    TweenNode& n = nodes_[pendingFree[i]];
     const uint32_t generation = n.generation + 1;
     TweenNode fresh;
     fresh.generation = generation;
     std::swap(n, fresh);  // the old callbacks die with `fresh`, after the slot is clean
-    free_.push_back(pendingFree_[i]);
+    free.push_back(pendingFree[i]);
   }
-  pendingFree_.clear();
+  pendingFree.clear();
   --busy_;
 }
 
@@ -577,10 +577,10 @@ void TweenCore::Shutdown() {
   std::deque<TweenNode> doomed;
   doomed.swap(nodes_);
   doomed.clear();
-  free_.clear();
-  pendingFree_.clear();
+  free.clear();
+  pendingFree.clear();
   roots_.clear();
-  tweenCount_ = sequenceCount_ = 0;
+  tweenCount = sequenceCount = 0;
   --busy_;
 }
 

@@ -36,10 +36,10 @@ class TweenCore {
   void AddInterval(uint32_t sequence, double seconds);
 
   void SetCapacity(int tweens, int sequences);
-  int TweenCount() const { return tweenCount_; }
-  int SequenceCount() const { return sequenceCount_; }
-  int TweenCapacity() const { return tweenCapacity_; }
-  int SequenceCapacity() const { return sequenceCapacity_; }
+  int TweenCount() const { return tweenCount; }
+  int SequenceCount() const { return sequenceCount; }
+  int TweenCapacity() const { return tweenCapacity; }
+  int SequenceCapacity() const { return sequenceCapacity; }
 
   // Drops every node without running any callback (the manager is going away).
   void Shutdown();
@@ -71,14 +71,14 @@ class TweenCore {
   void CheckCapacity(bool isSequence);
 
   std::deque<TweenNode> nodes_;
-  std::vector<uint32_t> free_;
-  std::vector<uint32_t> pendingFree_;
+  std::vector<uint32_t> free;
+  std::vector<uint32_t> pendingFree;
   std::vector<std::pair<uint32_t, uint32_t>> roots_;  // standalone nodes, in creation order
   int busy_ = 0;
-  int suppressCallbacks_ = 0;
-  int tweenCount_ = 0, sequenceCount_ = 0;
-  int tweenCapacity_ = 200, sequenceCapacity_ = 50;
-  bool warned_ = false;
+  int suppressCallbacks = 0;
+  int tweenCount = 0, sequenceCount = 0;
+  int tweenCapacity = 200, sequenceCapacity = 50;
+  bool warned = false;
 };
 
 }  // namespace platform::tween

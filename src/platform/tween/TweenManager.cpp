@@ -22,7 +22,7 @@ TweenManager::~TweenManager() {
 void TweenManager::Install(core::World& world) {
   Uninstall();
   world_ = &world;
-  hook_ = world.AddPhaseHook(core::World::Phase::Tweens, [this] {
+  hook = world.AddPhaseHook(core::World::Phase::Tweens, [this] {
     const core::Time& t = world_->time();
     Update(t.deltaTime, t.unscaledDeltaTime, t.frameCount);
   });
@@ -31,7 +31,7 @@ void TweenManager::Install(core::World& world) {
 
 void TweenManager::Uninstall() {
   if (!world_) return;
-  world_->RemovePhaseHook(hook_);
+  world_->RemovePhaseHook(hook);
   if (world_->Facility<TweenManager>() == this) world_->SetFacility<TweenManager>(nullptr);
   world_ = nullptr;
 }
@@ -53,7 +53,7 @@ Tween TweenManager::Make(core::Object* target, int kind, float duration) {
   TweenNode& n = core_->At(index);
   n.kind = static_cast<TweenKind>(kind);
   n.duration = std::max(duration, 0.f);
-  n.ease = defaultEase_;
+  n.ease = defaultEase;
   return Tween(core_, index, n.generation);
 }
 

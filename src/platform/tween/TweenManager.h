@@ -46,8 +46,8 @@ class TweenManager {
   int ActiveTweens() const;  // alive tweens, those inside sequences included
   int ActiveSequences() const;
 
-  void SetDefaultEase(Ease ease) { defaultEase_ = ease; }
-  Ease DefaultEase() const { return defaultEase_; }
+  void SetDefaultEase(Ease ease) { defaultEase = ease; }
+  Ease DefaultEase() const { return defaultEase; }
 
   // Values behind a getter and a setter. target may be null when nothing can die under the
   // tween; otherwise the tween stops with it.
@@ -124,8 +124,8 @@ class TweenManager {
 
   std::shared_ptr<TweenCore> core_;
   core::World* world_ = nullptr;
-  int hook_ = 0;
-  Ease defaultEase_ = Ease::OutQuad;
+  int hook = 0;
+  Ease defaultEase = Ease::OutQuad;
 };
 
 }  // namespace platform::tween

@@ -49,14 +49,14 @@ Canvas::Frame Canvas::RootFrame() const {
 const CanvasLayout& Canvas::layout() const {
   const Frame frame = RootFrame();
   const long frameCount = world().time().frameCount;
-  const bool frameChanged = frame.local != builtFrameRect_.local ||
-                            frame.affine.offset != builtFrameRect_.affine.offset ||
-                            frame.affine.scale != builtFrameRect_.affine.scale;
-  if (dirty_ || frameChanged || frameCount != builtFrame_) {
+  const bool frameChanged = frame.local != builtFrameRect.local ||
+                            frame.affine.offset != builtFrameRect.affine.offset ||
+                            frame.affine.scale != builtFrameRect.affine.scale;
+  if (dirty || frameChanged || frameCount != builtFrame) {
     layout_->Build(gameObject(), frame.local, frame.affine);
-    dirty_ = false;
-    builtFrame_ = frameCount;
-    builtFrameRect_ = frame;
+    dirty = false;
+    builtFrame = frameCount;
+    builtFrameRect = frame;
   }
   return *layout_;
 }
@@ -94,7 +94,7 @@ void Canvas::Visit(content::FieldVisitor& v) {
 }
 
 void Canvas::OnEnable() {
-  dirty_ = true;
+  dirty = true;
   if (auto* events = world().Facility<EventSystem>(); events && isRootCanvas()) events->RegisterCanvas(*this);
 }
 

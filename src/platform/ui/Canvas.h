@@ -40,7 +40,7 @@ class Canvas : public core::Component {
   // Canvases nested in another canvas are laid out as plain objects of the outer one.
   bool isRootCanvas() const { return RootCanvasOf(gameObject()) == this; }
 
-  void MarkLayoutDirty() { dirty_ = true; }
+  void MarkLayoutDirty() { dirty = true; }
   // The layout, rebuilt first when it changed, the screen changed or a new frame began.
   const CanvasLayout& layout() const;
 
@@ -66,9 +66,9 @@ class Canvas : public core::Component {
   CanvasGroup::State GroupsAbove() const;
 
   std::unique_ptr<CanvasLayout> layout_;
-  mutable bool dirty_ = true;
-  mutable long builtFrame_ = -1;
-  mutable Frame builtFrameRect_;
+  mutable bool dirty = true;
+  mutable long builtFrame = -1;
+  mutable Frame builtFrameRect;
 };
 
 }  // namespace platform::ui

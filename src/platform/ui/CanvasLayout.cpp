@@ -42,7 +42,7 @@ CanvasLayout::Node CanvasLayout::MakeNode(core::GameObject& object, int index) {
   n.button = button;
   if (rt) {
     rt->layout_ = this;
-    rt->layoutNode_ = index;
+    rt->layoutNode = index;
   }
   return n;
 }
@@ -56,11 +56,11 @@ void CanvasLayout::Build(core::GameObject& root, const Rect& rootLocal, const Af
   n.rect = rootAffine.Apply(rootLocal);
   nodes_.push_back(std::move(n));
   for (size_t i = 0; i < root.children().size(); ++i) AddSubtree(*root.children()[i], 0);
-  rects_.clear();
-  for (const Node& node : nodes_) rects_.push_back(node.rect);
+  rects.clear();
+  for (const Node& node : nodes_) rects.push_back(node.rect);
   live_.assign(nodes_.size(), {});
-  resolvedIn_.assign(nodes_.size(), 0);
-  query_ = 0;
+  resolvedIn.assign(nodes_.size(), 0);
+  query = 0;
 }
 
 void CanvasLayout::AddSubtree(core::GameObject& object, int parent) {
@@ -93,22 +93,22 @@ void CanvasLayout::AddSubtree(core::GameObject& object, int parent) {
 }
 
 void CanvasLayout::BeginQuery() const {
-  if (++query_ == 0) {  // wrapped: forget every old mark
-    std::fill(resolvedIn_.begin(), resolvedIn_.end(), 0u);
-    query_ = 1;
+  if (++query == 0) {  // wrapped: forget every old mark
+    std::fill(resolvedIn.begin(), resolvedIn.end(), 0u);
+    query = 1;
   }
 }
 
 const CanvasLayout::Live& CanvasLayout::Resolve(int index, const CanvasGroup::State& above) const {
   const size_t i = static_cast<size_t>(index);
-  if (resolvedIn_[i] == query_) return live_[i];
+  if (resolvedIn[i] == query) return live_[i];
   const Node& n = nodes_[i];
   const Live* parent = n.parent >= 0 ? &Resolve(n.parent, above) : nullptr;
   const core::GameObject* o = n.object.Get();
   const bool live = o && o->activeInHierarchy() && (!parent || parent->live);
   const CanvasGroup::State& base = parent ? parent->group : above;
   live_[i] = {live, live ? CanvasGroup::Combine(base, n.group.Get()) : base};
-  resolvedIn_[i] = query_;
+  resolvedIn[i] = query;
   return live_[i];
 }
 
@@ -117,8 +117,8 @@ void CanvasLayout::Raycast(const glm::vec2& point, const CanvasGroup::State& abo
   BeginQuery();
   const size_t first = out.size();
   // Most nodes miss the point: test the packed rectangles first, the objects only on a hit.
-  for (size_t i = 0; i < rects_.size(); ++i) {
-    if (!rects_[i].Contains(point)) continue;
+  for (size_t i = 0; i < rects.size(); ++i) {
+    if (!rects[i].Contains(point)) continue;
     const Node& n = nodes_[i];
     Graphic* g = n.graphic.Get();
     if (!g || !g->raycastTarget || !g->enabled()) continue;

@@ -70,10 +70,10 @@ class CanvasLayout {
   const Live& Resolve(int index, const CanvasGroup::State& above) const;
 
   std::vector<Node> nodes_;
-  std::vector<Rect> rects_;  // the nodes' rectangles, packed for the ray cast's scan
+  std::vector<Rect> rects;  // the nodes' rectangles, packed for the ray cast's scan
   mutable std::vector<Live> live_;
-  mutable std::vector<unsigned> resolvedIn_;  // query number each live_ entry belongs to
-  mutable unsigned query_ = 0;
+  mutable std::vector<unsigned> resolvedIn;  // query number each live_ entry belongs to
+  mutable unsigned query = 0;
   mutable std::vector<Affine> visual_;  // scratch: pressed-button scaling
 };
 

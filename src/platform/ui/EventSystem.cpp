@@ -21,7 +21,7 @@ void EventSystem::Install(core::World& world) {
   world.SetFacility<EventSystem>(this);
   if (!world.Facility<input::Input>())
     core::Log::Warning("EventSystem installed before Input: touches are handled only once Input is installed");
-  hook_ = world.AddPhaseHook(core::World::Phase::Input, [this] {
+  hook = world.AddPhaseHook(core::World::Phase::Input, [this] {
     if (const auto* input = world_->Facility<input::Input>()) ProcessTouches(*input);
   });
   world.ForEachObject([this](core::GameObject& o) {
@@ -34,40 +34,40 @@ void EventSystem::Install(core::World& world) {
 
 void EventSystem::Uninstall() {
   if (!world_) return;
-  world_->RemovePhaseHook(hook_);
+  world_->RemovePhaseHook(hook);
   if (world_->Facility<EventSystem>() == this) world_->SetFacility<EventSystem>(nullptr);
   world_ = nullptr;
-  hook_ = 0;
-  canvases_.clear();
-  pointers_.clear();
+  hook = 0;
+  canvases.clear();
+  pointers.clear();
 }
 
 void EventSystem::RegisterCanvas(Canvas& canvas) {
-  for (const auto& c : canvases_)
+  for (const auto& c : canvases)
     if (c.Get() == &canvas) return;
-  canvases_.emplace_back(&canvas);
+  canvases.emplace_back(&canvas);
 }
 
 void EventSystem::UnregisterCanvas(Canvas& canvas) {
-  canvases_.erase(std::remove_if(canvases_.begin(), canvases_.end(),
+  canvases.erase(std::remove_if(canvases.begin(), canvases.end(),
                                  [&](const core::WeakRef<Canvas>& c) { return !c || c.Get() == &canvas; }),
-                  canvases_.end());
+                  canvases.end());
 }
 
 void EventSystem::SortCanvases() const {
-  sorted_.clear();
-  for (const auto& c : canvases_)
-    if (Canvas* canvas = c.Get(); canvas && canvas->isActiveAndEnabled()) sorted_.push_back(canvas);
+  sorted.clear();
+  for (const auto& c : canvases)
+    if (Canvas* canvas = c.Get(); canvas && canvas->isActiveAndEnabled()) sorted.push_back(canvas);
   // Insertion sort: stable, and no allocation on every ray cast for a handful of canvases.
-  for (size_t i = 1; i < sorted_.size(); ++i)
-    for (size_t j = i; j > 0 && sorted_[j - 1]->sortingOrder > sorted_[j]->sortingOrder; --j)
-      std::swap(sorted_[j - 1], sorted_[j]);
+  for (size_t i = 1; i < sorted.size(); ++i)
+    for (size_t j = i; j > 0 && sorted[j - 1]->sortingOrder > sorted[j]->sortingOrder; --j)
+      std::swap(sorted[j - 1], sorted[j]);
 }
 
 std::vector<Canvas*> EventSystem::ScreenCanvases() const {
   SortCanvases();
   std::vector<Canvas*> out;
-  for (Canvas* c : sorted_)
+  for (Canvas* c : sorted)
     if (!c->isWorldSpace()) out.push_back(c);
   return out;
 }
@@ -75,7 +75,7 @@ std::vector<Canvas*> EventSystem::ScreenCanvases() const {
 std::vector<Canvas*> EventSystem::WorldSpaceCanvases() const {
   SortCanvases();
   std::vector<Canvas*> out;
-  for (Canvas* c : sorted_)
+  for (Canvas* c : sorted)
     if (c->isWorldSpace()) out.push_back(c);
   return out;
 }
@@ -89,25 +89,25 @@ std::vector<RaycastResult> EventSystem::RaycastAll(const glm::vec2& screenPoint)
 void EventSystem::RaycastAll(const glm::vec2& screenPoint, std::vector<RaycastResult>& out) const {
   out.clear();
   SortCanvases();
-  for (auto it = sorted_.rbegin(); it != sorted_.rend(); ++it) (*it)->Raycast(screenPoint, out);
+  for (auto it = sorted.rbegin(); it != sorted.rend(); ++it) (*it)->Raycast(screenPoint, out);
 }
 
 bool EventSystem::IsPointerOverUI(const glm::vec2& screenPoint, uint32_t ignoredLayerMask) const {
-  RaycastAll(screenPoint, scratch_);
-  return std::any_of(scratch_.begin(), scratch_.end(), [&](const RaycastResult& r) {
+  RaycastAll(screenPoint, scratch);
+  return std::any_of(scratch.begin(), scratch.end(), [&](const RaycastResult& r) {
     const int layer = r.gameObject->layer;
     return layer < 0 || layer > 31 || (ignoredLayerMask & (1u << layer)) == 0;
   });
 }
 
 EventSystem::Pointer* EventSystem::FindPointer(int fingerId) {
-  for (auto& p : pointers_)
+  for (auto& p : pointers)
     if (p.fingerId == fingerId) return &p;
   return nullptr;
 }
 
 const EventSystem::Pointer* EventSystem::FindPointer(int fingerId) const {
-  for (const auto& p : pointers_)
+  for (const auto& p : pointers)
     if (p.fingerId == fingerId) return &p;
   return nullptr;
 }
@@ -123,10 +123,10 @@ Button* EventSystem::pressedButton(int fingerId) const {
 }
 
 Button* EventSystem::ButtonAt(const glm::vec2& screenPoint) const {
-  RaycastAll(screenPoint, scratch_);
-  if (scratch_.empty()) return nullptr;
+  RaycastAll(screenPoint, scratch);
+  if (scratch.empty()) return nullptr;
   // Only the topmost element takes the touch; a button hidden under a panel gets nothing.
-  for (const core::GameObject* o = scratch_.front().gameObject; o; o = o->parent())
+  for (const core::GameObject* o = scratch.front().gameObject; o; o = o->parent())
     if (auto* b = o->GetComponent<Button>(); b && b->isActiveAndEnabled()) return b;
   return nullptr;
 }
@@ -134,7 +134,7 @@ Button* EventSystem::ButtonAt(const glm::vec2& screenPoint) const {
 void EventSystem::ProcessTouches(const input::Input& input) {
   // Forget touches that finished last frame, and any the input no longer reports.
   const auto& touches = input.touches();
-  for (auto& p : pointers_) {
+  for (auto& p : pointers) {
     const bool reported = std::any_of(touches.begin(), touches.end(), [&](const input::Touch& t) {
       return t.fingerId == p.fingerId && t.phase != input::TouchPhase::Began;
     });
@@ -142,21 +142,21 @@ void EventSystem::ProcessTouches(const input::Input& input) {
     if (p.finished)
       if (Button* b = p.pressed.Get()) b->pressed_ = false;
   }
-  pointers_.erase(std::remove_if(pointers_.begin(), pointers_.end(), [](const Pointer& p) { return p.finished; }),
-                  pointers_.end());
+  pointers.erase(std::remove_if(pointers.begin(), pointers.end(), [](const Pointer& p) { return p.finished; }),
+                  pointers.end());
 
   for (const input::Touch& t : touches) {
     switch (t.phase) {
       case input::TouchPhase::Began: {
         Pointer p;
         p.fingerId = t.fingerId;
-        p.startedOverUI = IsPointerOverUI(t.position, ignoredLayers_);
+        p.startedOverUI = IsPointerOverUI(t.position, ignoredLayers);
         Button* b = ButtonAt(t.position);
         if (b && b->IsInteractable()) {
           p.pressed = b;
           b->pressed_ = true;
         }
-        pointers_.push_back(p);
+        pointers.push_back(p);
         break;
       }
       case input::TouchPhase::Moved: {

@@ -49,8 +49,8 @@ class EventSystem {
   bool IsPointerOverUI(const glm::vec2& screenPoint, uint32_t ignoredLayerMask = 0) const;
 
   // Layers whose elements do not count for TouchStartedOverUI.
-  void SetIgnoredLayerMask(uint32_t mask) { ignoredLayers_ = mask; }
-  uint32_t ignoredLayerMask() const { return ignoredLayers_; }
+  void SetIgnoredLayerMask(uint32_t mask) { ignoredLayers = mask; }
+  uint32_t ignoredLayerMask() const { return ignoredLayers; }
   // Whether the touch of this finger (still down, or ended this frame) began over the UI.
   bool TouchStartedOverUI(int fingerId = 0) const;
   // The button the finger pressed, while it is down.
@@ -72,13 +72,13 @@ class EventSystem {
   Button* ButtonAt(const glm::vec2& screenPoint) const;
   void SortCanvases() const;
 
-  std::vector<core::WeakRef<Canvas>> canvases_;
-  mutable std::vector<Canvas*> sorted_;
-  mutable std::vector<RaycastResult> scratch_;
-  std::vector<Pointer> pointers_;
-  uint32_t ignoredLayers_ = 0;
+  std::vector<core::WeakRef<Canvas>> canvases;
+  mutable std::vector<Canvas*> sorted;
+  mutable std::vector<RaycastResult> scratch;
+  std::vector<Pointer> pointers;
+  uint32_t ignoredLayers = 0;
   core::World* world_ = nullptr;
-  int hook_ = 0;
+  int hook = 0;
 };
 
 }  // namespace platform::ui

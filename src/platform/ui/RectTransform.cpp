@@ -54,10 +54,10 @@ int RectTransform::FindNode(Canvas*& owner) const {
   }
   const CanvasLayout& layout = owner->layout();
   const auto& nodes = layout.nodes();
-  if (layout_ != &layout || layoutNode_ < 0 || layoutNode_ >= static_cast<int>(nodes.size()) ||
-      nodes[static_cast<size_t>(layoutNode_)].rectTransform.Get() != this)
+  if (layout_ != &layout || layoutNode < 0 || layoutNode >= static_cast<int>(nodes.size()) ||
+      nodes[static_cast<size_t>(layoutNode)].rectTransform.Get() != this)
     return -1;
-  return layoutNode_;
+  return layoutNode;
 }
 
 Rect RectTransform::rect() const {

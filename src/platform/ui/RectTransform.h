@@ -60,8 +60,8 @@ class RectTransform : public core::Component {
   glm::vec2 anchoredPosition_{0.f};
   glm::vec2 sizeDelta_{100.f};
   const CanvasLayout* layout_ = nullptr;
-  unsigned layoutStamp_ = 0;
-  int layoutNode_ = -1;
+  unsigned layoutStamp = 0;
+  int layoutNode = -1;
 };
 
 }  // namespace platform::ui

@@ -16,7 +16,7 @@ class UiEvent {
   using Listener = std::function<void(Args...)>;
 
   int AddListener(Listener listener) {
-    const int id = nextId_++;
+    const int id = nextId++;
     listeners_.push_back({id, std::move(listener)});
     return id;
   }
@@ -42,7 +42,7 @@ class UiEvent {
     Listener fn;
   };
   std::vector<Entry> listeners_;
-  int nextId_ = 1;
+  int nextId = 1;
 };
 
 }  // namespace platform::ui

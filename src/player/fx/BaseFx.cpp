@@ -51,27 +51,27 @@ void BaseFx::ReleaseToPoolOnFinish(FxObjectPool& pool, RoutineRunner& runner) {
 
 void BaseFx::StartFinish(RoutineRunner& runner, Routine routine) {
   CancelFinish();
-  finishRunner_ = &runner;
-  finishRoutine_ = runner.Start(this, std::move(routine));
+  finishRunner = &runner;
+  finishRoutine = runner.Start(this, std::move(routine));
 }
 
 void BaseFx::CancelFinish() {
-  if (!finishRoutine_.IsValid()) return;
-  const auto handle = finishRoutine_;
-  finishRoutine_ = {};
-  finishRunner_->Stop(handle);
+  if (!finishRoutine.IsValid()) return;
+  const auto handle = finishRoutine;
+  finishRoutine = {};
+  finishRunner->Stop(handle);
 }
 
 Routine BaseFx::ReleaseAfterPlay(platform::core::WeakRef<FxObjectPool> pool, float seconds) {
   co_await platform::routines::WaitForSeconds(seconds);
-  finishRoutine_ = {};
+  finishRoutine = {};
   // The pool dies with its context; the effect may outlive it in a test or while a scene unloads.
   if (FxObjectPool* p = pool.Get()) p->Release(*this);
 }
 
 Routine BaseFx::DestroyAfterPlay(float seconds) {
   co_await platform::routines::WaitForSeconds(seconds);
-  finishRoutine_ = {};
+  finishRoutine = {};
   world().Destroy(gameObject());
 }
 

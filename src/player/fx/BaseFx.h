@@ -36,7 +36,7 @@ class BaseFx : public platform::core::Component, public shared::IFx {
   void ReleaseToPoolOnFinish(FxObjectPool& pool, platform::routines::RoutineRunner& runner) override;
 
   // True while a return to a pool or a self-destruction is pending.
-  bool HasPendingFinish() const { return finishRoutine_.IsValid(); }
+  bool HasPendingFinish() const { return finishRoutine.IsValid(); }
 
  private:
   platform::routines::Routine ReleaseAfterPlay(platform::core::WeakRef<FxObjectPool> pool, float seconds);
@@ -44,8 +44,8 @@ class BaseFx : public platform::core::Component, public shared::IFx {
   void StartFinish(platform::routines::RoutineRunner& runner, platform::routines::Routine routine);
   void CancelFinish();
 
-  platform::routines::RoutineHandle finishRoutine_;
-  platform::routines::RoutineRunner* finishRunner_ = nullptr;  // the runner finishRoutine_ is on
+  platform::routines::RoutineHandle finishRoutine;
+  platform::routines::RoutineRunner* finishRunner = nullptr;  // the runner finishRoutine is on
 };
 
 }  // namespace player

@@ -34,10 +34,10 @@ void FxPool::Inject(platform::ioc::Injector& in) {
 void FxPool::Init() {
   if (!commonOptions || !commonOptions->FxPoolContainer)
     shared::Debugger::LogError("FxPool -> FxPoolContainer is not set: pooled effects become scene roots");
-  shootFxPools_.clear();
-  defaultFxPools_.clear();
-  for (ShootFxType type : kShootFxTypes) shootFxPools_[type] = MakePool(type, maxShootPoolSize);
-  for (PooledFxType type : kPooledFxTypes) defaultFxPools_[type] = MakePool(type, maxCommonFxPoolSize);
+  shootFxPools.clear();
+  defaultFxPools.clear();
+  for (ShootFxType type : kShootFxTypes) shootFxPools[type] = MakePool(type, maxShootPoolSize);
+  for (PooledFxType type : kPooledFxTypes) defaultFxPools[type] = MakePool(type, maxCommonFxPoolSize);
 }
 
 template <class E>
@@ -65,15 +65,15 @@ shared::IFx* FxPool::CreateFx(const std::string& path) {
 }
 
 FxObjectPool* FxPool::DefaultFxPool(PooledFxType type) {
-  auto it = defaultFxPools_.find(type);
-  if (it != defaultFxPools_.end()) return it->second.get();
+  auto it = defaultFxPools.find(type);
+  if (it != defaultFxPools.end()) return it->second.get();
   shared::Debugger::LogError("FxPool -> Can't find fx pool for type: " + std::to_string(static_cast<int>(type)));
   return nullptr;
 }
 
 FxObjectPool* FxPool::ShootFxPool(ShootFxType type) {
-  auto it = shootFxPools_.find(type);
-  if (it != shootFxPools_.end()) return it->second.get();
+  auto it = shootFxPools.find(type);
+  if (it != shootFxPools.end()) return it->second.get();
   shared::Debugger::LogError("FxPool -> Can't find shoot fx pool for type: " + std::to_string(static_cast<int>(type)));
   return nullptr;
 }

@@ -40,8 +40,8 @@ class FxPool {
   shared::IFx* Take(shared::PooledFxType type);
   shared::IFx* Take(shared::ShootFxType type);
 
-  const std::map<shared::PooledFxType, std::unique_ptr<FxObjectPool>>& DefaultFxPools() const { return defaultFxPools_; }
-  const std::map<shared::ShootFxType, std::unique_ptr<FxObjectPool>>& ShootFxPools() const { return shootFxPools_; }
+  const std::map<shared::PooledFxType, std::unique_ptr<FxObjectPool>>& DefaultFxPools() const { return defaultFxPools; }
+  const std::map<shared::ShootFxType, std::unique_ptr<FxObjectPool>>& ShootFxPools() const { return shootFxPools; }
 
  private:
   template <class E>
@@ -50,8 +50,8 @@ class FxPool {
 
   shared::PrefabsManager* prefabsManager = nullptr;
   data::CommonOptions* commonOptions = nullptr;
-  std::map<shared::PooledFxType, std::unique_ptr<FxObjectPool>> defaultFxPools_;
-  std::map<shared::ShootFxType, std::unique_ptr<FxObjectPool>> shootFxPools_;
+  std::map<shared::PooledFxType, std::unique_ptr<FxObjectPool>> defaultFxPools;
+  std::map<shared::ShootFxType, std::unique_ptr<FxObjectPool>> shootFxPools;
 };
 
 }  // namespace player

@@ -19,8 +19,8 @@ DragRule::Move DragRule::OnTouchMoved(const glm::vec3& start, const glm::vec3& c
 }
 
 bool DragRule::TakeStep(float gameTime) {
-  if (!isMoving_ || gameTime < lastStepTime_ + stepPeriod) return false;
-  lastStepTime_ = gameTime;
+  if (!isMoving_ || gameTime < lastStepTime + stepPeriod) return false;
+  lastStepTime = gameTime;
   return true;
 }
 

@@ -38,7 +38,7 @@ class DragRule {
  private:
   float movingTouchShift_ = 0;
   bool isMoving_ = false;
-  float lastStepTime_ = 0;
+  float lastStepTime = 0;
 };
 
 }  // namespace player

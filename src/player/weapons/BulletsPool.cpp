@@ -33,10 +33,10 @@ void BulletsPool::Inject(platform::ioc::Injector& in) {
 void BulletsPool::Init() {
   if (!commonOptions || !commonOptions->BulletsContainer)
     shared::Debugger::LogError("BulletsPool -> BulletsContainer is not set: bullets become scene roots");
-  pools_.clear();
+  pools.clear();
   platform::core::GameObject* container = commonOptions ? commonOptions->BulletsContainer : nullptr;
   for (BulletType type : kBulletTypes)
-    pools_[type] = std::make_unique<BulletObjectPool>(
+    pools[type] = std::make_unique<BulletObjectPool>(
         std::string(shared::EnumHelper::Name(type)), [this, type] { return CreateBullet(type); }, container,
         defaultPoolSize, maxPoolSize, collectionChecks);
 }
@@ -60,8 +60,8 @@ IBullet* BulletsPool::CreateBullet(BulletType type) {
 }
 
 BulletObjectPool* BulletsPool::Pool(BulletType type) {
-  auto it = pools_.find(type);
-  if (it != pools_.end()) return it->second.get();
+  auto it = pools.find(type);
+  if (it != pools.end()) return it->second.get();
   shared::Debugger::LogError("BulletsPool -> Can't find bullet pool for type: " + TypeText(type));
   return nullptr;
 }

@@ -40,14 +40,14 @@ class BulletsPool {
   IBullet* Take(shared::BulletType type);
   void Release(shared::BulletType type, IBullet& bullet);
 
-  const std::map<shared::BulletType, std::unique_ptr<BulletObjectPool>>& Pools() const { return pools_; }
+  const std::map<shared::BulletType, std::unique_ptr<BulletObjectPool>>& Pools() const { return pools; }
 
  private:
   IBullet* CreateBullet(shared::BulletType type);
 
   shared::PrefabsManager* prefabsManager = nullptr;
   data::CommonOptions* commonOptions = nullptr;
-  std::map<shared::BulletType, std::unique_ptr<BulletObjectPool>> pools_;
+  std::map<shared::BulletType, std::unique_ptr<BulletObjectPool>> pools;
 };
 
 }  // namespace player

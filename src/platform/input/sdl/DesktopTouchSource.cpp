@@ -12,11 +12,11 @@ DesktopTouchSource::DesktopTouchSource(Input& input) : input_(input) { input_.Ad
 
 DesktopTouchSource::~DesktopTouchSource() { input_.RemoveSource(*this); }
 
-void DesktopTouchSource::SetWindowSize(int width, int height) { windowSize_ = {width, height}; }
+void DesktopTouchSource::SetWindowSize(int width, int height) { windowSize = {width, height}; }
 
 glm::vec2 DesktopTouchSource::FromWindow(float x, float y) const {
   const glm::vec2 screen = glm::vec2(input_.screenSize());
-  const glm::vec2 window = windowSize_.x > 0 && windowSize_.y > 0 ? glm::vec2(windowSize_) : screen;
+  const glm::vec2 window = windowSize.x > 0 && windowSize.y > 0 ? glm::vec2(windowSize) : screen;
   const glm::vec2 scale = screen / window;
   return {x * scale.x, (window.y - y) * scale.y};
 }
@@ -29,23 +29,23 @@ glm::vec2 DesktopTouchSource::FromNormalized(float x, float y) const {
 int DesktopTouchSource::AllocateFingerId() const {
   // The lowest free id, so that a lone finger on a touch screen is finger 0 like on a phone.
   for (int id = 0;; ++id) {
-    const bool used = (mouseDown_ && id == mouseFinger_) ||
-                      std::any_of(fingers_.begin(), fingers_.end(), [&](const Finger& f) { return f.fingerId == id; });
+    const bool used = (mouseDown && id == mouseFinger) ||
+                      std::any_of(fingers.begin(), fingers.end(), [&](const Finger& f) { return f.fingerId == id; });
     if (!used) return id;
   }
 }
 
 DesktopTouchSource::Finger* DesktopTouchSource::FindFinger(SDL_FingerID id) {
-  for (auto& f : fingers_)
+  for (auto& f : fingers)
     if (f.sdlId == id) return &f;
   return nullptr;
 }
 
 void DesktopTouchSource::CancelAll() {
-  if (mouseDown_) input_.FingerCancel(mouseFinger_);
-  mouseDown_ = false;
-  for (auto& f : fingers_) input_.FingerCancel(f.fingerId);
-  fingers_.clear();
+  if (mouseDown) input_.FingerCancel(mouseFinger);
+  mouseDown = false;
+  for (auto& f : fingers) input_.FingerCancel(f.fingerId);
+  fingers.clear();
 }
 
 bool DesktopTouchSource::HandleEvent(const SDL_Event& event) {
@@ -53,29 +53,29 @@ bool DesktopTouchSource::HandleEvent(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
       // SDL also turns touches into mouse events; the finger events already carry them.
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return false;
-      if (mouseDown_) return true;
+      if (mouseDown) return true;
       // Finger 0 unless a touch-screen finger holds it; then the next free id for this press.
-      mouseFinger_ = AllocateFingerId();
-      mousePosition_ = FromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
-      mouseDown_ = true;
-      input_.FingerDown(mouseFinger_, mousePosition_);
+      mouseFinger = AllocateFingerId();
+      mousePosition = FromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+      mouseDown = true;
+      input_.FingerDown(mouseFinger, mousePosition);
       return true;
     case SDL_MOUSEMOTION:
-      if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) return false;
-      mousePosition_ = FromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
-      input_.FingerMove(mouseFinger_, mousePosition_);
+      if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown) return false;
+      mousePosition = FromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+      input_.FingerMove(mouseFinger, mousePosition);
       return true;
     case SDL_MOUSEBUTTONUP:
-      if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || !mouseDown_)
+      if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || !mouseDown)
         return false;
-      mousePosition_ = FromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
-      mouseDown_ = false;
-      input_.FingerUp(mouseFinger_, mousePosition_);
+      mousePosition = FromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+      mouseDown = false;
+      input_.FingerUp(mouseFinger, mousePosition);
       return true;
     case SDL_FINGERDOWN: {
       if (FindFinger(event.tfinger.fingerId)) return true;
       const int id = AllocateFingerId();
-      fingers_.push_back({event.tfinger.fingerId, id});
+      fingers.push_back({event.tfinger.fingerId, id});
       input_.FingerDown(id, FromNormalized(event.tfinger.x, event.tfinger.y));
       return true;
     }
@@ -88,7 +88,7 @@ bool DesktopTouchSource::HandleEvent(const SDL_Event& event) {
     case SDL_FINGERUP:
       if (Finger* f = FindFinger(event.tfinger.fingerId)) {
         input_.FingerUp(f->fingerId, FromNormalized(event.tfinger.x, event.tfinger.y));
-        fingers_.erase(fingers_.begin() + (f - fingers_.data()));
+        fingers.erase(fingers.begin() + (f - fingers.data()));
         return true;
       }
       return false;

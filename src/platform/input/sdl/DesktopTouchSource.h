@@ -43,11 +43,11 @@ class DesktopTouchSource : public ITouchSource {
   void CancelAll();
 
   Input& input_;
-  glm::ivec2 windowSize_{0, 0};
-  bool mouseDown_ = false;
-  int mouseFinger_ = 0;
-  glm::vec2 mousePosition_{0.f};
-  std::vector<Finger> fingers_;
+  glm::ivec2 windowSize{0, 0};
+  bool mouseDown = false;
+  int mouseFinger = 0;
+  glm::vec2 mousePosition{0.f};
+  std::vector<Finger> fingers;
 };
 
 }  // namespace platform::input
