@@ -3,10 +3,10 @@
 // game_s_per_wall_s is game seconds per wall-clock second (higher is better).
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <chrono>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "app/GameApplication.h"
 #include "autopilot/Autopilot.h"

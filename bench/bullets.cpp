@@ -6,9 +6,6 @@
 #include <memory>
 #include <vector>
 
-#include "shared/PrefabsManager.h"
-#include "platform/render/MeshRenderer.h"
-#include "shared/Signals.h"
 #include "campaign/IEnemy.h"
 #include "data/CommonOptions.h"
 #include "data/GameModel.h"
@@ -20,16 +17,19 @@
 #include "platform/ioc/ViewRegistry.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RegisterPhysicsComponents.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/routines/RoutineRunner.h"
+#include "player/fx/FxPool.h"
+#include "player/fx/PlayerFxComponents.h"
 #include "player/weapons/BulletMediator.h"
 #include "player/weapons/BulletView.h"
 #include "player/weapons/BulletsPool.h"
-#include "player/fx/FxPool.h"
-#include "player/fx/PlayerFxComponents.h"
 #include "player/weapons/SpawnBulletCommand.h"
-#include "shared/SpawnBulletModel.h"
 #include "player/weapons/WeaponComponents.h"
+#include "shared/PrefabsManager.h"
+#include "shared/Signals.h"
+#include "shared/SpawnBulletModel.h"
 
 using namespace platform;
 
@@ -135,8 +135,9 @@ struct Scene {
     for (int i = 0; i < shots; ++i, ++shot) {
       const bool homing = shot % 2 == 0;
       model = shared::SpawnBulletModel(homing ? shared::BulletType::DefaultBullet : shared::BulletType::MinigunBullet_0,
-                                       shared::ShootFxType::PlayerShootFx, homing ? targets[shot % targets.size()] : nullptr,
-                                       &firePoint->transform(), shared::DamageSourceType::Player);
+                                       shared::ShootFxType::PlayerShootFx,
+                                       homing ? targets[shot % targets.size()] : nullptr, &firePoint->transform(),
+                                       shared::DamageSourceType::Player);
       signal->Dispatch(&model);
     }
   }

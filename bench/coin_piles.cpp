@@ -29,4 +29,3 @@ void BM_SpawnAndBankPiles(benchmark::State& state) {
 BENCHMARK(BM_SpawnAndBankPiles)->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-

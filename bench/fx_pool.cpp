@@ -2,8 +2,6 @@
 // effect request through its signal and command (take, stick to the target, place, timer).
 #include <benchmark/benchmark.h>
 
-#include "shared/PrefabsManager.h"
-#include "shared/Signals.h"
 #include "data/CommonOptions.h"
 #include "platform/anim/RegisterAnimComponents.h"
 #include "platform/content/ContentLoader.h"
@@ -13,9 +11,11 @@
 #include "platform/ioc/Injector.h"
 #include "platform/routines/RoutineRunner.h"
 #include "player/fx/FxPool.h"
-#include "shared/IFx.h"
 #include "player/fx/PlayerFxComponents.h"
 #include "player/fx/SpawnDamageFxCommand.h"
+#include "shared/IFx.h"
+#include "shared/PrefabsManager.h"
+#include "shared/Signals.h"
 #include "shared/SpawnDamageFxModel.h"
 
 using namespace platform;

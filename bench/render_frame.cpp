@@ -59,7 +59,8 @@ struct Scene {
     for (int i = 0; i < 4; ++i) {
       const float a = static_cast<float>(i) * 1.5708f;
       const glm::vec3 size = i % 2 ? glm::vec3(0.4f, 0.4f, 30) : glm::vec3(40, 0.4f, 0.4f);
-      Model(world, "Border", glm::vec3(std::cos(a) * 20, 0.2f, 25 + std::sin(a) * 15), PrimitiveType::Box, size, "Border");
+      Model(world, "Border", glm::vec3(std::cos(a) * 20, 0.2f, 25 + std::sin(a) * 15), PrimitiveType::Box, size,
+            "Border");
     }
     Model(world, "Camp", {0, 1.5f, -6}, PrimitiveType::Box, {6, 3, 5}, "Camp");
     Model(world, "CampRoof", {0, 3.6f, -6}, PrimitiveType::Cone, {7, 1.6f, 7}, "Roof");

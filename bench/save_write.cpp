@@ -21,8 +21,8 @@ data::SaveInfo LateCampaignSave() {
   for (int i = 0; i < 50; ++i) info.SavedStates.push_back({"State_" + std::to_string(i + 1), 3 + i % 4});
   for (int i = 0; i < 40; ++i) info.SavedTowerInfos.push_back({"TowerPoint_" + std::to_string(i), 1 + i % 3, 25 * i});
   info.SavedWeaponInfos.emplace();
-  const char* weapons[] = {"Assault", "GrenadeGun", "Shotgun", "Pistol", "MachineGun", "BMG", "Minigun", "TeslaGun",
-                           "Firethrower"};
+  const char* weapons[] = {"Assault", "GrenadeGun", "Shotgun",  "Pistol",     "MachineGun",
+                           "BMG",     "Minigun",    "TeslaGun", "Firethrower"};
   for (const char* id : weapons) info.SavedWeaponInfos->push_back({id, 3, true});
   info.SelectedWeaponId = "Minigun";
   info.PlayerXp = 48213.75f;
@@ -30,7 +30,8 @@ data::SaveInfo LateCampaignSave() {
   info.HardCount = 310;
   info.LastInterDate = now;
   info.LastRewardedDate = now.AddSeconds(-95.5);
-  info.DoneTutorials = {shared::TutorialType::Basic, shared::TutorialType::Basic_CurrencyCollecting, shared::TutorialType::Upgrade};
+  info.DoneTutorials = {shared::TutorialType::Basic, shared::TutorialType::Basic_CurrencyCollecting,
+                        shared::TutorialType::Upgrade};
   info.UnlockedSkins = {"Desert", "Night", "Arctic"};
   info.SelectedSkinId = "Night";
   for (int i = 0; i < 3; ++i) info.SavedDailyDatas.push_back({shared::CurrencyType::Soft, 500 * (i + 1), now, i == 0});

@@ -52,8 +52,8 @@ void BM_TargetChoice(benchmark::State& state) {
   glm::vec3 forward{0, 0, 1};
   for (auto _ : state) {
     campaign::IEnemy* target = campaign::EnemiesHelper::GetClosestEnemyToAttack(enemies, shooter.transform());
-    const glm::vec3 look = player::Aiming::LevelLookDirection(shooter.transform().position(),
-                                                              target->EnemyTransform().position(), 0.f);
+    const glm::vec3 look =
+        player::Aiming::LevelLookDirection(shooter.transform().position(), target->EnemyTransform().position(), 0.f);
     forward = player::Aiming::TurnTowards(forward, look, 0.04f);
     benchmark::DoNotOptimize(player::Aiming::IsAimed(forward, look));
   }

@@ -1,10 +1,10 @@
 #include "app/AppComponents.h"
 
-#include "shared/Debugger.h"
 #include "app/MainContextRoot.h"
 #include "app/OptionsRoot.h"
 #include "app/SceneLoader.h"
 #include "app/TouchMarkerView.h"
+#include "shared/Debugger.h"
 
 namespace app {
 

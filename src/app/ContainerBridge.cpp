@@ -1,9 +1,9 @@
 #include "app/ContainerBridge.h"
 
-#include "shared/CoroutineExecutor.h"
-#include "shared/Signals.h"
 #include "platform/ioc/Injector.h"
 #include "platform/sdk/IRemoteConfig.h"
+#include "shared/CoroutineExecutor.h"
+#include "shared/Signals.h"
 
 namespace app {
 

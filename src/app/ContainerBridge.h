@@ -17,7 +17,6 @@ class IRemoteConfig;
 
 namespace app {
 
-
 class ContainerBridge {
  public:
   ~ContainerBridge();

@@ -7,12 +7,12 @@
 #include "app/GameComponents.h"
 #include "app/GameLayers.h"
 #include "app/MainContextRoot.h"
-#include "shared/Debugger.h"
 #include "platform/core/Log.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/render/anim/AnimDrawing.h"
 #include "platform/render/ui/UiDrawing.h"
+#include "shared/Debugger.h"
 
 #ifndef GAME_VERSION
 #define GAME_VERSION "0.0.0"
@@ -112,7 +112,8 @@ bool GameApplication::Boot() {
 
 bool GameApplication::OpenDisplay() {
   if (options_.headless) {
-    renderer_ = std::make_unique<platform::render::NullRenderer>(glm::ivec2(options_.windowWidth, options_.windowHeight));
+    renderer_ =
+        std::make_unique<platform::render::NullRenderer>(glm::ivec2(options_.windowWidth, options_.windowHeight));
   } else {
     window_ = std::make_unique<platform::render::Window>();
     platform::render::WindowSettings settings;
@@ -159,7 +160,8 @@ void GameApplication::Frame(float deltaTime) {
     pilot->Update(deltaTime);
     if (options_.verbose && pilot->Status() != pilotStatus) {
       pilotStatus = pilot->Status();
-      shared::Debugger::ForceLog("Autopilot -> " + pilotStatus + " (" + std::to_string(static_cast<int>(world_.time().time)) + " s)");
+      shared::Debugger::ForceLog("Autopilot -> " + pilotStatus + " (" +
+                                 std::to_string(static_cast<int>(world_.time().time)) + " s)");
     }
   }
   world_.Frame(deltaTime);

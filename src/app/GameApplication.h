@@ -10,11 +10,10 @@
 #include <string>
 
 #include "app/GameOptions.h"
+#include "app/IPilot.h"
 #include "app/SceneLoader.h"
 #include "app/StateRunRecorder.h"
-#include "app/IPilot.h"
-#include "shared/EventsDispatcher.h"
-#include "shared/GlobalConfigHelper.h"
+#include "data/AppVersion.h"
 #include "platform/audio/AudioClipCache.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/content/ComponentRegistry.h"
@@ -35,9 +34,10 @@
 #include "platform/sdk/LocalRemoteConfig.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/storage/Storage.h"
-#include "data/AppVersion.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/EventSystem.h"
+#include "shared/EventsDispatcher.h"
+#include "shared/GlobalConfigHelper.h"
 
 namespace app {
 

@@ -5,6 +5,7 @@
 #include "campaign/CampaignComponents.h"
 #include "campaign/EnemyComponents.h"
 #include "campaign/StateComponents.h"
+#include "campaign/StateEndComponents.h"
 #include "data/DataComponents.h"
 #include "economy/EconomyComponents.h"
 #include "platform/anim/RegisterAnimComponents.h"
@@ -12,14 +13,13 @@
 #include "platform/physics/RegisterPhysicsComponents.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/spline/RegisterSplineComponents.h"
-#include "campaign/StateEndComponents.h"
-#include "tutorials/TutorialsComponents.h"
 #include "platform/ui/RegisterUiComponents.h"
 #include "player/camp/CampComponents.h"
-#include "player/soldier/PlayerCharacterComponents.h"
 #include "player/fx/PlayerFxComponents.h"
+#include "player/soldier/PlayerCharacterComponents.h"
 #include "player/towers/TowerComponents.h"
 #include "player/weapons/WeaponComponents.h"
+#include "tutorials/TutorialsComponents.h"
 
 namespace app {
 

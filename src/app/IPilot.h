@@ -13,7 +13,7 @@ class World;
 namespace platform::input {
 class Input;
 class ScriptedTouchSource;
-}
+}  // namespace platform::input
 namespace platform::ui {
 class EventSystem;
 }
@@ -31,8 +31,8 @@ class IPilot {
 
 // Made with the world it looks at, the finger it moves, the input it presses on (the screen's
 // size) and the interface that may lie under a press.
-using PilotFactory = std::function<std::unique_ptr<IPilot>(platform::core::World&, platform::input::ScriptedTouchSource&,
-                                                           const platform::input::Input&,
-                                                           const platform::ui::EventSystem&)>;
+using PilotFactory =
+    std::function<std::unique_ptr<IPilot>(platform::core::World&, platform::input::ScriptedTouchSource&,
+                                          const platform::input::Input&, const platform::ui::EventSystem&)>;
 
 }  // namespace app

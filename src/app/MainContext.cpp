@@ -1,10 +1,10 @@
 #include "app/MainContext.h"
 
 #include "app/MainContextRoot.h"
-#include "shared/Signals.h"
 #include "platform/core/World.h"
 #include "platform/ioc/Injector.h"
 #include "platform/ioc/ViewRegistry.h"
+#include "shared/Signals.h"
 
 namespace app {
 
@@ -15,9 +15,7 @@ MainContext::MainContext(MainContextRoot& view, OptionsRoot* optionsRootArg)
 
 MainContext::~MainContext() = default;
 
-void MainContext::Launch() {
-  injector().Get<shared::StartSignal>()->Dispatch();
-}
+void MainContext::Launch() { injector().Get<shared::StartSignal>()->Dispatch(); }
 
 void MainContext::SetPause(bool) { injector().Get<shared::SetPauseGameSignal>(); }
 

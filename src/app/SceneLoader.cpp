@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "shared/Debugger.h"
-#include "shared/GlobalConfigHelper.h"
 #include "platform/content/FieldVisitor.h"
 #include "platform/core/World.h"
 #include "platform/routines/RoutineRunner.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/sdk/IRemoteConfig.h"
 #include "platform/tween/TweenManager.h"
+#include "shared/Debugger.h"
+#include "shared/GlobalConfigHelper.h"
 
 namespace app {
 

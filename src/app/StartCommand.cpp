@@ -1,16 +1,16 @@
 #include "app/StartCommand.h"
 
 #include "app/ContainerBridge.h"
-#include "shared/CoroutineExecutor.h"
-#include "shared/Signals.h"
 #include "campaign/EnemiesPool.h"
 #include "campaign/StatesManager.h"
 #include "data/DataManager.h"
 #include "economy/CurrenciesPool.h"
 #include "economy/CurrencyManager.h"
 #include "platform/ioc/Injector.h"
-#include "player/weapons/BulletsPool.h"
 #include "player/fx/FxPool.h"
+#include "player/weapons/BulletsPool.h"
+#include "shared/CoroutineExecutor.h"
+#include "shared/Signals.h"
 
 namespace app {
 

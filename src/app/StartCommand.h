@@ -18,15 +18,15 @@ class DataManager;
 namespace economy {
 class CurrenciesPool;
 class CurrencyManager;
-}
+}  // namespace economy
 namespace campaign {
 class EnemiesPool;
 class StatesManager;
-}
+}  // namespace campaign
 namespace player {
 class BulletsPool;
 class FxPool;
-}
+}  // namespace player
 
 namespace app {
 

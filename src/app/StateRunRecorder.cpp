@@ -4,7 +4,6 @@
 
 #include "app/MainContext.h"
 #include "app/MainContextRoot.h"
-#include "shared/Signals.h"
 #include "campaign/IEnemyState.h"
 #include "campaign/StatesManager.h"
 #include "data/CommonOptions.h"
@@ -15,6 +14,7 @@
 #include "platform/core/World.h"
 #include "platform/ioc/Injector.h"
 #include "shared/IPlayerCamp.h"
+#include "shared/Signals.h"
 
 namespace app {
 namespace {

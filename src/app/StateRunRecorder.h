@@ -14,7 +14,7 @@
 namespace platform::core {
 class World;
 class Component;
-}
+}  // namespace platform::core
 
 namespace campaign {
 class StatesManager;
@@ -23,7 +23,7 @@ namespace data {
 class ICurrencyBalances;
 class IGameModel;
 class CommonOptions;
-}
+}  // namespace data
 
 namespace app {
 

@@ -45,8 +45,8 @@ void TouchMarkerView::Update() {
     return;
   }
   const platform::input::Touch& touch = input->touches().front();
-  const bool down = touch.phase != platform::input::TouchPhase::Ended &&
-                    touch.phase != platform::input::TouchPhase::Canceled;
+  const bool down =
+      touch.phase != platform::input::TouchPhase::Ended && touch.phase != platform::input::TouchPhase::Canceled;
   if (down)
     if (auto* rect = gameObject().GetComponent<platform::ui::RectTransform>()) rect->SetScreenPosition(touch.position);
   Show(down);

@@ -24,7 +24,8 @@ Autopilot::Autopilot(platform::core::World& world, platform::input::ScriptedTouc
   steering_.learningRate = 0.05f;
 }
 
-std::unique_ptr<app::IPilot> Autopilot::Create(platform::core::World& world, platform::input::ScriptedTouchSource& touches,
+std::unique_ptr<app::IPilot> Autopilot::Create(platform::core::World& world,
+                                               platform::input::ScriptedTouchSource& touches,
                                                const platform::input::Input& input,
                                                const platform::ui::EventSystem& events) {
   return std::make_unique<Autopilot>(world, touches, input, events);
@@ -126,7 +127,8 @@ void Autopilot::Walk(float time) {
   const glm::vec2 to = goal_.target - picture.soldier;
   const glm::vec2 side = glm::length(to) > 1e-4f ? glm::vec2(-to.y, to.x) / glm::length(to) : glm::vec2(1, 0);
   detourSide = -detourSide;
-  detourDirection = side * static_cast<float>(detourSide) + (glm::length(to) > 1e-4f ? -to / glm::length(to) * 0.3f : glm::vec2(0.f));
+  detourDirection =
+      side * static_cast<float>(detourSide) + (glm::length(to) > 1e-4f ? -to / glm::length(to) * 0.3f : glm::vec2(0.f));
   detourUntil = time + detourTime;
   status = Describe(goal_) + " (going round)";
 }

@@ -7,15 +7,15 @@
 #include <memory>
 #include <string>
 
+#include "app/IPilot.h"
 #include "autopilot/DragSteering.h"
 #include "autopilot/Goal.h"
-#include "autopilot/PressPoint.h"
 #include "autopilot/GoalChooser.h"
+#include "autopilot/PressPoint.h"
 #include "autopilot/ScenePicture.h"
 #include "autopilot/SceneReader.h"
 #include "autopilot/StuckWatch.h"
 #include "autopilot/Walker.h"
-#include "app/IPilot.h"
 #include "platform/core/Object.h"
 
 namespace platform::core {
@@ -24,7 +24,7 @@ class World;
 namespace platform::input {
 class Input;
 class ScriptedTouchSource;
-}
+}  // namespace platform::input
 namespace platform::ui {
 class EventSystem;
 }
@@ -43,7 +43,8 @@ class Autopilot : public app::IPilot {
   Autopilot& operator=(const Autopilot&) = delete;
 
   // What --autoplay runs with: the application makes its pilot through this.
-  static std::unique_ptr<app::IPilot> Create(platform::core::World& world, platform::input::ScriptedTouchSource& touches,
+  static std::unique_ptr<app::IPilot> Create(platform::core::World& world,
+                                             platform::input::ScriptedTouchSource& touches,
                                              const platform::input::Input& input,
                                              const platform::ui::EventSystem& events);
 

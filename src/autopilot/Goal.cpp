@@ -6,17 +6,28 @@ namespace autopilot {
 
 const char* GoalKindName(GoalKind kind) {
   switch (kind) {
-    case GoalKind::Idle: return "idle";
-    case GoalKind::WaitRespawn: return "waiting for the respawn";
-    case GoalKind::Engage: return "going at an enemy at the camp";
-    case GoalKind::CollectCoins: return "collecting coins";
-    case GoalKind::BuyTower: return "buying a tower";
-    case GoalKind::RepairCamp: return "repairing the camp";
-    case GoalKind::UpgradeCamp: return "upgrading the camp";
-    case GoalKind::CaptureFlag: return "capturing the flag";
-    case GoalKind::StartAttack: return "starting the attack";
-    case GoalKind::Hunt: return "going at the last attackers";
-    case GoalKind::Guard: return "guarding the road";
+    case GoalKind::Idle:
+      return "idle";
+    case GoalKind::WaitRespawn:
+      return "waiting for the respawn";
+    case GoalKind::Engage:
+      return "going at an enemy at the camp";
+    case GoalKind::CollectCoins:
+      return "collecting coins";
+    case GoalKind::BuyTower:
+      return "buying a tower";
+    case GoalKind::RepairCamp:
+      return "repairing the camp";
+    case GoalKind::UpgradeCamp:
+      return "upgrading the camp";
+    case GoalKind::CaptureFlag:
+      return "capturing the flag";
+    case GoalKind::StartAttack:
+      return "starting the attack";
+    case GoalKind::Hunt:
+      return "going at the last attackers";
+    case GoalKind::Guard:
+      return "guarding the road";
   }
   return "?";
 }

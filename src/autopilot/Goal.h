@@ -8,7 +8,19 @@
 
 namespace autopilot {
 
-enum class GoalKind { Idle, WaitRespawn, Engage, CollectCoins, BuyTower, RepairCamp, UpgradeCamp, CaptureFlag, StartAttack, Hunt, Guard };
+enum class GoalKind {
+  Idle,
+  WaitRespawn,
+  Engage,
+  CollectCoins,
+  BuyTower,
+  RepairCamp,
+  UpgradeCamp,
+  CaptureFlag,
+  StartAttack,
+  Hunt,
+  Guard
+};
 
 struct Goal {
   GoalKind kind = GoalKind::Idle;

@@ -82,7 +82,8 @@ Goal GoalChooser::Choose(const ScenePicture& picture, float time) {
       atCamp = &e;
     }
   }
-  if (atCamp && !picture.campDestroyed) return Towards(GoalKind::Engage, picture, atCamp->position, tuning_.engageStandOff);
+  if (atCamp && !picture.campDestroyed)
+    return Towards(GoalKind::Engage, picture, atCamp->position, tuning_.engageStandOff);
 
   if (const auto* pile = Nearest(picture, picture.coinPiles, time, std::numeric_limits<int>::max()))
     return SpotGoal(GoalKind::CollectCoins, *pile, false);

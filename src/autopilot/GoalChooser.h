@@ -15,12 +15,12 @@ namespace autopilot {
 class GoalChooser {
  public:
   struct Tuning {
-    float campDangerRadius = 7.f;   // an attacker this close to the camp is hitting it
-    float engageStandOff = 3.f;     // how far from such an attacker he stops
-    float huntStandOff = 5.f;       // how far from a guard he stops (inside his weapon's reach)
-    float safeRadius = 8.f;         // no attacker this close to a target: safe to go there
+    float campDangerRadius = 7.f;       // an attacker this close to the camp is hitting it
+    float engageStandOff = 3.f;         // how far from such an attacker he stops
+    float huntStandOff = 5.f;           // how far from a guard he stops (inside his weapon's reach)
+    float safeRadius = 8.f;             // no attacker this close to a target: safe to go there
     float urgentRepairFraction = 0.5f;  // below this share of hit points repair comes first
-    float spotArrival = 0.55f;      // share of a spot's radius that counts as on it
+    float spotArrival = 0.55f;          // share of a spot's radius that counts as on it
   };
 
   GoalChooser() = default;

@@ -12,16 +12,16 @@
 #include "economy/CurrencyContainerView.h"
 #include "economy/CurrencyManager.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Transform.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/ioc/View.h"
 #include "platform/physics/SphereCollider.h"
-#include "player/towers/AttackPointView.h"
-#include "player/towers/BaseTowerPointView.h"
 #include "platform/ui/Text.h"
 #include "player/camp/PlayerCampView.h"
 #include "player/soldier/PlayerCharacterView.h"
+#include "player/towers/AttackPointView.h"
+#include "player/towers/BaseTowerPointView.h"
 
 namespace autopilot {
 
@@ -158,8 +158,8 @@ void SceneReader::Read(float time, ScenePicture& picture) {
     else if (point->upgradeTrigger && Shown(point->upgradeTrigger->gameObject()))
       spot = point->upgradeTrigger;
     if (!spot) continue;
-    picture.towerSpots.push_back({Ground(spot->gameObject()), TriggerRadius(spot->gameObject(), 1.f),
-                                  point->CurrentUpgradePrice(), IdOf(spot)});
+    picture.towerSpots.push_back(
+        {Ground(spot->gameObject()), TriggerRadius(spot->gameObject(), 1.f), point->CurrentUpgradePrice(), IdOf(spot)});
   }
 
   for (const auto& ref : attackPoints) {
@@ -185,7 +185,8 @@ void SceneReader::Read(float time, ScenePicture& picture) {
   for (const auto& ref : enemies_) {
     auto* component = ref.component.Get();
     if (!component || !Shown(component->gameObject()) || ref.enemy->IsDead()) continue;
-    picture.enemies.push_back({Ground(component->gameObject()), ref.enemy->IsAttacking(), ref.enemy->IsAttackingCamp()});
+    picture.enemies.push_back(
+        {Ground(component->gameObject()), ref.enemy->IsAttacking(), ref.enemy->IsAttackingCamp()});
   }
 }
 

@@ -16,12 +16,13 @@ class DragSteering;
 class Walker {
  public:
   struct Tuning {
-    float dragPixels = 110.f;     // drag length while walking (well past the start threshold)
-    float deceleration = 12.f;    // how fast he slows down once the finger lifts (units/s^2)
-    float restSpeed = 0.3f;       // slower than this he counts as standing
+    float dragPixels = 110.f;   // drag length while walking (well past the start threshold)
+    float deceleration = 12.f;  // how fast he slows down once the finger lifts (units/s^2)
+    float restSpeed = 0.3f;     // slower than this he counts as standing
   };
 
-  Walker(platform::input::ScriptedTouchSource& touches, DragSteering& steering) : touches_(touches), steering_(steering) {}
+  Walker(platform::input::ScriptedTouchSource& touches, DragSteering& steering)
+      : touches_(touches), steering_(steering) {}
 
   Tuning tuning;
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "shared/Signals.h"
 #include "campaign/BaseEnemyView.h"
 #include "data/IGameModel.h"
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"
 #include "platform/ioc/Injector.h"
+#include "shared/Signals.h"
 
 namespace campaign {
 
@@ -62,7 +62,8 @@ void BaseEnemyMediator::ProcessDead(shared::DamageSourceType sourceType) {
   platform::core::Random& random = view->random();
   if (view->HardDropChance() > 0.f && random.Range(0.f, 1.f) < view->HardDropChance()) {
     const glm::ivec2 range = view->MinMaxRewardAmountHard();
-    currencyModel = shared::SpawnCurrencyModel(shared::CurrencyType::Hard, position, random.Range(range.x, range.y), false);
+    currencyModel =
+        shared::SpawnCurrencyModel(shared::CurrencyType::Hard, position, random.Range(range.x, range.y), false);
     spawnCurrencySignal->Dispatch(&currencyModel);
   }
 }

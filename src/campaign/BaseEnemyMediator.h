@@ -4,9 +4,9 @@
 // the deaths that earn them. Base of every enemy mediator; each returns its own view.
 #pragma once
 
-#include "shared/SpawnCurrencyModel.h"
-#include "shared/SharedEnums.h"
 #include "platform/ioc/Mediator.h"
+#include "shared/SharedEnums.h"
+#include "shared/SpawnCurrencyModel.h"
 
 namespace shared {
 struct AddPlayerXpSignal;

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "shared/Debugger.h"
-#include "shared/Signals.h"
 #include "campaign/EnemiesPool.h"
 #include "campaign/FakeEnemy.h"
 #include "campaign/IEnemyState.h"
@@ -27,16 +25,18 @@
 #include "platform/spline/SplineFollower.h"
 #include "platform/spline/SplinePath.h"
 #include "platform/tween/TweenManager.h"
+#include "shared/Debugger.h"
 #include "shared/HitpointsBar.h"
+#include "shared/Signals.h"
 
 namespace campaign {
 
-using shared::DamageEffectType;
-using shared::DamageSourceType;
-using shared::PooledFxType;
 using platform::core::GameObject;
 using platform::core::Transform;
 using platform::tween::Ease;
+using shared::DamageEffectType;
+using shared::DamageSourceType;
+using shared::PooledFxType;
 
 namespace {
 
@@ -143,7 +143,8 @@ void BaseEnemyView::Init() {
     auto* path = enemyOptions && enemyOptions->EnemyPath
                      ? enemyOptions->EnemyPath->GetComponent<platform::spline::SplinePath>()
                      : nullptr;
-    if (!path) shared::Debugger::LogError("BaseEnemyView -> EnemyOptions.EnemyPath has no spline path: " + gameObject().name);
+    if (!path)
+      shared::Debugger::LogError("BaseEnemyView -> EnemyOptions.EnemyPath has no spline path: " + gameObject().name);
     splineFollower->SetPath(path);
   }
   if (enemyOptions) {
@@ -200,8 +201,8 @@ void BaseEnemyView::Reset() {
   SetKinematic();
 
   if (damageEffectContainer) {
-    Transform* fxContainer = commonOptions && commonOptions->FxPoolContainer ? &commonOptions->FxPoolContainer->transform()
-                                                                             : nullptr;
+    Transform* fxContainer =
+        commonOptions && commonOptions->FxPoolContainer ? &commonOptions->FxPoolContainer->transform() : nullptr;
     Transform& container = damageEffectContainer->transform();
     for (int guard = container.childCount(); guard > 0 && container.childCount() > 0; --guard) {
       Transform& child = container.GetChild(0);
@@ -266,8 +267,10 @@ void BaseEnemyView::StartAttackCamp(const glm::vec3& attackPoint, float splineOf
   attackSequence = tweens->CreateSequence(this);
   if (delay > 0.f) attackSequence.AppendInterval(delay);
   attackSequence.AppendCallback([this] { SetMoving(true); });
-  attackSequence.Append(tweens->Move(t, gate, glm::length(toGate) / std::max(followingSpeed, kMinSpeed)).SetEase(Ease::InSine));
-  if (IsTurn(Flat(toGate))) attackSequence.Join(tweens->Rotate(t, LookRotation(Flat(toGate)), lookAtTime).SetEase(Ease::InSine));
+  attackSequence.Append(
+      tweens->Move(t, gate, glm::length(toGate) / std::max(followingSpeed, kMinSpeed)).SetEase(Ease::InSine));
+  if (IsTurn(Flat(toGate)))
+    attackSequence.Join(tweens->Rotate(t, LookRotation(Flat(toGate)), lookAtTime).SetEase(Ease::InSine));
   attackSequence.AppendCallback([this, gate] { JoinEnemyPath(gate); });
   // The turn onto the road: the follower faces the way it goes only once the turn is done.
   auto* path = splineFollower ? splineFollower->path() : nullptr;
@@ -313,10 +316,13 @@ void BaseEnemyView::StartProtectFlag(const glm::vec3& point) {
 
   attackSequence = tweens->CreateSequence(this);
   attackSequence.AppendCallback([this] { SetMoving(true); });
-  attackSequence.Append(tweens->Move(t, point, glm::length(toPoint) / std::max(followingSpeed, kMinSpeed)).SetEase(Ease::InSine));
-  if (IsTurn(Flat(toPoint))) attackSequence.Join(tweens->Rotate(t, LookRotation(Flat(toPoint)), lookAtTime).SetEase(Ease::InSine));
+  attackSequence.Append(
+      tweens->Move(t, point, glm::length(toPoint) / std::max(followingSpeed, kMinSpeed)).SetEase(Ease::InSine));
+  if (IsTurn(Flat(toPoint)))
+    attackSequence.Join(tweens->Rotate(t, LookRotation(Flat(toPoint)), lookAtTime).SetEase(Ease::InSine));
   if (Transform* player = PlayerNode(); player && IsTurn(Flat(player->position() - point)))
-    attackSequence.Append(tweens->Rotate(t, LookRotation(Flat(player->position() - point)), lookAtTime).SetEase(Ease::InSine));
+    attackSequence.Append(
+        tweens->Rotate(t, LookRotation(Flat(player->position() - point)), lookAtTime).SetEase(Ease::InSine));
   attackSequence.AppendInterval(lookAtTime);
   attackSequence.AppendCallback([this] { SetMoving(false); });
   attackSequence.InsertCallback(initInvisibleTime, [this] { orders.EndInvisibility(); });
@@ -393,8 +399,8 @@ void BaseEnemyView::SetHitpointsBarVisible(bool visible) {
 
 void BaseEnemyView::SpawnDamageFx(PooledFxType fxType, Transform* damagePosition) {
   Transform* damaged = damageEffectContainer ? &damageEffectContainer->transform() : &transform();
-  damageFxModel = shared::SpawnDamageFxModel(fxType, damagePosition ? damagePosition : &transform(), damaged,
-                                             damageHitRadius);
+  damageFxModel =
+      shared::SpawnDamageFxModel(fxType, damagePosition ? damagePosition : &transform(), damaged, damageHitRadius);
   spawnDamageFxSignal->Dispatch(&damageFxModel);
 }
 
@@ -500,9 +506,7 @@ platform::routines::Routine BaseEnemyView::BurningRoutine() {
   burningRoutine = {};
 }
 
-bool BaseEnemyView::IsBurning() const {
-  return routines && routines->IsRunning(burningRoutine);
-}
+bool BaseEnemyView::IsBurning() const { return routines && routines->IsRunning(burningRoutine); }
 
 void BaseEnemyView::CheckDamageEffectFx() {
   const DamageEffectType current = effects.CurrentEffect();

@@ -14,7 +14,6 @@
 #include "campaign/EnemyHealth.h"
 #include "campaign/EnemyOrders.h"
 #include "campaign/IEnemy.h"
-#include "shared/SharedEnums.h"
 #include "platform/core/Object.h"
 #include "platform/ioc/Signal.h"
 #include "platform/ioc/View.h"
@@ -22,6 +21,7 @@
 #include "platform/routines/Routine.h"
 #include "platform/routines/RoutineHandle.h"
 #include "platform/tween/Sequence.h"
+#include "shared/SharedEnums.h"
 #include "shared/SpawnDamageFxModel.h"
 
 namespace shared {

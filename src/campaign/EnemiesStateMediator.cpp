@@ -1,7 +1,5 @@
 #include "campaign/EnemiesStateMediator.h"
 
-#include "shared/Debugger.h"
-#include "shared/Signals.h"
 #include "campaign/EnemyBarrackView.h"
 #include "campaign/StateFlag.h"
 #include "campaign/StatesManager.h"
@@ -11,6 +9,8 @@
 #include "platform/ioc/Injector.h"
 #include "platform/routines/RoutineRunner.h"
 #include "platform/routines/Wait.h"
+#include "shared/Debugger.h"
+#include "shared/Signals.h"
 
 namespace campaign {
 

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "shared/Signals.h"
 #include "campaign/EnemiesPool.h"
 #include "campaign/FakeEnemy.h"
 #include "campaign/IEnemy.h"
@@ -21,6 +20,7 @@
 #include "platform/routines/Wait.h"
 #include "platform/spline/SplinePath.h"
 #include "platform/tween/TweenManager.h"
+#include "shared/Signals.h"
 
 namespace campaign {
 
@@ -71,9 +71,7 @@ platform::core::Transform* EnemiesStateView::StatePlane() const { return Transfo
 
 platform::core::Transform* EnemiesStateView::StateTransform() const { return &transform(); }
 
-platform::core::Transform* EnemiesStateView::AttackingEnemies() const {
-  return TransformOf(attackingEnemiesContainer);
-}
+platform::core::Transform* EnemiesStateView::AttackingEnemies() const { return TransformOf(attackingEnemiesContainer); }
 
 void EnemiesStateView::SetStatePropsFrom(GameObject* statesPropsContainer) {
   if (!statesPropsContainer || order < 0) return;

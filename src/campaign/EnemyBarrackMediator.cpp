@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "shared/Debugger.h"
-#include "shared/Signals.h"
 #include "campaign/EnemiesPool.h"
 #include "campaign/IEnemy.h"
 #include "campaign/IEnemyState.h"
@@ -17,6 +15,8 @@
 #include "platform/routines/Wait.h"
 #include "platform/spline/SplinePath.h"
 #include "platform/tween/TweenManager.h"
+#include "shared/Debugger.h"
+#include "shared/Signals.h"
 
 namespace campaign {
 
@@ -80,7 +80,7 @@ void EnemyBarrackMediator::OnRegister() {
     attackPoint = path->Project(position).position;
   else
     shared::Debugger::LogError("EnemyBarrackMediator -> No enemy path: marchers start at the barrack " +
-                            view->gameObject().name);
+                               view->gameObject().name);
 }
 
 void EnemyBarrackMediator::OnRemove() {
@@ -91,9 +91,7 @@ void EnemyBarrackMediator::OnRemove() {
   connections.DisconnectAll();
 }
 
-IEnemyState* EnemyBarrackMediator::CurrentState() const {
-  return statesManager->CurrentEnemyState();
-}
+IEnemyState* EnemyBarrackMediator::CurrentState() const { return statesManager->CurrentEnemyState(); }
 
 bool EnemyBarrackMediator::IsFieldClear() const {
   // A dying enemy leaves the attacking container before its death is announced, so an empty

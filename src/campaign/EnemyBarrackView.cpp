@@ -4,9 +4,6 @@
 
 #include <string>
 
-#include "shared/Debugger.h"
-#include "shared/PrefabsManager.h"
-#include "shared/Signals.h"
 #include "data/RemoteConfigOptions.h"
 #include "platform/anim/Animator.h"
 #include "platform/content/ContentLoader.h"
@@ -16,6 +13,9 @@
 #include "platform/routines/RoutineRunner.h"
 #include "platform/routines/Wait.h"
 #include "platform/tween/TweenManager.h"
+#include "shared/Debugger.h"
+#include "shared/PrefabsManager.h"
+#include "shared/Signals.h"
 
 namespace campaign {
 

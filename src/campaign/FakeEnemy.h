@@ -6,8 +6,8 @@
 
 #include <glm/glm.hpp>
 
-#include "shared/SharedEnums.h"
 #include "platform/core/Component.h"
+#include "shared/SharedEnums.h"
 
 namespace platform::anim {
 class Animator;

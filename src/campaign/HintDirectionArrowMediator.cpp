@@ -1,8 +1,8 @@
 #include "campaign/HintDirectionArrowMediator.h"
 
-#include "shared/Signals.h"
 #include "platform/core/GameObject.h"
 #include "platform/ioc/Injector.h"
+#include "shared/Signals.h"
 
 namespace campaign {
 

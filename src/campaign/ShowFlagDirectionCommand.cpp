@@ -1,7 +1,5 @@
 #include "campaign/ShowFlagDirectionCommand.h"
 
-#include "shared/CoroutineExecutor.h"
-#include "shared/Signals.h"
 #include "campaign/IEnemyState.h"
 #include "campaign/StateFlag.h"
 #include "campaign/StatesManager.h"
@@ -9,6 +7,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/ioc/Injector.h"
 #include "platform/routines/Wait.h"
+#include "shared/CoroutineExecutor.h"
+#include "shared/Signals.h"
 #include "shared/SpawnBulletModel.h"
 
 namespace campaign {

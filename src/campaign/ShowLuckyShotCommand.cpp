@@ -1,12 +1,12 @@
 #include "campaign/ShowLuckyShotCommand.h"
 
-#include "shared/Debugger.h"
-#include "shared/PrefabsManager.h"
 #include "data/CommonOptions.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/ioc/Injector.h"
+#include "shared/Debugger.h"
 #include "shared/IFx.h"
+#include "shared/PrefabsManager.h"
 
 namespace campaign {
 

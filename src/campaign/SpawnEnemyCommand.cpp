@@ -1,6 +1,5 @@
 #include "campaign/SpawnEnemyCommand.h"
 
-#include "shared/CoroutineExecutor.h"
 #include "campaign/EnemiesPool.h"
 #include "campaign/IEnemy.h"
 #include "campaign/IEnemyState.h"
@@ -11,6 +10,7 @@
 #include "platform/ioc/Injector.h"
 #include "platform/routines/Wait.h"
 #include "platform/tween/TweenManager.h"
+#include "shared/CoroutineExecutor.h"
 
 namespace campaign {
 

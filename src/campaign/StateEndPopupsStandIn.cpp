@@ -2,7 +2,6 @@
 
 #include "shared/Debugger.h"
 
-#include "shared/Signals.h"
 #include "campaign/IEnemyState.h"
 #include "data/CommonOptions.h"
 #include "data/ICampaignProgress.h"
@@ -12,6 +11,7 @@
 #include "platform/ioc/Injector.h"
 #include "shared/ICurrencyService.h"
 #include "shared/IPlayerCamp.h"
+#include "shared/Signals.h"
 
 namespace campaign {
 
@@ -49,7 +49,7 @@ void StateEndPopupsStandIn::HideWinPopup() {
 }
 
 bool StateEndPopupsStandIn::DeclineLosesAttempt(bool campDestroyed, int currentEnemyStateNum,
-                                                 int playerDeathEnablingStateNum) {
+                                                int playerDeathEnablingStateNum) {
   return campDestroyed || currentEnemyStateNum >= playerDeathEnablingStateNum;
 }
 

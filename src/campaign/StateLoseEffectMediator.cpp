@@ -1,8 +1,8 @@
 #include "campaign/StateLoseEffectMediator.h"
 
-#include "shared/Signals.h"
 #include "data/IGameModel.h"
 #include "platform/ioc/Injector.h"
+#include "shared/Signals.h"
 
 namespace campaign {
 

@@ -1,6 +1,5 @@
 #include "campaign/StateLoseEffectView.h"
 
-#include "shared/Debugger.h"
 #include "campaign/IStateEndPopups.h"
 #include "data/CommonOptions.h"
 #include "data/IGameModel.h"
@@ -9,6 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ioc/Injector.h"
 #include "platform/tween/TweenManager.h"
+#include "shared/Debugger.h"
 
 namespace campaign {
 
@@ -54,7 +54,8 @@ void StateLoseEffectView::ShowDestroyedCamp() {
   if (commonOptions->CampBody) commonOptions->CampBody->SetActive(false);
   if (commonOptions->DestroyedCampBody) commonOptions->DestroyedCampBody->SetActive(true);
   if (platform::core::GameObject* carrier = commonOptions->CampAnimator)
-    if (auto* animator = carrier->GetComponentInChildren<platform::anim::Animator>()) animator->SetTrigger(CampDestroyHash);
+    if (auto* animator = carrier->GetComponentInChildren<platform::anim::Animator>())
+      animator->SetTrigger(CampDestroyHash);
 }
 
 void StateLoseEffectView::Visit(platform::content::FieldVisitor& v) {

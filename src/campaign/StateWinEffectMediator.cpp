@@ -1,10 +1,10 @@
 #include "campaign/StateWinEffectMediator.h"
 
-#include "shared/Debugger.h"
-#include "shared/Signals.h"
 #include "campaign/IEnemyState.h"
 #include "data/IGameModel.h"
 #include "platform/ioc/Injector.h"
+#include "shared/Debugger.h"
+#include "shared/Signals.h"
 
 namespace campaign {
 

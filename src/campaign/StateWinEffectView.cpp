@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "shared/Debugger.h"
-#include "shared/Signals.h"
 #include "campaign/IEnemyState.h"
 #include "campaign/IStateEndPopups.h"
 #include "data/CommonOptions.h"
@@ -19,6 +17,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/spline/SplineFollower.h"
 #include "platform/tween/TweenManager.h"
+#include "shared/Debugger.h"
+#include "shared/Signals.h"
 
 namespace campaign {
 
@@ -136,9 +136,9 @@ void StateWinEffectView::AppendCampMove(platform::tween::Sequence& s, IEnemyStat
       s.AppendInterval(campScalingTime);
   };
 
-  s.AppendCallback([this] { SwitchToCampCamera(); })
-      .AppendInterval(cameraMovingDelay)
-      .AppendCallback([this] { SetCampTrigger(CampDisappearHash); });
+  s.AppendCallback([this] { SwitchToCampCamera(); }).AppendInterval(cameraMovingDelay).AppendCallback([this] {
+    SetCampTrigger(CampDisappearHash);
+  });
   scaleStep(campBody, 0.f);
   if (truckBody) {
     platform::core::WeakRef<GameObject> truck(truckBody);
@@ -173,9 +173,7 @@ void StateWinEffectView::AppendCampMove(platform::tween::Sequence& s, IEnemyStat
     SetCampTrigger(CampAppearHash);
   });
   scaleStep(campBody, 1.f);
-  s.AppendCallback([this] {
-    spawnNewCampTowerPointsSignal->Dispatch();
-  });
+  s.AppendCallback([this] { spawnNewCampTowerPointsSignal->Dispatch(); });
 }
 
 void StateWinEffectView::SetPlayerTrigger(int hash) {

@@ -9,11 +9,11 @@
 
 #include <vector>
 
-#include "shared/Prefabs.h"
-#include "shared/PrefabsManager.h"
 #include "platform/core/Object.h"
 #include "platform/ioc/View.h"
 #include "platform/tween/Sequence.h"
+#include "shared/Prefabs.h"
+#include "shared/PrefabsManager.h"
 
 namespace shared {
 struct SpawnCampTowerPointsSignal;
@@ -44,7 +44,7 @@ class StateWinEffectView : public platform::ioc::View {
  public:
   std::vector<shared::Prefabs> fireworkPrefabs;
   glm::ivec2 minMaxFireworksCountInEffect{8, 13};  // max exclusive
-  glm::ivec2 minMaxFireworksCountInFinal{2, 4};     // max exclusive
+  glm::ivec2 minMaxFireworksCountInFinal{2, 4};    // max exclusive
   glm::vec2 fireworksMinMaxYPos{4, 8};
   float finalFireworksShowingTime = 2;
   // The rhythm of the firework sounds.

@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "shared/Debugger.h"
-#include "shared/GlobalConfigHelper.h"
-#include "shared/Signals.h"
 #include "campaign/EnemiesStateView.h"
 #include "campaign/PlayerStateView.h"
 #include "data/DataManager.h"
@@ -15,6 +12,9 @@
 #include "platform/core/Scene.h"
 #include "platform/ioc/Injector.h"
 #include "platform/scenes/SceneManager.h"
+#include "shared/Debugger.h"
+#include "shared/GlobalConfigHelper.h"
+#include "shared/Signals.h"
 
 namespace campaign {
 

@@ -4,7 +4,9 @@
 
 namespace data {
 
-void ButtonOptions::OnBinding(platform::ioc::Injector& injectionBinder) { injectionBinder.BindValue<ButtonOptions>(this); }
+void ButtonOptions::OnBinding(platform::ioc::Injector& injectionBinder) {
+  injectionBinder.BindValue<ButtonOptions>(this);
+}
 
 void ButtonOptions::Visit(platform::content::FieldVisitor& v) {
   v.Field("scalingValue", scalingValue);

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "shared/Debugger.h"
-#include "shared/Signals.h"
 #include "data/AppVersion.h"
 #include "data/CommonOptions.h"
 #include "data/ICampaignProgress.h"
@@ -11,7 +9,6 @@
 #include "data/IGameModel.h"
 #include "data/IOfferLocks.h"
 #include "data/IPlayerLife.h"
-#include "shared/ISoundsService.h"
 #include "data/IStateSaveView.h"
 #include "data/ITowerPointSaveView.h"
 #include "data/IWeaponUnlockRule.h"
@@ -20,6 +17,9 @@
 #include "data/StatesOptions.h"
 #include "platform/core/GameObject.h"
 #include "platform/ioc/Injector.h"
+#include "shared/Debugger.h"
+#include "shared/ISoundsService.h"
+#include "shared/Signals.h"
 
 namespace data {
 
@@ -34,9 +34,8 @@ const IStateSaveView* StateView(platform::core::GameObject* object) {
 
 int DoneWavesCount(const IStateSaveView& state) {
   const auto& waves = state.AttackWaveObjects();
-  return static_cast<int>(std::count_if(waves.begin(), waves.end(), [](platform::core::GameObject* wave) {
-    return wave && !wave->activeSelf();
-  }));
+  return static_cast<int>(std::count_if(waves.begin(), waves.end(),
+                                        [](platform::core::GameObject* wave) { return wave && !wave->activeSelf(); }));
 }
 }  // namespace
 

@@ -100,9 +100,9 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
   size_t pos = 0;
   int year, month, day, hour, minute, second;
   if (!Digits(text, pos, 4, year) || !Expect(text, pos, '-') || !Digits(text, pos, 2, month) ||
-      !Expect(text, pos, '-') || !Digits(text, pos, 2, day) || !Expect(text, pos, 'T') ||
-      !Digits(text, pos, 2, hour) || !Expect(text, pos, ':') || !Digits(text, pos, 2, minute) ||
-      !Expect(text, pos, ':') || !Digits(text, pos, 2, second)) {
+      !Expect(text, pos, '-') || !Digits(text, pos, 2, day) || !Expect(text, pos, 'T') || !Digits(text, pos, 2, hour) ||
+      !Expect(text, pos, ':') || !Digits(text, pos, 2, minute) || !Expect(text, pos, ':') ||
+      !Digits(text, pos, 2, second)) {
     return std::nullopt;
   }
   std::int64_t fraction = 0;
@@ -156,8 +156,8 @@ std::string DateTime::ToIso8601() const {
       fraction /= 10;
       --digits;
     }
-    length += std::snprintf(buffer + length, sizeof buffer - length, ".%0*lld", digits,
-                            static_cast<long long>(fraction));
+    length +=
+        std::snprintf(buffer + length, sizeof buffer - length, ".%0*lld", digits, static_cast<long long>(fraction));
   }
   if (kind_ == DateTimeKind::Utc) {
     buffer[length++] = 'Z';

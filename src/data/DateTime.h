@@ -31,8 +31,8 @@ class DateTime {
   static DateTime Now();
   // None (logged) when a part is out of range. The offset is used only for Local times.
   static std::optional<DateTime> FromParts(int year, int month, int day, int hour, int minute, int second,
-                                           std::int64_t fractionTicks = 0, DateTimeKind kind = DateTimeKind::Unspecified,
-                                           int offsetMinutes = 0);
+                                           std::int64_t fractionTicks = 0,
+                                           DateTimeKind kind = DateTimeKind::Unspecified, int offsetMinutes = 0);
   // Reads "YYYY-MM-DDTHH:MM:SS[.fffffff][Z|+HH:MM|-HH:MM]"; none when the text is not one.
   static std::optional<DateTime> Parse(std::string_view text);
 

@@ -4,7 +4,9 @@
 
 namespace data {
 
-void EnemyOptions::OnBinding(platform::ioc::Injector& injectionBinder) { injectionBinder.BindValue<EnemyOptions>(this); }
+void EnemyOptions::OnBinding(platform::ioc::Injector& injectionBinder) {
+  injectionBinder.BindValue<EnemyOptions>(this);
+}
 
 void EnemyOptions::Visit(platform::content::FieldVisitor& v) {
   v.Field("SpawnScalingTime", SpawnScalingTime);

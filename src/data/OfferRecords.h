@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "shared/SharedEnums.h"
 #include "data/SimpleVectors.h"
 #include "platform/content/FieldVisitor.h"
+#include "shared/SharedEnums.h"
 
 namespace data {
 

@@ -4,7 +4,9 @@
 
 namespace data {
 
-void PlayerOptions::OnBinding(platform::ioc::Injector& injectionBinder) { injectionBinder.BindValue<PlayerOptions>(this); }
+void PlayerOptions::OnBinding(platform::ioc::Injector& injectionBinder) {
+  injectionBinder.BindValue<PlayerOptions>(this);
+}
 
 void PlayerOptions::Visit(platform::content::FieldVisitor& v) {
   v.Field("PlayerLevelInfos", PlayerLevelInfos);

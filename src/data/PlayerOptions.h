@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "data/BaseOptions.h"
-#include "shared/SharedEnums.h"
 #include "data/WeaponInfo.h"
+#include "shared/SharedEnums.h"
 
 namespace data {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "shared/Debugger.h"
 #include "data/RemoteConfigOptions.h"
 #include "platform/ioc/Injector.h"
+#include "shared/Debugger.h"
 
 namespace data {
 
@@ -13,7 +13,7 @@ void ProcessRemoteConfigInitedCommand::Inject(platform::ioc::Injector& in) { in(
 void ProcessRemoteConfigInitedCommand::Execute() {
   if (!remoteConfigOptions || !remoteConfigOptions->IsRemoteReady()) return;
   shared::Debugger::Log(std::string("ProcessRemoteConfigInitedCommand -> remote configuration ready; banner ") +
-                     (remoteConfigOptions->EnableBanner() ? "on" : "off"));
+                        (remoteConfigOptions->EnableBanner() ? "on" : "off"));
 }
 
 }  // namespace data

@@ -2,13 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "shared/Debugger.h"
 #include "data/ConstantsData.h"
 #include "data/DVR.h"
 #include "platform/content/JsonFieldReader.h"
 #include "platform/ioc/Injector.h"
 #include "platform/sdk/IRemoteConfig.h"
 #include "platform/storage/JsonText.h"
+#include "shared/Debugger.h"
 
 namespace data {
 namespace {
@@ -79,8 +79,7 @@ int RemoteConfigOptions::InterGlobalDelayTime() const {
   return IsRemoteReady() ? DVR::Read(remoteConfig, DVR::Key::I_INTERSTITIAL_TIMER) : interGlobalDelayTime;
 }
 int RemoteConfigOptions::StarterPackShowingStateNum() const {
-  return IsRemoteReady() ? DVR::Read(remoteConfig, DVR::Key::I_STARTERPACK_SHOWING_STATE)
-                         : starterPackShowingStateNum;
+  return IsRemoteReady() ? DVR::Read(remoteConfig, DVR::Key::I_STARTERPACK_SHOWING_STATE) : starterPackShowingStateNum;
 }
 float RemoteConfigOptions::CoinsButtonShowingDelay() const {
   return IsRemoteReady() ? static_cast<float>(DVR::Read(remoteConfig, DVR::Key::F_COINS_BUTTON_SHOWING_DELAY))

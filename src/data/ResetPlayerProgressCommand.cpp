@@ -1,10 +1,10 @@
 #include "data/ResetPlayerProgressCommand.h"
 
-#include "shared/Signals.h"
 #include "data/DataManager.h"
 #include "data/ICurrencyBalances.h"
 #include "data/PlayerData.h"
 #include "platform/ioc/Injector.h"
+#include "shared/Signals.h"
 
 namespace data {
 

@@ -2,11 +2,11 @@
 
 #include <cmath>
 #include <limits>
-#include <type_traits>
 #include <nlohmann/json.hpp>
+#include <type_traits>
 
-#include "shared/Debugger.h"
 #include "platform/storage/JsonText.h"
+#include "shared/Debugger.h"
 
 namespace data {
 namespace {

@@ -1,9 +1,9 @@
 #include "data/SaveSystem.h"
 
-#include "shared/Debugger.h"
 #include "data/SaveJson.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/storage/Storage.h"
+#include "shared/Debugger.h"
 
 namespace data {
 namespace fs = std::filesystem;
@@ -50,15 +50,15 @@ SaveInfo SaveSystem::LoadSaveInfo() {
     std::optional<SaveInfo> info = SaveJson::Read(*text, CreateSaveInfo(), source, error);
     if (info && info->BundleId == bundleId_) return std::move(*info);
     if (info) {
-      Debugger::Log("SaveSystem -> Save of version \"" + info->BundleId + "\" replaced by a new save for \"" + bundleId_ +
-                "\"");
+      Debugger::Log("SaveSystem -> Save of version \"" + info->BundleId + "\" replaced by a new save for \"" +
+                    bundleId_ + "\"");
     } else {
       // Keep what the player had, so that a damaged save can still be looked at or mended.
       fs::path copy = relative;
       copy += UnreadableSuffix;
       const bool kept = storage_.WriteText(copy, *text);
       Debugger::LogError("SaveSystem -> " + SaveFilePath().string() + " can't be parsed (" + error + ")" +
-                 (kept ? "; kept a copy as " + copy.filename().string() : "") + "; starting a new save");
+                         (kept ? "; kept a copy as " + copy.filename().string() : "") + "; starting a new save");
       // Without a copy the broken file is the only trace of the progress: leave it in place.
       if (!kept) return CreateSaveInfo();
     }

@@ -23,7 +23,9 @@ void SoundParameters::Visit(platform::content::FieldVisitor& v) {
   v.Field("LoopTimes", LoopTimes);
 }
 
-void SoundsOptions::OnBinding(platform::ioc::Injector& injectionBinder) { injectionBinder.BindValue<SoundsOptions>(this); }
+void SoundsOptions::OnBinding(platform::ioc::Injector& injectionBinder) {
+  injectionBinder.BindValue<SoundsOptions>(this);
+}
 
 void SoundsOptions::Visit(platform::content::FieldVisitor& v) {
   v.Field("CheckUpOnPause", CheckUpOnPause);

@@ -4,7 +4,9 @@
 
 namespace data {
 
-void StatesOptions::OnBinding(platform::ioc::Injector& injectionBinder) { injectionBinder.BindValue<StatesOptions>(this); }
+void StatesOptions::OnBinding(platform::ioc::Injector& injectionBinder) {
+  injectionBinder.BindValue<StatesOptions>(this);
+}
 
 void StatesOptions::Visit(platform::content::FieldVisitor& v) {
   v.Field("PlayerState", PlayerState);

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "shared/SharedEnums.h"
 #include "platform/content/FieldVisitor.h"
+#include "shared/SharedEnums.h"
 
 namespace data {
 

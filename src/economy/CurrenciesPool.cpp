@@ -5,21 +5,21 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "shared/Debugger.h"
-#include "shared/EnumHelper.h"
-#include "shared/Prefabs.h"
-#include "shared/PrefabsManager.h"
 #include "data/CommonOptions.h"
 #include "data/OptimizationOptions.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/ioc/Injector.h"
+#include "shared/Debugger.h"
+#include "shared/EnumHelper.h"
+#include "shared/Prefabs.h"
+#include "shared/PrefabsManager.h"
 
 namespace economy {
 
-using shared::CurrencyType;
 using platform::core::GameObject;
+using shared::CurrencyType;
 
 namespace {
 constexpr CurrencyType kCurrencyTypes[] = {CurrencyType::Soft, CurrencyType::Hard};
@@ -42,7 +42,8 @@ void CurrenciesPool::Inject(platform::ioc::Injector& in) {
 
 void CurrenciesPool::Init() {
   GameObject* container = commonOptions ? commonOptions->CoinsPoolContainer : nullptr;
-  if (!container) shared::Debugger::LogError("CurrenciesPool -> CoinsPoolContainer is not set: pooled coins become scene roots");
+  if (!container)
+    shared::Debugger::LogError("CurrenciesPool -> CoinsPoolContainer is not set: pooled coins become scene roots");
   pools.clear();
   for (CurrencyType type : kCurrencyTypes) {
     auto pool = std::make_unique<CurrencyObjectPool>(
@@ -72,7 +73,8 @@ std::vector<platform::core::WeakRef<GameObject>>& CurrenciesPool::SpinList(Curre
 CurrencyObjectPool* CurrenciesPool::Pool(CurrencyType type) {
   auto it = pools.find(type);
   if (it != pools.end()) return it->second.get();
-  shared::Debugger::LogError("CurrenciesPool -> Can't find coins pool for type: " + std::to_string(static_cast<int>(type)));
+  shared::Debugger::LogError("CurrenciesPool -> Can't find coins pool for type: " +
+                             std::to_string(static_cast<int>(type)));
   return nullptr;
 }
 

@@ -5,14 +5,14 @@
 // spins them itself once per frame with the speeds of OptimizationOptions.
 #pragma once
 
-#include "shared/IPayCoinSource.h"
 #include <map>
 #include <memory>
 #include <vector>
+#include "shared/IPayCoinSource.h"
 
-#include "shared/SharedEnums.h"
 #include "economy/CurrencyObjectPool.h"
 #include "platform/core/Object.h"
+#include "shared/SharedEnums.h"
 
 namespace shared {
 class PrefabsManager;
@@ -56,7 +56,9 @@ class CurrenciesPool : public shared::IPayCoinSource {
 
   const std::map<shared::CurrencyType, std::unique_ptr<CurrencyObjectPool>>& Pools() const { return pools; }
   // Coins and money in use, spun each frame.
-  const std::vector<platform::core::WeakRef<platform::core::GameObject>>& RotatingCoins() const { return rotatingCoins; }
+  const std::vector<platform::core::WeakRef<platform::core::GameObject>>& RotatingCoins() const {
+    return rotatingCoins;
+  }
   const std::vector<platform::core::WeakRef<platform::core::GameObject>>& RotatingMoneys() const {
     return rotatingMoneys;
   }

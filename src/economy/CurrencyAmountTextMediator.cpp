@@ -1,8 +1,8 @@
 #include "economy/CurrencyAmountTextMediator.h"
 
-#include "shared/Signals.h"
 #include "economy/CurrencyManager.h"
 #include "platform/ioc/Injector.h"
+#include "shared/Signals.h"
 
 namespace economy {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "shared/SharedEnums.h"
 #include "platform/ioc/View.h"
+#include "shared/SharedEnums.h"
 
 namespace platform::ui {
 class Text;

@@ -1,11 +1,11 @@
 #include "economy/CurrencyContainerMediator.h"
 
-#include "shared/Debugger.h"
 #include "data/DataManager.h"
 #include "data/PlayerOptions.h"
 #include "economy/CurrencyManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/ioc/Injector.h"
+#include "shared/Debugger.h"
 
 namespace economy {
 

@@ -5,7 +5,6 @@
 
 #include <glm/glm.hpp>
 
-#include "shared/Debugger.h"
 #include "economy/CurrenciesPool.h"
 #include "platform/content/FieldVisitor.h"
 #include "platform/core/GameObject.h"
@@ -13,6 +12,7 @@
 #include "platform/core/World.h"
 #include "platform/ioc/Injector.h"
 #include "platform/tween/TweenManager.h"
+#include "shared/Debugger.h"
 
 namespace economy {
 

@@ -9,13 +9,13 @@
 
 #include <glm/vec2.hpp>
 
-#include "shared/SharedEnums.h"
 #include "economy/ICurrencyContainer.h"
 #include "platform/core/Object.h"
 #include "platform/ioc/Signal.h"
 #include "platform/ioc/View.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Sequence.h"
+#include "shared/SharedEnums.h"
 
 namespace platform::core {
 class GameObject;

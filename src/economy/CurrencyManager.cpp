@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <string>
 
-#include "shared/CoroutineExecutor.h"
-#include "shared/Debugger.h"
-#include "shared/Signals.h"
 #include "data/DataManager.h"
-#include "shared/ISoundsService.h"
 #include "data/PlayerOptions.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "platform/ioc/Injector.h"
 #include "platform/routines/Wait.h"
+#include "shared/CoroutineExecutor.h"
+#include "shared/Debugger.h"
+#include "shared/ISoundsService.h"
+#include "shared/Signals.h"
 
 namespace economy {
 

@@ -7,11 +7,11 @@
 #include <map>
 
 #include "data/ICurrencyBalances.h"
-#include "shared/SharedEnums.h"
-#include "shared/ICoinWallet.h"
-#include "shared/ICurrencyService.h"
 #include "platform/routines/Routine.h"
 #include "platform/routines/RoutineHandle.h"
+#include "shared/ICoinWallet.h"
+#include "shared/ICurrencyService.h"
+#include "shared/SharedEnums.h"
 
 namespace shared {
 class CoroutineExecutor;

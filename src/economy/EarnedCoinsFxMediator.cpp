@@ -1,13 +1,11 @@
 #include "economy/EarnedCoinsFxMediator.h"
 
-#include "shared/Signals.h"
 #include "platform/ioc/Injector.h"
+#include "shared/Signals.h"
 
 namespace economy {
 
-void EarnedCoinsFxMediator::Inject(platform::ioc::Injector& in) {
-  in(onCurrencyAdded);
-}
+void EarnedCoinsFxMediator::Inject(platform::ioc::Injector& in) { in(onCurrencyAdded); }
 
 void EarnedCoinsFxMediator::OnRegister() {
   if (!view) return;

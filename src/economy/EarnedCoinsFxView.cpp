@@ -86,8 +86,8 @@ platform::routines::Routine EarnedCoinsFxView::CountingRoutine() {
       timeWithoutAdding = 0.f;
       const float span = static_cast<float>(std::max(1, maxAnimatedAmount));
       const float t = std::clamp(static_cast<float>(currentAddingAmount) / span, 0.f, 1.f);
-      int step = static_cast<int>(glm::mix(static_cast<float>(minMaxIncreasingStep.x),
-                                           static_cast<float>(minMaxIncreasingStep.y), t));
+      int step = static_cast<int>(
+          glm::mix(static_cast<float>(minMaxIncreasingStep.x), static_cast<float>(minMaxIncreasingStep.y), t));
       step = std::clamp(step, 1, currentAddingAmount);
       currentAddingAmount -= step;
       currentShowingAmount += step;

@@ -5,10 +5,10 @@
 
 #include <glm/glm.hpp>
 
-#include "shared/SharedEnums.h"
 #include "platform/ioc/View.h"
 #include "platform/routines/Routine.h"
 #include "platform/routines/RoutineHandle.h"
+#include "shared/SharedEnums.h"
 
 namespace platform::ioc {
 class Injector;

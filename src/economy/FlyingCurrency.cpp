@@ -18,12 +18,9 @@ void FlyingCurrency::Send(const FlyingCurrencyParams& params, platform::tween::T
   const glm::vec3 target = params.targetTrans ? params.targetTrans->position() : transform().position();
   tweens.MoveX(transform(), target.x, params.time).SetEase(params.movingEaseX).SetUnscaledTime();
   platform::core::WeakRef<FlyingCurrency> self(this);
-  tweens.MoveY(transform(), target.y, params.time)
-      .SetEase(params.movingEaseY)
-      .SetUnscaledTime()
-      .OnKill([self] {
-        if (auto* icon = self.Get()) icon->world().Destroy(icon->gameObject());
-      });
+  tweens.MoveY(transform(), target.y, params.time).SetEase(params.movingEaseY).SetUnscaledTime().OnKill([self] {
+    if (auto* icon = self.Get()) icon->world().Destroy(icon->gameObject());
+  });
 }
 
 }  // namespace economy

@@ -1,13 +1,11 @@
 #include "economy/FlyingCurrencyMediator.h"
 
-#include "shared/Signals.h"
 #include "platform/ioc/Injector.h"
+#include "shared/Signals.h"
 
 namespace economy {
 
-void FlyingCurrencyMediator::Inject(platform::ioc::Injector& in) {
-  in(showFlyingCurrencyEffect);
-}
+void FlyingCurrencyMediator::Inject(platform::ioc::Injector& in) { in(showFlyingCurrencyEffect); }
 
 void FlyingCurrencyMediator::OnRegister() {
   if (!view) return;

@@ -2,8 +2,8 @@
 // of its two screen axes.
 #pragma once
 
-#include "shared/SharedEnums.h"
 #include "platform/tween/Ease.h"
+#include "shared/SharedEnums.h"
 
 namespace platform::core {
 class Transform;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "shared/Prefabs.h"
-#include "shared/PrefabsManager.h"
 #include "economy/FlyingCurrency.h"
 #include "platform/content/FieldVisitor.h"
 #include "platform/core/GameObject.h"
@@ -13,6 +11,8 @@
 #include "platform/routines/Wait.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Canvas.h"
+#include "shared/Prefabs.h"
+#include "shared/PrefabsManager.h"
 
 namespace economy {
 
@@ -48,7 +48,8 @@ int FlyingCurrencyView::AmountToRange(int amount) const {
 }
 
 glm::vec2 FlyingCurrencyView::ScreenSize() const {
-  if (const platform::ui::Canvas* canvas = platform::ui::Canvas::RootCanvasOf(gameObject())) return canvas->screenSize();
+  if (const platform::ui::Canvas* canvas = platform::ui::Canvas::RootCanvasOf(gameObject()))
+    return canvas->screenSize();
   return {720.f, 1280.f};
 }
 

@@ -7,11 +7,11 @@
 
 #include <glm/vec2.hpp>
 
-#include "shared/SharedEnums.h"
 #include "platform/ioc/View.h"
 #include "platform/routines/Routine.h"
 #include "platform/routines/RoutineHandle.h"
 #include "platform/tween/Ease.h"
+#include "shared/SharedEnums.h"
 
 namespace shared {
 class PrefabsManager;

@@ -2,17 +2,17 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "shared/Debugger.h"
-#include "shared/Prefabs.h"
-#include "shared/PrefabsManager.h"
 #include "data/CommonOptions.h"
 #include "data/EnemyOptions.h"
 #include "economy/CurrencyContainerView.h"
-#include "shared/SpawnCurrencyModel.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "platform/ioc/Injector.h"
+#include "shared/Debugger.h"
+#include "shared/Prefabs.h"
+#include "shared/PrefabsManager.h"
+#include "shared/SpawnCurrencyModel.h"
 
 namespace economy {
 
@@ -38,7 +38,8 @@ void SpawnCurrencyCommand::Execute() {
     return;
   }
   if (view->awakened())
-    shared::Debugger::LogError("SpawnCurrencyCommand -> The pile template is active: its coins were scattered too early");
+    shared::Debugger::LogError(
+        "SpawnCurrencyCommand -> The pile template is active: its coins were scattered too early");
 
   platform::core::Transform& t = pile->transform();
   const float angle = pile->world().random().Range(0.f, 360.f);

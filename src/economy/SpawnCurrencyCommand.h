@@ -19,7 +19,6 @@ class EnemyOptions;
 
 namespace economy {
 
-
 class SpawnCurrencyCommand : public platform::ioc::Command {
  public:
   shared::SpawnCurrencyModel* Data = nullptr;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "shared/Debugger.h"
 #include "data/DataManager.h"
 #include "platform/ioc/Injector.h"
+#include "shared/Debugger.h"
 
 namespace progression {
 
@@ -16,7 +16,7 @@ using shared::Debugger;
 const data::PlayerLevelInfo* StageEntry(const StatsHelper::Levels& levels, int stage, const char* what) {
   if (stage < 0 || stage >= static_cast<int>(levels.size())) {
     Debugger::LogError(std::string("StatsHelper -> ") + what + ": player stage " + std::to_string(stage) +
-               " is outside the level table of " + std::to_string(levels.size()) + " entries");
+                       " is outside the level table of " + std::to_string(levels.size()) + " entries");
     return nullptr;
   }
   return &levels[static_cast<size_t>(stage)];
@@ -31,7 +31,7 @@ float StatOf(const data::PlayerLevelInfo& entry, shared::PlayerStatsType type) {
 const data::WeaponLevelInfo* WeaponLevelEntry(const data::WeaponInfo& weapon, int level) {
   if (level < 0 || level >= static_cast<int>(weapon.Levels.size())) {
     Debugger::LogError("StatsHelper -> weapon " + weapon.Id + " has no level " + std::to_string(level) + " (it has " +
-               std::to_string(weapon.Levels.size()) + ")");
+                       std::to_string(weapon.Levels.size()) + ")");
     return nullptr;
   }
   return &weapon.Levels[static_cast<size_t>(level)];

@@ -12,8 +12,8 @@
 #include "data/IWeaponUnlockRule.h"
 #include "data/PlayerOptions.h"
 #include "data/SaveInfo.h"
-#include "shared/SharedEnums.h"
 #include "data/WeaponInfo.h"
+#include "shared/SharedEnums.h"
 
 namespace platform::ioc {
 class Injector;

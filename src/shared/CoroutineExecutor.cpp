@@ -1,9 +1,9 @@
 #include "shared/CoroutineExecutor.h"
 
-#include "shared/Debugger.h"
-#include "shared/IContextObject.h"
 #include "platform/core/GameObject.h"
 #include "platform/ioc/Injector.h"
+#include "shared/Debugger.h"
+#include "shared/IContextObject.h"
 
 namespace shared {
 

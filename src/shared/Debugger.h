@@ -5,8 +5,8 @@
 
 #include <string_view>
 
-#include "shared/IDebugActions.h"
 #include "platform/core/Component.h"
+#include "shared/IDebugActions.h"
 
 namespace shared {
 

@@ -12,7 +12,14 @@
 
 namespace shared {
 
-enum class Events { OnTouchBegan = 0, OnTouchMoved = 1, OnTouchEnd = 2, OnIcicleTrigger = 3, OnObstacleTouch = 4, OnStartGame = 5 };
+enum class Events {
+  OnTouchBegan = 0,
+  OnTouchMoved = 1,
+  OnTouchEnd = 2,
+  OnIcicleTrigger = 3,
+  OnObstacleTouch = 4,
+  OnStartGame = 5
+};
 
 struct Listener {
   std::function<void()> action;

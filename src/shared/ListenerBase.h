@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "shared/EventsDispatcher.h"
 #include "platform/core/Component.h"
+#include "shared/EventsDispatcher.h"
 
 namespace shared {
 
@@ -28,7 +28,6 @@ class ListenerBase : public platform::core::Component {
   void RemoveListeners();
 
  private:
-
   std::vector<std::pair<Events, std::shared_ptr<Listener>>> listeners;
   std::vector<std::pair<Events, std::shared_ptr<ListenerWithData>>> listenersWithData;
   EventsDispatcher* dispatcher = nullptr;  // the hub the remembered pairs went to

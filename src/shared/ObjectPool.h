@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "shared/Debugger.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
+#include "shared/Debugger.h"
 
 namespace shared {
 
@@ -128,7 +128,7 @@ class ObjectPool : public platform::core::Object {
   int maxSize_;
   bool collectionCheck_;
   std::function<void(T&)> onTaken_, onReleased_;
-  std::vector<Entry> active_;    // handed out, not yet returned
+  std::vector<Entry> active_;   // handed out, not yet returned
   std::vector<Entry> inactive;  // idle, the most recently returned last
 };
 

@@ -1,13 +1,15 @@
 #include "shared/PrefabsManager.h"
 
-#include "shared/Debugger.h"
 #include "platform/ioc/Injector.h"
+#include "shared/Debugger.h"
 
 namespace shared {
 
 void PrefabsManager::Inject(platform::ioc::Injector& in) { in(loader); }
 
-bool PrefabsManager::Has(std::string_view path) const { return !path.empty() && loader && loader->Exists(std::string(path)); }
+bool PrefabsManager::Has(std::string_view path) const {
+  return !path.empty() && loader && loader->Exists(std::string(path));
+}
 
 std::map<std::pair<std::type_index, int>, std::string>& PrefabsManager::cachedDescriptions() {
   static std::map<std::pair<std::type_index, int>, std::string> cache;
@@ -26,7 +28,7 @@ PrefabTemplate PrefabsManager::LoadPrefab(std::string_view path) {
 }
 
 platform::core::GameObject* PrefabsManager::Instantiate(const PrefabTemplate& prefab,
-                                                         platform::core::Transform* parent) {
+                                                        platform::core::Transform* parent) {
   if (!prefab || !loader) return nullptr;
   return loader->Instantiate(prefab.path, parent);
 }

@@ -8,8 +8,8 @@
 #include <typeindex>
 #include <utility>
 
-#include "shared/EnumHelper.h"
 #include "platform/content/ContentLoader.h"
+#include "shared/EnumHelper.h"
 
 namespace platform::ioc {
 class Injector;
@@ -28,18 +28,13 @@ class PrefabsManager {
   void Inject(platform::ioc::Injector& in);
 
   template <class E>
-    requires std::is_enum_v<E>
-  PrefabTemplate LoadPrefab(E key) {
-    return LoadPrefab(PathOf(key));
-  }
+  requires std::is_enum_v<E> PrefabTemplate LoadPrefab(E key) { return LoadPrefab(PathOf(key)); }
   PrefabTemplate LoadPrefab(std::string_view path);
   // True when the content has a template file for the key; nothing is logged either way
   // (for decoration that may be left out of a content folder).
   template <class E>
-    requires std::is_enum_v<E>
-  bool Has(E key) {
-    return Has(PathOf(key));
-  }
+  requires std::is_enum_v<E>
+  bool Has(E key) { return Has(PathOf(key)); }
   bool Has(std::string_view path) const;
 
   // A copy of the template under parent (or a root of the active scene); null on failure.
@@ -47,7 +42,7 @@ class PrefabsManager {
 
   // The resource path of a key, cached for the run; empty (error logged) for keys of other enumerations.
   template <class E>
-    requires std::is_enum_v<E>
+  requires std::is_enum_v<E>
   static std::string PathOf(E key) {
     const auto cacheKey = std::make_pair(std::type_index(typeid(E)), static_cast<int>(key));
     auto& cache = cachedDescriptions();
@@ -69,9 +64,10 @@ class PrefabsManager {
  private:
   template <class E>
   static constexpr bool IsTemplateKey() {
-    return std::is_same_v<E, Prefabs> || std::is_same_v<E, shared::BulletType> || std::is_same_v<E, shared::PooledFxType> ||
-           std::is_same_v<E, shared::ShootFxType> || std::is_same_v<E, shared::EnemyType> ||
-           std::is_same_v<E, shared::TowerType> || std::is_same_v<E, shared::WeaponType>;
+    return std::is_same_v<E, Prefabs> || std::is_same_v<E, shared::BulletType> ||
+           std::is_same_v<E, shared::PooledFxType> || std::is_same_v<E, shared::ShootFxType> ||
+           std::is_same_v<E, shared::EnemyType> || std::is_same_v<E, shared::TowerType> ||
+           std::is_same_v<E, shared::WeaponType>;
   }
   static void UnknownKey(std::string_view type, int value);
   // Shared by every context of the run: paths never change.

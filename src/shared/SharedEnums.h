@@ -24,7 +24,16 @@ enum class EnemyType {
   Plane = 23,
 };
 
-enum class FakeEnemyType { Default = 0, Lvl_2 = 1, Lvl_3 = 2, Lvl_4 = 3, Lvl_5 = 4, Spider_Lvl_1 = 10, Spider_Lvl_2 = 11, Kami = 12 };
+enum class FakeEnemyType {
+  Default = 0,
+  Lvl_2 = 1,
+  Lvl_3 = 2,
+  Lvl_4 = 3,
+  Lvl_5 = 4,
+  Spider_Lvl_1 = 10,
+  Spider_Lvl_2 = 11,
+  Kami = 12
+};
 
 enum class TowerType {
   Default = 0,
@@ -41,7 +50,17 @@ enum class TowerType {
   FlameTower_3 = 23,
 };
 
-enum class WeaponType { Assault = 0, GrenadeGun = 1, Shotgun = 2, Pistol = 3, MachineGun = 4, BMG = 5, Minigun = 6, TeslaGun = 7, Firethrower = 8 };
+enum class WeaponType {
+  Assault = 0,
+  GrenadeGun = 1,
+  Shotgun = 2,
+  Pistol = 3,
+  MachineGun = 4,
+  BMG = 5,
+  Minigun = 6,
+  TeslaGun = 7,
+  Firethrower = 8
+};
 
 enum class BulletType {
   DefaultBullet = 50,
@@ -58,9 +77,23 @@ enum class BulletType {
   MinigunBullet_0 = 100,
 };
 
-enum class ShootFxType { PlayerShootFx = 0, CannonShootFx_1 = 1, CannonShootFx_2 = 2, TeslaShootFx_0 = 10, GrenadeShootFx_0 = 20, ShotgunShootFx_0 = 30 };
+enum class ShootFxType {
+  PlayerShootFx = 0,
+  CannonShootFx_1 = 1,
+  CannonShootFx_2 = 2,
+  TeslaShootFx_0 = 10,
+  GrenadeShootFx_0 = 20,
+  ShotgunShootFx_0 = 30
+};
 
-enum class PooledFxType { EarnCoinFx = 0, EnemyDamageFx = 1, EnemyBurnFx = 2, EnemySlowingFx = 3, SplashExplosionFx = 4, EnemyHitExplosionFx = 5 };
+enum class PooledFxType {
+  EarnCoinFx = 0,
+  EnemyDamageFx = 1,
+  EnemyBurnFx = 2,
+  EnemySlowingFx = 3,
+  SplashExplosionFx = 4,
+  EnemyHitExplosionFx = 5
+};
 
 enum class SoundType {
   WeaponPistol = 0,

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "shared/SharedEnums.h"
 #include "platform/ioc/Signal.h"
+#include "shared/SharedEnums.h"
 
 namespace platform::core {
 class GameObject;

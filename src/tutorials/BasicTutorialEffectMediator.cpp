@@ -4,8 +4,6 @@
 #include <functional>
 #include <utility>
 
-#include "shared/Debugger.h"
-#include "shared/Signals.h"
 #include "data/DataManager.h"
 #include "data/PlayerOptions.h"
 #include "economy/CurrencyManager.h"
@@ -14,6 +12,8 @@
 #include "platform/ioc/Injector.h"
 #include "platform/routines/RoutineRunner.h"
 #include "platform/routines/Wait.h"
+#include "shared/Debugger.h"
+#include "shared/Signals.h"
 
 namespace tutorials {
 
@@ -72,9 +72,9 @@ void BasicTutorialEffectMediator::OnRegister() {
       shared::Debugger::LogError("BasicTutorialEffectMediator -> initCurrencyPoint is not set: no coins dropped");
     else {
       // The pile stores the collecting mark itself when its last coin lands.
-      spawnCurrencyModel = shared::SpawnCurrencyModel(shared::CurrencyType::Soft,
-                                                       view->initCurrencyPoint->transform().position(),
-                                                       playerOptions ? playerOptions->DefaultGoldAmount : 0, true);
+      spawnCurrencyModel =
+          shared::SpawnCurrencyModel(shared::CurrencyType::Soft, view->initCurrencyPoint->transform().position(),
+                                     playerOptions ? playerOptions->DefaultGoldAmount : 0, true);
       spawnCurrencySignal->Dispatch(&spawnCurrencyModel);
     }
     Listen(currencyListener, onCurrencyAmountUpdatedSignal,
@@ -96,9 +96,7 @@ void BasicTutorialEffectMediator::SetNextTargetDirection() {
   setHintDirectionSignal->Dispatch(target);
 }
 
-bool BasicTutorialEffectMediator::IsAllTutorialCoinsSpent() const {
-  return dataManager->GetPlayerTowersCount() > 0;
-}
+bool BasicTutorialEffectMediator::IsAllTutorialCoinsSpent() const { return dataManager->GetPlayerTowersCount() > 0; }
 
 void BasicTutorialEffectMediator::ProcessCurrencyCollected(shared::CurrencyType) {
   if (currencyManager->GetCurrency(shared::CurrencyType::Soft) <= 0) return;
@@ -161,7 +159,8 @@ void BasicTutorialEffectMediator::ListenToStartAttack() {
 }
 
 void BasicTutorialEffectMediator::StopListening() {
-  for (platform::ioc::Connection* c : {&currencyListener, &towerListener, &attackListener, &capturingListener, &winListener})
+  for (platform::ioc::Connection* c :
+       {&currencyListener, &towerListener, &attackListener, &capturingListener, &winListener})
     c->Disconnect();
 }
 

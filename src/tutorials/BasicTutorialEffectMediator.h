@@ -7,11 +7,11 @@
 
 #include <string>
 
-#include "shared/SharedEnums.h"
-#include "shared/SpawnCurrencyModel.h"
 #include "platform/ioc/Connection.h"
 #include "platform/ioc/MediatorOf.h"
 #include "platform/routines/RoutineHandle.h"
+#include "shared/SharedEnums.h"
+#include "shared/SpawnCurrencyModel.h"
 #include "tutorials/BasicTutorialEffectView.h"
 
 namespace shared {

@@ -8,11 +8,11 @@
 #include <nlohmann/json.hpp>
 
 #include "app/GameApplication.h"
-#include "shared/Debugger.h"
-#include "shared/GlobalConfigHelper.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/scenes/SceneManager.h"
+#include "shared/Debugger.h"
+#include "shared/GlobalConfigHelper.h"
 
 namespace fs = std::filesystem;
 

@@ -8,10 +8,9 @@
 #include "app/GameApplication.h"
 #include "app/MainContext.h"
 #include "app/MainContextRoot.h"
-#include "shared/Signals.h"
 #include "data/CommonOptions.h"
-#include "data/DataManager.h"
 #include "data/DataComponents.h"
+#include "data/DataManager.h"
 #include "data/PlayerOptions.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/core/Log.h"
@@ -20,6 +19,7 @@
 #include "platform/ioc/ViewRegistry.h"
 #include "platform/routines/RoutineRunner.h"
 #include "platform/scenes/SceneManager.h"
+#include "shared/Signals.h"
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -107,20 +107,38 @@ TEST_F(MainContextFixture, BindsInTheWiringOrder) {
   EXPECT_FALSE(context->failed());
   const auto names = Names(context->injector().Records());
   // Option records in the order of the scene's list, before every service and signal.
-  ExpectInOrder(names, {"data::PlayerOptions", "data::CommonOptions", "data::IGameModel", "player::TouchManager",
-                        "shared::CoroutineExecutor", "shared::PrefabsManager", "campaign::StatesManager",
-                        "progression::StatsHelper", "data::DataManager", "data::DateManager", "app::ContainerBridge",
-                        "player::FxPool", "shared::OnTouchBeganSignal", "shared::OnTouchMovedSignal",
-                        "shared::OnTouchEndSignal", "shared::EnemyDeadSignal", "shared::OnCurrencyAmountUpdatedSignal",
-                        "shared::StartAttackSignal", "shared::OnSceneViewLoadedSignal", "shared::OnSceneViewUnloadingStartedSignal",
-                        "shared::OnSceneViewUnloadedSignal", "shared::StartSignal", "shared::ProcessLevelStartSignal",
-                        "shared::SetPauseGameSignal", "shared::ApplyOfferSignal"});
+  ExpectInOrder(names, {"data::PlayerOptions",
+                        "data::CommonOptions",
+                        "data::IGameModel",
+                        "player::TouchManager",
+                        "shared::CoroutineExecutor",
+                        "shared::PrefabsManager",
+                        "campaign::StatesManager",
+                        "progression::StatsHelper",
+                        "data::DataManager",
+                        "data::DateManager",
+                        "app::ContainerBridge",
+                        "player::FxPool",
+                        "shared::OnTouchBeganSignal",
+                        "shared::OnTouchMovedSignal",
+                        "shared::OnTouchEndSignal",
+                        "shared::EnemyDeadSignal",
+                        "shared::OnCurrencyAmountUpdatedSignal",
+                        "shared::StartAttackSignal",
+                        "shared::OnSceneViewLoadedSignal",
+                        "shared::OnSceneViewUnloadingStartedSignal",
+                        "shared::OnSceneViewUnloadedSignal",
+                        "shared::StartSignal",
+                        "shared::ProcessLevelStartSignal",
+                        "shared::SetPauseGameSignal",
+                        "shared::ApplyOfferSignal"});
   // Commands: the four once-bindings of the level flow first, then the pooled ones.
   const auto commands = context->commandBinder().Records();
-  ExpectInOrder(Names(commands), {"shared::StartSignal", "shared::ProcessLevelStartSignal", "shared::ProcessStateWinSignal",
-                                  "shared::ProcessStateLoseSignal", "shared::SpawnDamageFxSignal",
-                                  "shared::SpawnExplosionFxSignal", "shared::SetPauseGameSignal",
-                                  "shared::ResetPlayerProgressSignal", "shared::ProcessRemoteConfigInitedSignal"});
+  ExpectInOrder(
+      Names(commands),
+      {"shared::StartSignal", "shared::ProcessLevelStartSignal", "shared::ProcessStateWinSignal",
+       "shared::ProcessStateLoseSignal", "shared::SpawnDamageFxSignal", "shared::SpawnExplosionFxSignal",
+       "shared::SetPauseGameSignal", "shared::ResetPlayerProgressSignal", "shared::ProcessRemoteConfigInitedSignal"});
   for (size_t i = 0; i < 4; ++i) EXPECT_EQ(commands[i].kind, ioc::BindingKind::Once) << commands[i].type;
   EXPECT_EQ(commands[4].kind, ioc::BindingKind::Pooled);
   // The option record came from the scene, with its values.

@@ -3,19 +3,19 @@
 // within a limit of game time, without an error logged on the way.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
-#include "support/WholeGameTest.h"
 #include "app/GameApplication.h"
 #include "app/MainContext.h"
 #include "app/MainContextRoot.h"
 #include "autopilot/Autopilot.h"
 #include "campaign/StatesManager.h"
-#include "shared/Debugger.h"
 #include "platform/core/Log.h"
+#include "shared/Debugger.h"
+#include "support/WholeGameTest.h"
 
 namespace {
 

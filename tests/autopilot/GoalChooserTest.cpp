@@ -35,71 +35,151 @@ TEST(GoalChooser, PicksWhatAPlayerWouldDoNext) {
   const Case cases[] = {
       {"nothing known yet", [](ScenePicture&) {}, GoalKind::Idle, {}, false},
       {"not seen at all", [](ScenePicture& p) { p.valid = false; }, GoalKind::Idle, {}, false},
-      {"soldier down", [](ScenePicture& p) { p.soldierDead = true; p.coinPiles.push_back(SpotAt(3, 3)); },
-       GoalKind::WaitRespawn, {}, false},
-      {"coins on the ground, no enemies", [](ScenePicture& p) { p.coinPiles = {SpotAt(8, 8, 0, 7), SpotAt(2, 7, 0, 8)}; },
-       GoalKind::CollectCoins, {2, 7}},
-      {"coins beside an attacker are left", [](ScenePicture& p) {
+      {"soldier down",
+       [](ScenePicture& p) {
+         p.soldierDead = true;
+         p.coinPiles.push_back(SpotAt(3, 3));
+       },
+       GoalKind::WaitRespawn,
+       {},
+       false},
+      {"coins on the ground, no enemies",
+       [](ScenePicture& p) {
+         p.coinPiles = {SpotAt(8, 8, 0, 7), SpotAt(2, 7, 0, 8)};
+       },
+       GoalKind::CollectCoins,
+       {2, 7}},
+      {"coins beside an attacker are left",
+       [](ScenePicture& p) {
          p.coinPiles = {SpotAt(2, 20)};
          p.enemies = {Attacker(3, 22)};
-       }, GoalKind::Idle, {}, false},
-      {"affordable tower", [](ScenePicture& p) { p.coins = 40; p.towerSpots = {SpotAt(-5.8f, 5.5f, 30)}; },
-       GoalKind::BuyTower, {-5.8f, 5.5f}},
-      {"too dear a tower", [](ScenePicture& p) { p.coins = 20; p.towerSpots = {SpotAt(-5.8f, 5.5f, 30)}; },
-       GoalKind::Idle, {}, false},
-      {"two affordable towers: the nearer one", [](ScenePicture& p) {
+       },
+       GoalKind::Idle,
+       {},
+       false},
+      {"affordable tower",
+       [](ScenePicture& p) {
+         p.coins = 40;
+         p.towerSpots = {SpotAt(-5.8f, 5.5f, 30)};
+       },
+       GoalKind::BuyTower,
+       {-5.8f, 5.5f}},
+      {"too dear a tower",
+       [](ScenePicture& p) {
+         p.coins = 20;
+         p.towerSpots = {SpotAt(-5.8f, 5.5f, 30)};
+       },
+       GoalKind::Idle,
+       {},
+       false},
+      {"two affordable towers: the nearer one",
+       [](ScenePicture& p) {
          p.coins = 100;
          p.towerSpots = {SpotAt(-5.8f, 5.5f, 30, 1000), SpotAt(5.8f, 5.5f, 80, 1001)};
-       }, GoalKind::BuyTower, {5.8f, 5.5f}},
-      {"attack point shown", [](ScenePicture& p) { p.attackPointShown = true; p.attackPoint = SpotAt(3.5f, 15.5f); },
-       GoalKind::StartAttack, {3.5f, 15.5f}},
-      {"flag open", [](ScenePicture& p) {
+       },
+       GoalKind::BuyTower,
+       {5.8f, 5.5f}},
+      {"attack point shown",
+       [](ScenePicture& p) {
+         p.attackPointShown = true;
+         p.attackPoint = SpotAt(3.5f, 15.5f);
+       },
+       GoalKind::StartAttack,
+       {3.5f, 15.5f}},
+      {"flag open",
+       [](ScenePicture& p) {
          p.attackPointShown = true;
          p.attackPoint = SpotAt(3.5f, 15.5f);
          p.flagOpen = true;
          p.flag = {{-7, 32}, 2.5f, 0, 0};
-       }, GoalKind::CaptureFlag, {-7, 32}},
-      {"camp damaged with coins", [](ScenePicture& p) { p.coins = 10; p.campHitPoints = 400; },
-       GoalKind::RepairCamp, {0, -6.4f}},
+       },
+       GoalKind::CaptureFlag,
+       {-7, 32}},
+      {"camp damaged with coins",
+       [](ScenePicture& p) {
+         p.coins = 10;
+         p.campHitPoints = 400;
+       },
+       GoalKind::RepairCamp,
+       {0, -6.4f}},
       {"camp damaged without coins", [](ScenePicture& p) { p.campHitPoints = 400; }, GoalKind::Idle, {}, false},
-      {"coins for the camp's next stage", [](ScenePicture& p) { p.coins = 150; p.campUpgradePrice = 100; },
-       GoalKind::UpgradeCamp, {0, -6.4f}},
-      {"the camp's next stage too dear", [](ScenePicture& p) { p.coins = 90; p.campUpgradePrice = 100; },
-       GoalKind::Idle, {}, false},
-      {"no camp stage while marchers come", [](ScenePicture& p) {
+      {"coins for the camp's next stage",
+       [](ScenePicture& p) {
+         p.coins = 150;
+         p.campUpgradePrice = 100;
+       },
+       GoalKind::UpgradeCamp,
+       {0, -6.4f}},
+      {"the camp's next stage too dear",
+       [](ScenePicture& p) {
+         p.coins = 90;
+         p.campUpgradePrice = 100;
+       },
+       GoalKind::Idle,
+       {},
+       false},
+      {"no camp stage while marchers come",
+       [](ScenePicture& p) {
          p.coins = 150;
          p.campUpgradePrice = 100;
          p.enemies = {Attacker(0, 30)};
-       }, GoalKind::Idle, {}, false},
-      {"a tower comes before the camp's stage", [](ScenePicture& p) {
+       },
+       GoalKind::Idle,
+       {},
+       false},
+      {"a tower comes before the camp's stage",
+       [](ScenePicture& p) {
          p.coins = 150;
          p.campUpgradePrice = 100;
          p.towerSpots = {SpotAt(5.8f, 5.5f, 30)};
-       }, GoalKind::BuyTower, {5.8f, 5.5f}},
-      {"a tower comes before a light repair", [](ScenePicture& p) {
+       },
+       GoalKind::BuyTower,
+       {5.8f, 5.5f}},
+      {"a tower comes before a light repair",
+       [](ScenePicture& p) {
          p.coins = 40;
          p.campHitPoints = 400;
          p.towerSpots = {SpotAt(5.8f, 5.5f, 30)};
-       }, GoalKind::BuyTower, {5.8f, 5.5f}},
-      {"a badly hurt camp comes before a tower", [](ScenePicture& p) {
+       },
+       GoalKind::BuyTower,
+       {5.8f, 5.5f}},
+      {"a badly hurt camp comes before a tower",
+       [](ScenePicture& p) {
          p.coins = 40;
          p.campHitPoints = 100;
          p.towerSpots = {SpotAt(5.8f, 5.5f, 30)};
-       }, GoalKind::RepairCamp, {0, -6.4f}},
-      {"an attacker at the camp comes before coins", [](ScenePicture& p) {
+       },
+       GoalKind::RepairCamp,
+       {0, -6.4f}},
+      {"an attacker at the camp comes before coins",
+       [](ScenePicture& p) {
          p.coinPiles = {SpotAt(10, 10)};
          p.enemies = {Attacker(1, 2)};
-       }, GoalKind::Engage, {}, false},
-      {"attack point ignored while an attack is on", [](ScenePicture& p) {
+       },
+       GoalKind::Engage,
+       {},
+       false},
+      {"attack point ignored while an attack is on",
+       [](ScenePicture& p) {
          p.attackPointShown = true;
          p.attackPoint = SpotAt(3.5f, 15.5f);
          p.enemies = {Attacker(0, 30)};
-       }, GoalKind::Guard, {3.5f, 15.5f}},
-      {"only flag guards left: go at them", [](ScenePicture& p) {
+       },
+       GoalKind::Guard,
+       {3.5f, 15.5f}},
+      {"only flag guards left: go at them",
+       [](ScenePicture& p) {
          p.enemies = {{{1.5f, 30.f}, true, false}, {{-7, 32}, false, false}};
-       }, GoalKind::Hunt, {1.5f, 30.f - GoalChooser::Tuning{}.huntStandOff}},
-      {"sentries that do not attack are left alone", [](ScenePicture& p) { p.enemies = {{{-7, 32}, false, false}}; },
-       GoalKind::Idle, {}, false},
+       },
+       GoalKind::Hunt,
+       {1.5f, 30.f - GoalChooser::Tuning{}.huntStandOff}},
+      {"sentries that do not attack are left alone",
+       [](ScenePicture& p) {
+         p.enemies = {{{-7, 32}, false, false}};
+       },
+       GoalKind::Idle,
+       {},
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "BarrackTestScene.h"
-#include "shared/CoroutineExecutor.h"
-#include "support/ContextOwner.h"
 #include "campaign/SpawnEnemyCommand.h"
 #include "campaign/SpawnEnemyModel.h"
+#include "shared/CoroutineExecutor.h"
+#include "support/ContextOwner.h"
 
 using campaign_test::BarrackScene;
 using campaign_test::TestEnemy;

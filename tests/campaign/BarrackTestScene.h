@@ -14,8 +14,6 @@
 #include <vector>
 
 #include "CampaignFixture.h"
-#include "shared/PrefabsManager.h"
-#include "shared/Signals.h"
 #include "campaign/BarrackComponents.h"
 #include "campaign/EnemiesPool.h"
 #include "campaign/EnemyBarrackMediator.h"
@@ -29,6 +27,8 @@
 #include "platform/routines/RoutineRunner.h"
 #include "platform/spline/SplinePath.h"
 #include "platform/tween/TweenManager.h"
+#include "shared/PrefabsManager.h"
+#include "shared/Signals.h"
 
 namespace campaign_test {
 
@@ -115,7 +115,6 @@ class WaveRemoteConfigOptions : public data::RemoteConfigOptions {
 
 class BarrackScene : public CampaignFixture {
  public:
-
   platform::routines::RoutineRunner routines;
   platform::tween::TweenManager tweens;
   platform::ioc::ViewRegistry views;
@@ -213,8 +212,7 @@ class BarrackScene : public CampaignFixture {
 
   // A barrack as the next wave object of the state, at `position`.
   campaign::EnemyBarrackView& AddBarrack(const std::string& name, std::vector<campaign::BarrackSpawnStage> stages,
-                                         float startDelay = 0, float hidingTime = 0,
-                                         glm::vec3 position = {10, 0, 0}) {
+                                         float startDelay = 0, float hidingTime = 0, glm::vec3 position = {10, 0, 0}) {
     GameObject& object = world.CreateGameObject(name, &state->transform(), nullptr, true);
     object.transform().SetPosition(position);
     auto* view = object.AddComponent<campaign::EnemyBarrackView>();
@@ -233,8 +231,7 @@ class BarrackScene : public CampaignFixture {
   // (0: the first wave was played in an earlier attempt).
   void Begin(int firstWaveEnemies) {
     firstWaveCount = firstWaveEnemies;
-    Start(firstWaveEnemies > 0 ? std::vector<data::SavedStateInfo>{}
-                               : std::vector<data::SavedStateInfo>{{"North", 1}});
+    Start(firstWaveEnemies > 0 ? std::vector<data::SavedStateInfo>{} : std::vector<data::SavedStateInfo>{{"North", 1}});
     pool().Init();
     if (firstWaveEnemies == 0) firstWave->SetActive(false);
   }
@@ -261,7 +258,9 @@ class BarrackScene : public CampaignFixture {
     return static_cast<campaign::EnemyBarrackMediator*>(mediation.MediatorFor(view));
   }
 
-  int Count(const std::string& event) const { return static_cast<int>(std::count(events.begin(), events.end(), event)); }
+  int Count(const std::string& event) const {
+    return static_cast<int>(std::count(events.begin(), events.end(), event));
+  }
 };
 
 inline campaign::BarrackSpawnStage Stage(int count, float rate, bool firstWithoutDelay = false, bool defenders = false,

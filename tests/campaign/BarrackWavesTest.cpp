@@ -168,7 +168,8 @@ TEST(BarrackOrder, OneBarrackAtATime) {
 
   f.Kill(*f.Alive()[0]);
   // The cleared wave is announced before the next one starts (and, as the last, offers).
-  EXPECT_EQ(f.events, (std::vector<std::string>{"started:2", "finished", "started:2", "finished", "offer", "started:1"}));
+  EXPECT_EQ(f.events,
+            (std::vector<std::string>{"started:2", "finished", "started:2", "finished", "offer", "started:1"}));
   EXPECT_EQ(f.flagOpenings, 0);
 }
 

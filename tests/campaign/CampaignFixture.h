@@ -14,8 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "shared/GlobalConfigHelper.h"
-#include "shared/Signals.h"
 #include "campaign/EnemiesStateView.h"
 #include "campaign/PlayerStateView.h"
 #include "campaign/StatesManager.h"
@@ -34,6 +32,8 @@
 #include "platform/scenes/SceneManager.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/storage/Storage.h"
+#include "shared/GlobalConfigHelper.h"
+#include "shared/Signals.h"
 #include "support/DataStandIns.h"
 
 namespace campaign_test {
@@ -45,8 +45,8 @@ struct TempFolder {
   fs::path path;
   TempFolder() {
     static int counter = 0;
-    path = fs::temp_directory_path() /
-           ("campaign_test_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+    path =
+        fs::temp_directory_path() / ("campaign_test_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
     fs::remove_all(path);
     fs::create_directories(path / "content/Scenes");
     std::ofstream(path / "content/Scenes/LoadingScene.json") << R"({"name": "LoadingScene", "objects": []})";
@@ -140,8 +140,7 @@ class CampaignFixture {
     view->order = stateOrder;
     view->changeCampPosition = changeCampPosition;
     for (int i = 0; i < waves; ++i)
-      view->attackWaveObjects.push_back(
-          &world.CreateGameObject(id + "_Wave" + std::to_string(i), &object.transform()));
+      view->attackWaveObjects.push_back(&world.CreateGameObject(id + "_Wave" + std::to_string(i), &object.transform()));
     statesOptions->EnemyStates.push_back(&object);
     return *view;
   }

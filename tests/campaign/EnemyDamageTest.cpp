@@ -139,8 +139,8 @@ struct HardDropCase {
 };
 
 TEST(EnemyDamage, HardCurrencyDropsByChanceWithinItsRange) {
-  for (const HardDropCase& c : {HardDropCase{0.f, {0, 3}, {}}, HardDropCase{1.f, {0, 3}, {0, 1, 2}},
-                                HardDropCase{1.f, {2, 3}, {2}}}) {
+  for (const HardDropCase& c :
+       {HardDropCase{0.f, {0, 3}, {}}, HardDropCase{1.f, {0, 3}, {0, 1, 2}}, HardDropCase{1.f, {2, 3}, {2}}}) {
     SCOPED_TRACE(c.chance);
     EnemyTestScene s;
     BaseEnemyView& e = s.Guard();

@@ -13,8 +13,8 @@
 namespace campaign::testing {
 namespace {
 
-using shared::DamageSourceType;
 using platform::physics::Rigidbody;
+using shared::DamageSourceType;
 
 Rigidbody* Part(BaseEnemyView& e, const std::string& name) {
   for (Rigidbody* b : e.ragdollBodies)
@@ -26,8 +26,8 @@ Rigidbody* Part(BaseEnemyView& e, const std::string& name) {
 // Dynamic bodies a bullet's push would find around the enemy (enemy layer only).
 int PushableShapes(EnemyTestScene& s, BaseEnemyView& e) {
   int count = 0;
-  for (auto* c : s.physics.OverlapSphere(e.transform().position() + glm::vec3(0, 1, 0), 3.f,
-                                          1u << BaseEnemyView::EnemyLayer)) {
+  for (auto* c :
+       s.physics.OverlapSphere(e.transform().position() + glm::vec3(0, 1, 0), 3.f, 1u << BaseEnemyView::EnemyLayer)) {
     Rigidbody* body = c->attachedRigidbody();
     if (body && !body->isKinematic()) ++count;
   }

@@ -203,9 +203,10 @@ TEST(EnemyEffects, APooledEnemyStartsWithoutEffectOrBurn) {
     DamageEffectType type;
     int steps;  // before it goes back to the pool
   };
-  const Case cases[] = {
-      {DamageEffectType::Burning, 0}, {DamageEffectType::Burning, 5}, {DamageEffectType::Burning, 64},
-      {DamageEffectType::Slowing, 5}};
+  const Case cases[] = {{DamageEffectType::Burning, 0},
+                        {DamageEffectType::Burning, 5},
+                        {DamageEffectType::Burning, 64},
+                        {DamageEffectType::Slowing, 5}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << static_cast<int>(c.type) << " after " << c.steps << " steps");
     EnemyEffects e = Rule();

@@ -18,12 +18,11 @@ TEST(EnemyHealth, FullHealthIsTheHitPointsTimesTheStateMultiplier) {
     bool killed;
   };
   const Case cases[] = {
-      {10, 1, 4, 10, 6, 0.6f, false},
-      {10, 2.5f, 4, 25, 21, 0.84f, false},
-      {40, 0.5f, 20, 20, 0, 0, true},   // the multiplier counts: 20 of 40 is all of it
-      {10, 0, 4, 0, -4, 0, true},       // nothing to lose: the first hit kills, the bar shows 0
-      {0, 3, 0, 0, 0, 0, true},         // even a hit of nothing
-      {-5, 2, 1, -10, -11, 0, true},    // below zero from the start: alive until hit
+      {10, 1, 4, 10, 6, 0.6f, false}, {10, 2.5f, 4, 25, 21, 0.84f, false},
+      {40, 0.5f, 20, 20, 0, 0, true},  // the multiplier counts: 20 of 40 is all of it
+      {10, 0, 4, 0, -4, 0, true},      // nothing to lose: the first hit kills, the bar shows 0
+      {0, 3, 0, 0, 0, 0, true},        // even a hit of nothing
+      {-5, 2, 1, -10, -11, 0, true},   // below zero from the start: alive until hit
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.hitPoints << " x " << c.multiplier << ", hit " << c.hit);

@@ -23,11 +23,31 @@ TEST(EnemyOrders, OnlyAGuardTakesUpTheChase) {
       {"placed", [](EnemyOrders&) {}, false},
       {"marching on the camp", [](EnemyOrders& o) { o.StartAttackCamp(false); }, false},
       {"guarding", [](EnemyOrders& o) { o.StartProtectFlag(kPost); }, true},
-      {"guarding, then sent to march", [](EnemyOrders& o) { o.StartProtectFlag(kPost); o.StartAttackCamp(true); }, false},
-      {"marching, then sent to guard", [](EnemyOrders& o) { o.StartAttackCamp(false); o.StartProtectFlag(kPost); }, true},
+      {"guarding, then sent to march",
+       [](EnemyOrders& o) {
+         o.StartProtectFlag(kPost);
+         o.StartAttackCamp(true);
+       },
+       false},
+      {"marching, then sent to guard",
+       [](EnemyOrders& o) {
+         o.StartAttackCamp(false);
+         o.StartProtectFlag(kPost);
+       },
+       true},
       {"made an attacker", [](EnemyOrders& o) { o.SetAsAttacker(); }, true},
-      {"already chasing", [](EnemyOrders& o) { o.StartProtectFlag(kPost); o.StartFollowPlayer(); }, false},
-      {"guarding, then back in the pool", [](EnemyOrders& o) { o.StartProtectFlag(kPost); o.Reset(); }, false},
+      {"already chasing",
+       [](EnemyOrders& o) {
+         o.StartProtectFlag(kPost);
+         o.StartFollowPlayer();
+       },
+       false},
+      {"guarding, then back in the pool",
+       [](EnemyOrders& o) {
+         o.StartProtectFlag(kPost);
+         o.Reset();
+       },
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -53,15 +73,13 @@ TEST(EnemyOrders, AChaseGoesOnWithinEitherDistance) {
     bool goesOn;
   };
   const Case cases[] = {
-      {2, 3, 12, true},       // within both
-      {11, 3, 12, true},      // within unfollowDistance only
-      {12, 3, 12, true},      // ends only beyond it
-      {12.01f, 3, 12, false},
-      {5, 6, 2, true},        // within attackDistance only
-      {6, 6, 2, false},       // ends already at it
-      {0, 0, 0, true},        // on top of the soldier: neither distance is passed
-      {0.01f, 0, 0, false},
-      {0, -1, -1, false},     // negative distances: ends at once
+      {2, 3, 12, true},                            // within both
+      {11, 3, 12, true},                           // within unfollowDistance only
+      {12, 3, 12, true},                           // ends only beyond it
+      {12.01f, 3, 12, false}, {5, 6, 2, true},     // within attackDistance only
+      {6, 6, 2, false},                            // ends already at it
+      {0, 0, 0, true},                             // on top of the soldier: neither distance is passed
+      {0.01f, 0, 0, false},   {0, -1, -1, false},  // negative distances: ends at once
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "d " << c.distance << " attack " << c.attackDistance << " unfollow "
@@ -110,12 +128,12 @@ TEST(EnemyOrders, TheChaserStepsStraightAtTheSoldierNeverPastHim) {
     glm::vec3 expected;
   };
   const Case cases[] = {
-      {{0, 0, 0}, {0, 0, 10}, 0.5f, {0, 0, 0.5f}},  // far: one step
-      {{0, 0, 0}, {3, 0, 4}, 1, {0.6f, 0, 0.8f}},   // along the line
-      {{0, 0, 0}, {0, 4, 3}, 2.5f, {0, 2, 1.5f}},   // a straight line in 3D, up as well
-      {{0, 0, 9.8f}, {0, 0, 10}, 0.5f, {0, 0, 10}}, // near: lands on him
-      {{1, 0, 1}, {1, 0, 1}, 0.5f, {1, 0, 1}},      // already there
-      {{0, 0, 0}, {0, 0, 10}, 0, {0, 0, 0}},        // no speed: stays
+      {{0, 0, 0}, {0, 0, 10}, 0.5f, {0, 0, 0.5f}},   // far: one step
+      {{0, 0, 0}, {3, 0, 4}, 1, {0.6f, 0, 0.8f}},    // along the line
+      {{0, 0, 0}, {0, 4, 3}, 2.5f, {0, 2, 1.5f}},    // a straight line in 3D, up as well
+      {{0, 0, 9.8f}, {0, 0, 10}, 0.5f, {0, 0, 10}},  // near: lands on him
+      {{1, 0, 1}, {1, 0, 1}, 0.5f, {1, 0, 1}},       // already there
+      {{0, 0, 0}, {0, 0, 10}, 0, {0, 0, 0}},         // no speed: stays
   };
   for (const Case& c : cases) {
     const glm::vec3 at = EnemyOrders::ChaseStep(c.from, c.to, c.maxStep);
@@ -133,9 +151,24 @@ TEST(EnemyOrders, InvisibilityCoversTheStartOfAGuardOrOfAnInvisibleMarch) {
       {"guarding", [](EnemyOrders& o) { o.StartProtectFlag(kPost); }, true},
       {"marching with invisibility", [](EnemyOrders& o) { o.StartAttackCamp(true); }, true},
       {"marching without", [](EnemyOrders& o) { o.StartAttackCamp(false); }, false},
-      {"guarding, the while over", [](EnemyOrders& o) { o.StartProtectFlag(kPost); o.EndInvisibility(); }, false},
-      {"guarding, then chasing", [](EnemyOrders& o) { o.StartProtectFlag(kPost); o.StartFollowPlayer(); }, false},
-      {"guarding, then back in the pool", [](EnemyOrders& o) { o.StartProtectFlag(kPost); o.Reset(); }, false},
+      {"guarding, the while over",
+       [](EnemyOrders& o) {
+         o.StartProtectFlag(kPost);
+         o.EndInvisibility();
+       },
+       false},
+      {"guarding, then chasing",
+       [](EnemyOrders& o) {
+         o.StartProtectFlag(kPost);
+         o.StartFollowPlayer();
+       },
+       false},
+      {"guarding, then back in the pool",
+       [](EnemyOrders& o) {
+         o.StartProtectFlag(kPost);
+         o.Reset();
+       },
+       false},
   };
   for (const Case& c : cases) {
     EnemyOrders o;

@@ -57,7 +57,10 @@ struct IgnoredCase {
 
 TEST(EnemyPlayerOrders, MarchersIdlersAndTheDeadDoNotChase) {
   const IgnoredCase cases[] = {
-      {"marching", [](EnemyTestScene&, BaseEnemyView& e) { e.StartAttackCamp({0, 0, 10}, 0, 0, false); }},
+      {"marching",
+       [](EnemyTestScene&, BaseEnemyView& e) {
+         e.StartAttackCamp({0, 0, 10}, 0, 0, false);
+       }},
       {"idle", [](EnemyTestScene&, BaseEnemyView&) {}},
       {"dead",
        [](EnemyTestScene& s, BaseEnemyView& e) {

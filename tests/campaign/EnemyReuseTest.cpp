@@ -86,8 +86,7 @@ TEST(EnemyReuse, APooledEnemyComesBackWithEveryFieldReset) {
       {"pose", [&] { return glm::distance(torso.localPosition(), torsoRest) < 0.1f; }},
       {"body colour", [&] { return glm::distance(e.meshRenderer->GetColor(), authoredColor) < 1e-4f; }},
       {"damage container empty", [&] { return e.damageEffectContainer->transform().childCount() == 0; }},
-      {"effects back in their container",
-       [&] { return s.fxPoolContainer->transform().childCount() >= pooledEffects; }},
+      {"effects back in their container", [&] { return s.fxPoolContainer->transform().childCount() >= pooledEffects; }},
       {"not attacking in the game model", [&] { return s.gameModel->AttackingEnemies().empty(); }},
   };
   for (const Field& f : fields) EXPECT_TRUE(f.isReset()) << f.name;

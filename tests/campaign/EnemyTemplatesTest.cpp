@@ -18,10 +18,10 @@ namespace {
 
 using shared::EnemyType;
 
-const EnemyType kAllTypes[] = {EnemyType::Default,      EnemyType::Lvl_2,        EnemyType::Lvl_3,
-                               EnemyType::Lvl_4,        EnemyType::Lvl_5,        EnemyType::Spider_Lvl_1,
-                               EnemyType::Spider_Lvl_2, EnemyType::EnemiesCar_Lvl_1, EnemyType::Kami,
-                               EnemyType::Heli,         EnemyType::Plane};
+const EnemyType kAllTypes[] = {
+    EnemyType::Default, EnemyType::Lvl_2,        EnemyType::Lvl_3,        EnemyType::Lvl_4,
+    EnemyType::Lvl_5,   EnemyType::Spider_Lvl_1, EnemyType::Spider_Lvl_2, EnemyType::EnemiesCar_Lvl_1,
+    EnemyType::Kami,    EnemyType::Heli,         EnemyType::Plane};
 
 // Every template, taken through the real pool so that its mediator registers and Init runs.
 TEST(EnemyTemplates, EveryTypeLoadsCleanAndIsReadyToFight) {

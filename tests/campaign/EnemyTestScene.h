@@ -15,10 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "support/TestContext.h"
 #include "app/GameComponents.h"
-#include "shared/PrefabsManager.h"
-#include "shared/Signals.h"
 #include "campaign/BaseEnemyView.h"
 #include "campaign/DefenceEnemyAttackedCommand.h"
 #include "campaign/EnemiesPool.h"
@@ -28,7 +25,6 @@
 #include "data/CommonOptions.h"
 #include "data/EnemyOptions.h"
 #include "data/GameModel.h"
-#include "shared/SpawnCurrencyModel.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -43,7 +39,11 @@
 #include "platform/tween/TweenManager.h"
 #include "player/fx/FxPool.h"
 #include "player/fx/SpawnDamageFxCommand.h"
+#include "shared/PrefabsManager.h"
+#include "shared/Signals.h"
+#include "shared/SpawnCurrencyModel.h"
 #include "shared/SpawnDamageFxModel.h"
+#include "support/TestContext.h"
 
 namespace campaign::testing {
 
@@ -115,28 +115,27 @@ struct EnemyTestScene {
   // The option records are read from a small scene document, as the game reads them; the
   // road is drawn in code.
   void BuildOptions() {
-    const nlohmann::json doc = {
-        {"name", "EnemyTestScene"},
-        {"objects",
-         {{{"name", "Player"}, {"id", "player"}, {"tag", "Player"}, {"position", {0, 0, 30}}},
-          {{"name", "FxPoolContainer"}, {"id", "fxPool"}},
-          {{"name", "EnemiesPool"}, {"id", "enemiesPool"}},
-          {{"name", "Options"},
-           {"components",
-            {{{"type", "EnemyOptions"},
-              {"SpawnScalingTime", 0.1},
-              {"LookAtTime", tuning.lookAtTime},
-              {"BurningDamage", tuning.burningDamage},
-              {"BurningDelay", tuning.burningDelay},
-              {"AttackedHelpingRadius", tuning.attackedHelpingRadius},
-              {"DeathDelay", tuning.deathDelay},
-              {"DeathPhysicsReactingTime", tuning.deathPhysicsReactingTime},
-              {"DeathHidingTime", tuning.deathHidingTime},
-              {"DeathHidingHeight", tuning.deathHidingHeight},
-              {"EnemiesPool", {{"ref", "enemiesPool"}}}},
-             {{"type", "CommonOptions"},
-              {"FxPoolContainer", {{"ref", "fxPool"}}},
-              {"PlayerView", {{"ref", "player"}}}}}}}}}};
+    const nlohmann::json doc = {{"name", "EnemyTestScene"},
+                                {"objects",
+                                 {{{"name", "Player"}, {"id", "player"}, {"tag", "Player"}, {"position", {0, 0, 30}}},
+                                  {{"name", "FxPoolContainer"}, {"id", "fxPool"}},
+                                  {{"name", "EnemiesPool"}, {"id", "enemiesPool"}},
+                                  {{"name", "Options"},
+                                   {"components",
+                                    {{{"type", "EnemyOptions"},
+                                      {"SpawnScalingTime", 0.1},
+                                      {"LookAtTime", tuning.lookAtTime},
+                                      {"BurningDamage", tuning.burningDamage},
+                                      {"BurningDelay", tuning.burningDelay},
+                                      {"AttackedHelpingRadius", tuning.attackedHelpingRadius},
+                                      {"DeathDelay", tuning.deathDelay},
+                                      {"DeathPhysicsReactingTime", tuning.deathPhysicsReactingTime},
+                                      {"DeathHidingTime", tuning.deathHidingTime},
+                                      {"DeathHidingHeight", tuning.deathHidingHeight},
+                                      {"EnemiesPool", {{"ref", "enemiesPool"}}}},
+                                     {{"type", "CommonOptions"},
+                                      {"FxPoolContainer", {{"ref", "fxPool"}}},
+                                      {"PlayerView", {{"ref", "player"}}}}}}}}}};
     loader->BuildScene(*scene, doc, "EnemyTestScene.json");
     player = world.Find("Player");
     fxPoolContainer = world.Find("FxPoolContainer");
@@ -186,7 +185,8 @@ struct EnemyTestScene {
     });
     in.Get<shared::ShowLuckyShotSignal>()->AddListener([this] { ++luckyShots; });
     in.Get<shared::DefenceEnemyAttackedSignal>()->AddListener([this](IEnemy* e) { defenceCalls.push_back(e); });
-    in.Get<shared::SpawnDamageFxSignal>()->AddListener([this](shared::SpawnDamageFxModel* m) { damageFx.push_back(*m); });
+    in.Get<shared::SpawnDamageFxSignal>()->AddListener(
+        [this](shared::SpawnDamageFxModel* m) { damageFx.push_back(*m); });
   }
 
   // An enemy of the type from the pool, placed (not attacking yet).

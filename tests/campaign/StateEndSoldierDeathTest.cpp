@@ -5,9 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "player/soldier/PlayerCharacterTestScene.h"
 #include "campaign/StateEndPopupsStandIn.h"
 #include "economy/CurrencyManager.h"
+#include "player/soldier/PlayerCharacterTestScene.h"
 #include "shared/ICurrencyService.h"
 
 namespace campaign {
@@ -44,7 +44,8 @@ TEST(StateEndSoldierDeath, LosePopupAfterTheDeathDelayRespawnsEarlyAndLosesLater
     s.Frames(delaySteps - 2);
     EXPECT_EQ(losses + respawns, 0) << "the popup waits for the death delay";
     s.Frames(4);
-    const std::string row = std::to_string(c.currentEnemyStateNum) + " vs " + std::to_string(c.playerDeathEnablingStateNum);
+    const std::string row =
+        std::to_string(c.currentEnemyStateNum) + " vs " + std::to_string(c.playerDeathEnablingStateNum);
     EXPECT_EQ(losses, c.loses ? 1 : 0) << row;
     EXPECT_EQ(respawns, c.loses ? 0 : 1) << row;
     EXPECT_EQ(soldier.IsDead(), c.loses) << row;

@@ -13,10 +13,10 @@
 #include "data/ICurrencyBalances.h"
 #include "data/SaveInfo.h"
 #include "economy/CurrencyManager.h"
-#include "shared/ICurrencyService.h"
 #include "platform/core/Log.h"
 #include "platform/spline/SplineFollower.h"
 #include "platform/spline/SplinePath.h"
+#include "shared/ICurrencyService.h"
 #include "shared/IPlayerCamp.h"
 
 namespace campaign {
@@ -69,11 +69,13 @@ struct StateEndScene : campaign_test::StateScene {
     loader.ReadRecord(*in.Get<data::RemoteConfigOptions>(),
                       nlohmann::json{{"playerDeathEnablingStateNum", playerDeathEnablingStateNum}}, "test");
 
-    signal<shared::SpawnCampTowerPointsSignal>().AddListener([this] { ++towerPointSpawns, order.push_back("towerPoints"); });
+    signal<shared::SpawnCampTowerPointsSignal>().AddListener(
+        [this] { ++towerPointSpawns, order.push_back("towerPoints"); });
     signal<shared::LevelPlayStartSignal>().AddListener([this] { ++playStarts, order.push_back("playStart"); });
-    signal<shared::ShowFlyingCurrencyEffectSignal>().AddListener([this](shared::CurrencyType type, int amount, GameObject*) {
-      if (type == shared::CurrencyType::Soft && amount == Reward) ++flyingCoins;
-    });
+    signal<shared::ShowFlyingCurrencyEffectSignal>().AddListener(
+        [this](shared::CurrencyType type, int amount, GameObject*) {
+          if (type == shared::CurrencyType::Soft && amount == Reward) ++flyingCoins;
+        });
     signal<shared::ProcessStateLoseSignal>().AddListener([this] { ++losses; });
     signal<shared::RespawnPlayerSignal>().AddListener([this] { ++respawns; });
 
@@ -278,9 +280,7 @@ TEST(StateEnd, DecliningTheLosePopupLosesTheAttemptOrOnlyRespawnsEarlyInTheCampa
   const Case cases[] = {
       {false, false, 1, false},  // the soldier died in the first state: respawn
       {false, true, 1, true},    // from the enabling state on a death loses
-      {false, true, 2, false},
-      {false, false, 0, true},
-      {true, false, 1, true},    // a fallen camp always loses
+      {false, true, 2, false},  {false, false, 0, true}, {true, false, 1, true},  // a fallen camp always loses
       {true, true, 2, true},
   };
   for (const Case& c : cases) {

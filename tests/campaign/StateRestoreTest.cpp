@@ -38,8 +38,9 @@ TEST_P(StateRestore, ShowsTheSavedProgress) {
   EXPECT_EQ(state.borderRenderer->gameObject().activeSelf(), !c.won);
   const char* floorMaterial = c.won ? "StateWinGround" : "StateEnemyGround";
   EXPECT_EQ(state.stateRenderer->material().name, floorMaterial);
-  EXPECT_EQ(f.props->transform().GetChild(0).gameObject().GetComponent<platform::render::MeshRenderer>()->material().name,
-            floorMaterial);
+  EXPECT_EQ(
+      f.props->transform().GetChild(0).gameObject().GetComponent<platform::render::MeshRenderer>()->material().name,
+      floorMaterial);
   if (c.won) {
     EXPECT_EQ(state.stateRenderer->material().color, glm::vec4(0, 1, 0, 1)) << "won floor colour";
   }
@@ -52,16 +53,15 @@ TEST_P(StateRestore, ShowsTheSavedProgress) {
   } else {
     EXPECT_TRUE(state.AttackingFakeEnemies().empty());
   }
-  EXPECT_EQ(f.states().CurrentEnemyState(), c.won ? static_cast<campaign::IEnemyState*>(f.nextState)
-                                                  : static_cast<campaign::IEnemyState*>(f.state));
+  EXPECT_EQ(f.states().CurrentEnemyState(),
+            c.won ? static_cast<campaign::IEnemyState*>(f.nextState) : static_cast<campaign::IEnemyState*>(f.state));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Saves, StateRestore,
-    ::testing::Values(RestoreCase{"Fresh", {}, true, true, false},
-                      RestoreCase{"PartlyDone", {{"North", 1}}, false, true, false},
-                      RestoreCase{"Won", {{"North", 2}}, false, false, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Saves, StateRestore,
+                         ::testing::Values(RestoreCase{"Fresh", {}, true, true, false},
+                                           RestoreCase{"PartlyDone", {{"North", 1}}, false, true, false},
+                                           RestoreCase{"Won", {{"North", 2}}, false, false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StateRestore, WaitsForTheSaveWhenItRegistersFirst) {
   StateScene f;

@@ -8,8 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "BarrackTestScene.h"
-#include "shared/CoroutineExecutor.h"
-#include "support/ContextOwner.h"
 #include "campaign/EnemiesStateMediator.h"
 #include "campaign/FakeEnemy.h"
 #include "campaign/HintDirectionArrowMediator.h"
@@ -19,6 +17,8 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/MaterialLibrary.h"
 #include "platform/render/MeshRenderer.h"
+#include "shared/CoroutineExecutor.h"
+#include "support/ContextOwner.h"
 
 namespace campaign_test {
 
@@ -77,7 +77,6 @@ inline FlagParts BuildFlag(platform::core::World& world, platform::core::Transfo
 
 class StateScene : public CampaignFixture {
  public:
-
   platform::routines::RoutineRunner routines;
   platform::tween::TweenManager tweens;
   platform::ioc::ViewRegistry views;

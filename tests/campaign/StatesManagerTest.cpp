@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "CampaignFixture.h"
-#include "shared/GlobalConfigHelper.h"
 #include "campaign/IEnemyState.h"
 #include "campaign/ProcessStateLoseCommand.h"
 #include "platform/core/Log.h"
+#include "shared/GlobalConfigHelper.h"
 
 using campaign_test::CampaignFixture;
 using platform::core::GameObject;
@@ -204,8 +204,7 @@ TEST(StatesManager, LosingSavesAndReloadsTheLoadingSceneAlone) {
   CampaignFixture f;
   campaign::EnemiesStateView& a = f.AddEnemyState("A", 0, 2);
   f.AddEnemyState("B", 1, 1);
-  f.commands.Bind<shared::ProcessStateLoseSignal, campaign::ProcessStateLoseCommand>(
-      platform::ioc::CommandKind::Once);
+  f.commands.Bind<shared::ProcessStateLoseSignal, campaign::ProcessStateLoseCommand>(platform::ioc::CommandKind::Once);
   f.Start();
   CampaignFixture::FinishWaves(a, 1);
   f.globalConfig.PreviousSceneName = "LoadingScene";

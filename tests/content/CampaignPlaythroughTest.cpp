@@ -11,14 +11,12 @@
 #include <filesystem>
 #include <string>
 
-#include <glm/glm.hpp>
 #include <unistd.h>
+#include <glm/glm.hpp>
 
 #include "app/GameApplication.h"
 #include "app/MainContext.h"
 #include "app/MainContextRoot.h"
-#include "support/WholeGameTest.h"
-#include "shared/Signals.h"
 #include "campaign/EnemiesStateView.h"
 #include "campaign/EnemyBarrackView.h"
 #include "campaign/IEnemy.h"
@@ -29,6 +27,8 @@
 #include "platform/ioc/Connections.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/spline/SplineFollower.h"
+#include "shared/Signals.h"
+#include "support/WholeGameTest.h"
 
 namespace fs = std::filesystem;
 

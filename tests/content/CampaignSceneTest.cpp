@@ -258,7 +258,8 @@ TEST_F(CampaignScene, DifficultyAndRewardRiseFromStateToState) {
       total += hitPoints[kind] * n;
     };
     const json& waves = view["attackWaveObjects"];
-    for (const SceneNode* fake : scene.Ref(waves[0])->children) add(FindComponent(*fake->object, "FakeEnemy")->value("Type", 0), 1);
+    for (const SceneNode* fake : scene.Ref(waves[0])->children)
+      add(FindComponent(*fake->object, "FakeEnemy")->value("Type", 0), 1);
     for (size_t w = 1; w < waves.size(); ++w)
       for (const json& stage : (*FindComponent(*scene.Ref(waves[w])->object, "EnemyBarrackView"))["spawnStages"])
         add(stage.value("Type", 0), stage.value("Count", 0));

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "BootedMainScene.h"
-#include "shared/EnumHelper.h"
-#include "shared/PrefabsManager.h"
 #include "platform/core/World.h"
 #include "platform/routines/RoutineRunner.h"
 #include "player/fx/SelfDestroyingFx.h"
+#include "shared/EnumHelper.h"
+#include "shared/PrefabsManager.h"
 
 namespace content_tests {
 namespace {
@@ -52,11 +52,11 @@ std::vector<TemplateKey> AllTemplateKeys() {
 
 // Templates whose users are not in the game yet; each is checked as soon as its file exists.
 const std::set<std::string> kNotShippedYet = {
-    "DefaultCanon",  "UpgradedCanon",  // cannons named outside the tower types: nothing loads them
-    "BorderObject",                    // the border decoration of a state
-    "PlayerLevelUpFx",                 // the player's level-up (experience is not in the game yet)
-    "WeaponPanel",        // the upgrade popup
-    "AudioSourceObject",  // the sound service
+    "DefaultCanon",      "UpgradedCanon",  // cannons named outside the tower types: nothing loads them
+    "BorderObject",                        // the border decoration of a state
+    "PlayerLevelUpFx",                     // the player's level-up (experience is not in the game yet)
+    "WeaponPanel",                         // the upgrade popup
+    "AudioSourceObject",                   // the sound service
 };
 
 TEST(EnumTemplates, EveryTemplateKeyedByAnEnumerationLoadsIntoTheRunningGame) {

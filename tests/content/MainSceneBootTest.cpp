@@ -40,7 +40,8 @@ class MainSceneBoot : public ::testing::Test {
 
   static std::vector<EnemiesStateView*> States() {
     std::vector<EnemiesStateView*> views;
-    for (auto* o : game->Get<data::StatesOptions>()->EnemyStates) views.push_back(o ? o->GetComponent<EnemiesStateView>() : nullptr);
+    for (auto* o : game->Get<data::StatesOptions>()->EnemyStates)
+      views.push_back(o ? o->GetComponent<EnemiesStateView>() : nullptr);
     return views;
   }
   static BootedMainScene* game;
@@ -74,7 +75,8 @@ TEST_F(MainSceneBoot, BootsWithoutErrorsAndMediatesEveryStateAndBarrack) {
     EXPECT_EQ(view->attackWaveObjects[0], view->firstWaveContainer);
     EXPECT_GT(view->firstWaveContainer->transform().childCount(), 0);
     for (size_t w = 1; w < view->attackWaveObjects.size(); ++w) {
-      auto* barrack = view->attackWaveObjects[w] ? view->attackWaveObjects[w]->GetComponent<campaign::EnemyBarrackView>() : nullptr;
+      auto* barrack =
+          view->attackWaveObjects[w] ? view->attackWaveObjects[w]->GetComponent<campaign::EnemyBarrackView>() : nullptr;
       ASSERT_NE(barrack, nullptr) << "wave " << w;
       EXPECT_NE(barrack->spawnPoint, nullptr);
       EXPECT_NE(dynamic_cast<campaign::EnemyBarrackMediator*>(mediation.MediatorFor(*barrack)), nullptr);

@@ -146,8 +146,8 @@ TEST(OptionTables, StrongerEnemiesAreWorthMoreCoins) {
     lastHp = v->value("hitPoints", 0.f);
     lastReward = v->value("rewardAmount", 0);
   }
-  for (const char* name : {"Spider_Lvl1", "Spider_Lvl2", "EnemiesCar_Lvl1", "DefaultEnemy_Kami", "EnemyHeli",
-                           "EnemyPlane"}) {
+  for (const char* name :
+       {"Spider_Lvl1", "Spider_Lvl2", "EnemiesCar_Lvl1", "DefaultEnemy_Kami", "EnemyHeli", "EnemyPlane"}) {
     const json t = ReadContent(std::string("Prefabs/Enemies/") + name + ".json");
     const json* v = FindComponent(t, "EnemyView");
     ASSERT_NE(v, nullptr) << name;

@@ -8,14 +8,14 @@
 #include "platform/core/Log.h"
 #include "platform/ioc/Connections.h"
 
-using shared::CampStatsType;
 using data::CurrentCampStatsInfo;
 using data::SavedStateInfo;
 using data::SavedTowerInfo;
 using data::SavedWeaponInfo;
-using shared::TutorialType;
 using datatest::DataManagerFixture;
 using platform::core::LogCapture;
+using shared::CampStatsType;
+using shared::TutorialType;
 
 namespace {
 using DataManagerTest = DataManagerFixture;
@@ -136,7 +136,12 @@ TEST_F(DataManagerTest, SettingAndFlagOperationsWriteTheirField) {
       {"base healed", [&] { manager->SaveBaseHealed(); }, [](auto& s) { return s.BaseHealed; }},
       {"showing offer", [&] { manager->SaveShowingOffer(offer); },
        [&](auto& s) { return s.ShowingOffers == std::vector<data::SavedOfferData>{offer}; }},
-      {"currencies", [&] { currencies.soft = 77; manager->SaveCurrencies(); }, [](auto& s) { return s.SoftCount == 77; }},
+      {"currencies",
+       [&] {
+         currencies.soft = 77;
+         manager->SaveCurrencies();
+       },
+       [](auto& s) { return s.SoftCount == 77; }},
       {"tutorial saved at once", [&] { manager->AddDoneTutorial(TutorialType::Upgrade, true); },
        [](auto& s) { return s.DoneTutorials == std::vector<TutorialType>{TutorialType::Upgrade}; }},
   };
@@ -176,7 +181,8 @@ TEST_F(DataManagerTest, SoundsAndMusicNotifyOnlyWhenTheValueChanges) {
 TEST_F(DataManagerTest, WeaponOperations) {
   std::vector<std::string> upgraded;
   platform::ioc::Connections connections;
-  connections.Listen(injector->Get<shared::WeaponUpgradedSignal>(), [&](const std::string& id) { upgraded.push_back(id); });
+  connections.Listen(injector->Get<shared::WeaponUpgradedSignal>(),
+                     [&](const std::string& id) { upgraded.push_back(id); });
   weaponUnlocks.unlocked = {"Shotgun"};
 
   manager->UpgradeOrUnlockWeapon("Assault");  // owned: one level up

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "shared/Signals.h"
 #include "data/AppVersion.h"
 #include "data/CommonOptions.h"
 #include "data/DataManager.h"
@@ -20,7 +19,6 @@
 #include "data/ICurrencyBalances.h"
 #include "data/IOfferLocks.h"
 #include "data/IPlayerLife.h"
-#include "shared/ISoundsService.h"
 #include "data/IStateSaveView.h"
 #include "data/ITowerPointSaveView.h"
 #include "data/IWeaponUnlockRule.h"
@@ -35,6 +33,8 @@
 #include "platform/storage/PreferenceStore.h"
 #include "platform/storage/Storage.h"
 #include "platform/storage/TempFolder.h"
+#include "shared/ISoundsService.h"
+#include "shared/Signals.h"
 
 namespace datatest {
 

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "FakeRemoteConfig.h"
-#include "shared/Signals.h"
 #include "data/ProcessRemoteConfigInitedCommand.h"
 #include "data/RemoteConfigOptions.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/Injector.h"
+#include "shared/Signals.h"
 
 using platform::core::LogCapture;
 

@@ -6,9 +6,9 @@
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/Connections.h"
 
-using shared::CampStatsType;
 using data::CurrentCampStatsInfo;
 using data::SavedWeaponInfo;
+using shared::CampStatsType;
 
 namespace {
 class ResetProgressTest : public datatest::DataManagerFixture {
@@ -57,7 +57,8 @@ TEST_F(ResetProgressTest, ResetProgressPutsThePlayerBackAndKeepsTheCampaign) {
 
 TEST_F(ResetProgressTest, TheCommandResetsRecordCoinsAndLevelThenAnnouncesInOrder) {
   platform::ioc::CommandBinder commands(*injector);
-  commands.Bind<shared::ResetPlayerProgressSignal, data::ResetPlayerProgressCommand>(platform::ioc::CommandKind::Pooled);
+  commands.Bind<shared::ResetPlayerProgressSignal, data::ResetPlayerProgressCommand>(
+      platform::ioc::CommandKind::Pooled);
   std::vector<std::string> heard;
   platform::ioc::Connections connections;
   connections.Listen(injector->Get<shared::CampStatsUpdatedSignal>(), [&] { heard.push_back("camp"); });

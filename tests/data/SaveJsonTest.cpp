@@ -58,8 +58,8 @@ TEST(SaveJson, FullRecordRoundTrips) {
 
 TEST(SaveJson, MissingMembersKeepDefaultsAndUnknownOnesAreIgnored) {
   LogCapture log;
-  const SaveInfo read = ReadOrFail(R"({"SoftCount":12,"Extra":{"a":[1,2]},"SavedStates":[{"Id":"S","Future":1}]})",
-                                   SaveInfo("3.1"));
+  const SaveInfo read =
+      ReadOrFail(R"({"SoftCount":12,"Extra":{"a":[1,2]},"SavedStates":[{"Id":"S","Future":1}]})", SaveInfo("3.1"));
   EXPECT_EQ(log.Errors(), 0);
   EXPECT_EQ(read.SoftCount, 12);
   EXPECT_EQ(read.BundleId, "3.1");
@@ -79,8 +79,8 @@ TEST(SaveJson, NullMembersReadAsNullOrEmpty) {
   defaults.SelectedWeaponId = "Assault";
   defaults.SavedStates = {{"S", 1}};
   LogCapture log;
-  const SaveInfo read =
-      ReadOrFail(R"({"CampStatsInfos":null,"SelectedWeaponId":null,"SavedStates":null,"SelectedSkinId":null})", defaults);
+  const SaveInfo read = ReadOrFail(
+      R"({"CampStatsInfos":null,"SelectedWeaponId":null,"SavedStates":null,"SelectedSkinId":null})", defaults);
   EXPECT_EQ(log.Errors(), 0);
   EXPECT_FALSE(read.CampStatsInfos.has_value());
   EXPECT_FALSE(read.SelectedWeaponId.has_value());
@@ -120,7 +120,8 @@ TEST(SaveJson, WrongMembersAreLoggedByPathAndDefaulted) {
   EXPECT_TRUE(read.Music);
   EXPECT_EQ(read.LastInterDate, data::DateTime::MinValue());
   EXPECT_TRUE(read.SavedTowerInfos.empty());
-  EXPECT_EQ(read.DoneTutorials, (std::vector{shared::TutorialType::Basic, shared::TutorialType::Basic_CurrencyCollecting}));
+  EXPECT_EQ(read.DoneTutorials,
+            (std::vector{shared::TutorialType::Basic, shared::TutorialType::Basic_CurrencyCollecting}));
   EXPECT_EQ(read.UnlockedSkins, std::vector<std::string>{"a"});
   ASSERT_EQ(read.SavedStates.size(), 3u);
   EXPECT_EQ(read.SavedStates[2].Id, "c");

@@ -178,7 +178,7 @@ TEST_F(SaveSystemTest, SaveInterruptedAtEachStepLeavesAWholeRecord) {
     bool newRecord;
   };
   const Case cases[] = {
-      {WriteStep::TempCreated, false}, {WriteStep::TempWritten, false}, {WriteStep::TempFlushed, false},
+      {WriteStep::TempCreated, false}, {WriteStep::TempWritten, false},  {WriteStep::TempFlushed, false},
       {WriteStep::Renamed, true},      {WriteStep::FolderFlushed, true},
   };
   SaveInfo oldRecord = testing_support::FullSaveInfo("1.2.0");

@@ -18,7 +18,8 @@ inline data::SaveInfo FullSaveInfo(const std::string& bundleId) {
   info.SavedTowerInfos = {{"tp_home_1", 2, 150}, {"tp_state2_3", 1, 0}};
   info.SavedStates = {{"State_1", 5}, {"State_2", 2}};
   info.SelectedWeaponId = "Shotgun";
-  info.SavedWeaponInfos = std::vector<SavedWeaponInfo>{{"Assault", 2, true}, {"Shotgun", 0, true}, {"Minigun", 1, false}};
+  info.SavedWeaponInfos =
+      std::vector<SavedWeaponInfo>{{"Assault", 2, true}, {"Shotgun", 0, true}, {"Minigun", 1, false}};
   info.PlayerXp = 1234.56f;
   info.SoftCount = 98765;
   info.HardCount = 42;
@@ -31,7 +32,8 @@ inline data::SaveInfo FullSaveInfo(const std::string& bundleId) {
   info.Vibrations = false;
   info.Sounds = false;
   info.Music = false;
-  info.DoneTutorials = {shared::TutorialType::Basic, shared::TutorialType::Basic_CurrencyCollecting, shared::TutorialType::Basic};
+  info.DoneTutorials = {shared::TutorialType::Basic, shared::TutorialType::Basic_CurrencyCollecting,
+                        shared::TutorialType::Basic};
   info.UnlockedSkins = {"Desert", "Night \xE2\x98\x85"};
   info.SelectedSkinId = "Desert";
   info.NoAdsPurchased = true;

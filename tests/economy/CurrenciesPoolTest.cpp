@@ -8,8 +8,8 @@
 
 using economy_test::DataFolder;
 using economy_test::EconomyScene;
-using shared::CurrencyType;
 using platform::core::GameObject;
+using shared::CurrencyType;
 
 TEST(CurrenciesPool, CoinsComeFromTheirCurrencyTemplateUnderThePoolContainer) {
   DataFolder folder;

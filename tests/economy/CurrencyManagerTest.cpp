@@ -9,8 +9,8 @@
 
 using economy_test::DataFolder;
 using economy_test::EconomyScene;
-using shared::CurrencyType;
 using platform::core::GameObject;
+using shared::CurrencyType;
 
 TEST(CurrencyManager, InitReadsHardAlwaysAndSoftOnlyAfterTheTutorialPile) {
   struct Case {
@@ -86,7 +86,7 @@ TEST(CurrencyManager, BigCreditsClinkAtMostMaxCoinSoundsTimesSpreadOut) {
   EXPECT_EQ(m.PlayedCoinSounds(), 2);  // the first clink of the queue plays at once
   EXPECT_TRUE(m.IsCoinSoundRoutineRunning());
   scene.Run(0.05f);
-  EXPECT_EQ(m.PlayedCoinSounds(), 2);  // the next waits for at least the shortest delay
+  EXPECT_EQ(m.PlayedCoinSounds(), 2);           // the next waits for at least the shortest delay
   m.AddCurrency(CurrencyType::Soft, 3, false);  // joins the running queue, still capped
   EXPECT_EQ(m.PendingCoinSounds(), 10);
   scene.Run(5.f);

@@ -6,8 +6,8 @@
 
 using economy_test::DataFolder;
 using economy_test::EconomyScene;
-using shared::CurrencyType;
 using platform::core::GameObject;
+using shared::CurrencyType;
 
 TEST(EarnedCoinsFx, CountsArrivingCoinsOfItsCurrencyThenFadesAway) {
   DataFolder folder;

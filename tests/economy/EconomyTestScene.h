@@ -12,11 +12,6 @@
 #include <string>
 
 #include "app/GameComponents.h"
-#include "shared/CoroutineExecutor.h"
-#include "support/ContextOwner.h"
-#include "support/DataStandIns.h"
-#include "shared/PrefabsManager.h"
-#include "shared/Signals.h"
 #include "data/AppVersion.h"
 #include "data/CommonOptions.h"
 #include "data/DataManager.h"
@@ -32,7 +27,6 @@
 #include "economy/CurrencyManager.h"
 #include "economy/EarnedCoinsFxMediator.h"
 #include "economy/SpawnCurrencyCommand.h"
-#include "shared/SpawnCurrencyModel.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/core/World.h"
@@ -44,6 +38,12 @@
 #include "platform/storage/PreferenceStore.h"
 #include "platform/storage/Storage.h"
 #include "platform/tween/TweenManager.h"
+#include "shared/CoroutineExecutor.h"
+#include "shared/PrefabsManager.h"
+#include "shared/Signals.h"
+#include "shared/SpawnCurrencyModel.h"
+#include "support/ContextOwner.h"
+#include "support/DataStandIns.h"
 
 namespace economy_test {
 

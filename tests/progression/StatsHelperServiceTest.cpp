@@ -2,11 +2,10 @@
 // and the facade asking the helper whether the player's level unlocks a weapon.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <memory>
-#include <unistd.h>
 
-#include "shared/Signals.h"
 #include "data/AppVersion.h"
 #include "data/CommonOptions.h"
 #include "data/DataManager.h"
@@ -21,13 +20,14 @@
 #include "platform/storage/PreferenceStore.h"
 #include "platform/storage/Storage.h"
 #include "progression/StatsHelper.h"
+#include "shared/Signals.h"
 #include "support/DataStandIns.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using shared::PlayerStatsType;
 using progression::StatsHelper;
+using shared::PlayerStatsType;
 
 std::shared_ptr<data::WeaponInfo> Weapon(const std::string& id, int unlockLevel) {
   auto w = std::make_shared<data::WeaponInfo>();

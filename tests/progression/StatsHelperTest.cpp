@@ -6,10 +6,10 @@
 
 #include "platform/core/Log.h"
 
+using progression::StatsHelper;
 using shared::CampStatsType;
 using shared::PlayerStatsType;
 using shared::WeaponStatType;
-using progression::StatsHelper;
 
 namespace {
 

@@ -3,14 +3,14 @@
 // lists the attempt.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <unistd.h>
 
-#include "support/WholeGameTest.h"
 #include "app/GameApplication.h"
 #include "autopilot/Autopilot.h"
+#include "support/WholeGameTest.h"
 
 namespace {
 

@@ -16,13 +16,13 @@
 #include "app/GameApplication.h"
 #include "app/MainContext.h"
 #include "app/MainContextRoot.h"
-#include "shared/Signals.h"
 #include "campaign/EnemiesPool.h"
 #include "campaign/EnemyBarrackView.h"
 #include "campaign/IEnemy.h"
 #include "data/IGameModel.h"
-#include "shared/SpawnCurrencyModel.h"
 #include "platform/core/Log.h"
+#include "shared/Signals.h"
+#include "shared/SpawnCurrencyModel.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;

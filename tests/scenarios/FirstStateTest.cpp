@@ -8,20 +8,20 @@
 #include <filesystem>
 #include <glm/glm.hpp>
 
-#include "support/WholeGameTest.h"
 #include "app/GameApplication.h"
 #include "app/MainContext.h"
 #include "app/MainContextRoot.h"
-#include "shared/Signals.h"
 #include "campaign/StatesManager.h"
-#include "platform/core/Log.h"
-#include "shared/IPlayerCamp.h"
-#include "platform/scenes/SceneManager.h"
-#include "platform/core/Component.h"
 #include "data/DataManager.h"
 #include "data/ICurrencyBalances.h"
-#include "player/towers/BaseTowerPointView.h"
 #include "data/IGameModel.h"
+#include "platform/core/Component.h"
+#include "platform/core/Log.h"
+#include "platform/scenes/SceneManager.h"
+#include "player/towers/BaseTowerPointView.h"
+#include "shared/IPlayerCamp.h"
+#include "shared/Signals.h"
+#include "support/WholeGameTest.h"
 
 namespace fs = std::filesystem;
 
@@ -75,7 +75,8 @@ TEST_F(FirstState, FromAFreshSaveTheSoldierStartsTheAttackClearsItAndCapturesThe
   Frames(3);
   const int collected = balances->GetCurrency(shared::CurrencyType::Soft);
   EXPECT_GT(collected, 0) << "the pile's coins are banked";
-  auto* tower = home->transform().Find("TowerPoints/TowerPoint_1")->gameObject().GetComponent<player::BaseTowerPointView>();
+  auto* tower =
+      home->transform().Find("TowerPoints/TowerPoint_1")->gameObject().GetComponent<player::BaseTowerPointView>();
   ASSERT_NE(tower, nullptr);
   ASSERT_LE(tower->CurrentUpgradePrice(), collected) << "the tutorial's coins buy the first tower";
   ASSERT_TRUE(WalkTo(tower->transform().position()));
@@ -140,7 +141,12 @@ TEST_F(FirstState, FromAFreshSaveTheSoldierStartsTheAttackClearsItAndCapturesThe
   ASSERT_NE(won, nullptr);
   EXPECT_FALSE(won->transform().Find("Border")->gameObject().activeInHierarchy());
   EXPECT_FALSE(won->transform().Find("FirstWave")->gameObject().activeInHierarchy());
-  auto* rebuilt = game_->world().Find("Home")->transform().Find("TowerPoints/TowerPoint_1")->gameObject().GetComponent<player::BaseTowerPointView>();
+  auto* rebuilt = game_->world()
+                      .Find("Home")
+                      ->transform()
+                      .Find("TowerPoints/TowerPoint_1")
+                      ->gameObject()
+                      .GetComponent<player::BaseTowerPointView>();
   EXPECT_EQ(rebuilt->CurrentUpgradingStageNum(), 1) << "the tower stands again";
   EXPECT_EQ(game_->world().Find("Tutorial"), nullptr) << "the tutorial is done: its object stays off";
   const glm::vec3 flagAt = won->transform().Find("Flag")->position();

@@ -3,9 +3,9 @@
 // lifts or is taken away.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "app/GameApplication.h"
 #include "app/TouchMarkerView.h"
@@ -43,14 +43,25 @@ TEST(TouchMarker, FollowsTheFirstTouchAndHidesWhenItLifts) {
     glm::vec2 at;  // where the dot must be while shown
   };
   const Step steps[] = {
-      {"press", [](auto& f) { f.Press({100, 200}); }, true, {100, 200}},
-      {"drag", [](auto& f) { f.MoveTo({400, 900}); }, true, {400, 900}},
+      {"press",
+       [](auto& f) {
+         f.Press({100, 200});
+       },
+       true,
+       {100, 200}},
+      {"drag",
+       [](auto& f) {
+         f.MoveTo({400, 900});
+       },
+       true,
+       {400, 900}},
       {"second finger lands and moves",
        [](auto& f) {
          f.Press({600, 100}, 1);
          f.MoveTo({650, 150}, 1);
        },
-       true, {400, 900}},
+       true,
+       {400, 900}},
       // The game plays with one finger: a second one is ignored until it lifts.
       {"first finger lifts", [](auto& f) { f.Release(0); }, false, {}},
       {"the second finger still counts for nothing", [](auto&) {}, false, {}},

@@ -3,16 +3,16 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/content/ContentLoader.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/ioc/Injector.h"
 #include "shared/Debugger.h"
 #include "shared/EnumHelper.h"
 #include "shared/EventsDispatcher.h"
 #include "shared/ListenerBase.h"
 #include "shared/ListsHelper.h"
 #include "shared/PrefabsManager.h"
-#include "platform/content/ContentLoader.h"
-#include "platform/core/Log.h"
-#include "platform/core/World.h"
-#include "platform/ioc/Injector.h"
 
 using namespace platform;
 
@@ -64,7 +64,8 @@ TEST(EnumHelper, DescriptionsArePathsAndNamesOtherwise) {
       {shared::EnumHelper::ToDescription(shared::TowerType::FlameTower_2), "Prefabs/Towers/Flame/FlameTower_2"},
       {shared::EnumHelper::ToDescription(shared::PooledFxType::EnemyBurnFx), "Prefabs/Fx/EnemyBurnFx"},
       {shared::EnumHelper::ToDescription(shared::WeaponType::Firethrower), "Prefabs/Weapons/Firethrower"},
-      {shared::EnumHelper::ToDescription(shared::Prefabs::FireworkRedCluster), "Prefabs/Fx/Firework/FireworkRedCluster"},
+      {shared::EnumHelper::ToDescription(shared::Prefabs::FireworkRedCluster),
+       "Prefabs/Fx/Firework/FireworkRedCluster"},
       {shared::EnumHelper::ToDescription(shared::Prefabs::AudioSourceObject), "Prefabs/AudioSource"},
       {shared::EnumHelper::ToDescription(shared::SceneViewType::ShopPopup), "ShopPopup"},
       {shared::EnumHelper::ToDescription(shared::SoundType::MusicNoAttack2), "MusicNoAttack2"},
@@ -123,7 +124,8 @@ struct Counter : shared::ListenerBase {
   int id = 0;
   int order = 1;
   void AddListeners() override {
-    AddListener(shared::Events::OnStartGame, [this] { calls->push_back(id); }, order);
+    AddListener(
+        shared::Events::OnStartGame, [this] { calls->push_back(id); }, order);
   }
 };
 }  // namespace

@@ -15,8 +15,8 @@ namespace test_support {
 
 class TestContext : public platform::ioc::Context {
  public:
-  using Bindings = std::function<void(platform::ioc::Injector&, platform::ioc::MediationBinder&,
-                                      platform::ioc::CommandBinder&)>;
+  using Bindings =
+      std::function<void(platform::ioc::Injector&, platform::ioc::MediationBinder&, platform::ioc::CommandBinder&)>;
 
   TestContext(platform::ioc::ViewRegistry& registry, Bindings bindings)
       : Context(&registry), bindings_(std::move(bindings)) {}

@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <filesystem>
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "app/GameApplication.h"
 #include "app/MainContext.h"

@@ -90,7 +90,13 @@ TEST(BasicTutorial, RestartResumesFromTheMarksInTheSave) {
       {"fresh game", {}, false, true, true, {0}, {0}},
       {"coins collected", {TutorialType::Basic_CurrencyCollecting}, false, false, true, {1}, {1, 2}},
       {"coins collected, tower built", {TutorialType::Basic_CurrencyCollecting}, true, false, true, {2}, {2}},
-      {"quit during the attack", {TutorialType::Basic_CurrencyCollecting, TutorialType::Basic}, true, false, false, {}, {}},
+      {"quit during the attack",
+       {TutorialType::Basic_CurrencyCollecting, TutorialType::Basic},
+       true,
+       false,
+       false,
+       {},
+       {}},
       {"attacked before collecting", {TutorialType::Basic}, false, false, false, {}, {}},
   };
   for (const Case& c : cases) {

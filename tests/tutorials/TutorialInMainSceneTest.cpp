@@ -17,9 +17,9 @@
 #include "data/DataManager.h"
 #include "data/PlayerOptions.h"
 #include "economy/CurrencyContainerView.h"
-#include "support/WholeGameTest.h"
 #include "economy/CurrencyManager.h"
 #include "platform/core/Log.h"
+#include "support/WholeGameTest.h"
 #include "tutorials/BasicTutorialEffectView.h"
 
 namespace fs = std::filesystem;

@@ -15,8 +15,8 @@
 
 namespace tutorials_test {
 
-using shared::TutorialType;
 using platform::core::GameObject;
+using shared::TutorialType;
 
 class TutorialScene : public economy_test::EconomyScene {
  public:

@@ -62,7 +62,8 @@ void Animator::Build() {
   // The running copy is kept apart from the designer fields, so that editing them (debug
   // panel) never leaves the state machine pointing into changed lists.
   if (!active_)
-    active_ = source_ ? std::make_shared<const AnimatorController>(*source_) : std::make_shared<const AnimatorController>();
+    active_ =
+        source_ ? std::make_shared<const AnimatorController>(*source_) : std::make_shared<const AnimatorController>();
   const Controller& c = *active_;
   const std::string owner = "Animator on '" + gameObject().name + "': ";
   params.clear();
@@ -297,12 +298,24 @@ bool Animator::ConditionsHold(const Transition& t) const {
     const float v = params[c.param].value;
     bool ok = false;
     switch (c.mode) {
-      case Controller::ConditionMode::If: ok = v != 0.f; break;
-      case Controller::ConditionMode::IfNot: ok = v == 0.f; break;
-      case Controller::ConditionMode::Greater: ok = v > c.threshold; break;
-      case Controller::ConditionMode::Less: ok = v < c.threshold; break;
-      case Controller::ConditionMode::Equals: ok = v == c.threshold; break;
-      case Controller::ConditionMode::NotEqual: ok = v != c.threshold; break;
+      case Controller::ConditionMode::If:
+        ok = v != 0.f;
+        break;
+      case Controller::ConditionMode::IfNot:
+        ok = v == 0.f;
+        break;
+      case Controller::ConditionMode::Greater:
+        ok = v > c.threshold;
+        break;
+      case Controller::ConditionMode::Less:
+        ok = v < c.threshold;
+        break;
+      case Controller::ConditionMode::Equals:
+        ok = v == c.threshold;
+        break;
+      case Controller::ConditionMode::NotEqual:
+        ok = v != c.threshold;
+        break;
     }
     if (!ok) return false;
   }
@@ -335,9 +348,15 @@ void Animator::Accumulate(const Playing& p, float weight) {
     const MotionClip::Track& m = *track.track;
     const glm::vec3 amount = m.value * (m.Weight(clipTime) * weight);
     switch (m.property) {
-      case MotionClip::Property::Position: target.positionOffset += amount; break;
-      case MotionClip::Property::Rotation: target.rotationOffset = target.rotationOffset * core::EulerToQuat(amount); break;
-      case MotionClip::Property::Scale: target.scaleOffset += amount; break;
+      case MotionClip::Property::Position:
+        target.positionOffset += amount;
+        break;
+      case MotionClip::Property::Rotation:
+        target.rotationOffset = target.rotationOffset * core::EulerToQuat(amount);
+        break;
+      case MotionClip::Property::Scale:
+        target.scaleOffset += amount;
+        break;
     }
   }
 }
@@ -360,7 +379,8 @@ void Animator::ApplyPose() {
     if (t.root && t.written) {
       // Someone else (a tween, a follower) moved the object: their value is the new rest.
       if (tr.localPosition() != t.lastPosition) t.restPosition = tr.localPosition() - t.lastPositionOffset;
-      if (tr.localRotation() != t.lastRotation) t.restRotation = tr.localRotation() * glm::inverse(t.lastRotationOffset);
+      if (tr.localRotation() != t.lastRotation)
+        t.restRotation = tr.localRotation() * glm::inverse(t.lastRotationOffset);
       if (tr.localScale() != t.lastScale) {
         const glm::vec3 f = t.lastScaleFactor, s = tr.localScale();
         for (int i = 0; i < 3; ++i) t.restScale[i] = std::abs(f[i]) > 1e-4f ? s[i] / f[i] : s[i];

@@ -30,9 +30,9 @@ class Animator : public core::Component {
  public:
   struct StateInfo {
     int shortNameHash = 0;
-    std::string_view name;      // empty when no state plays
-    float normalizedTime = 0;   // 0..1 over one clip length; counts on past 1
-    float length = 0;           // seconds of the clip
+    std::string_view name;     // empty when no state plays
+    float normalizedTime = 0;  // 0..1 over one clip length; counts on past 1
+    float length = 0;          // seconds of the clip
     bool loop = false;
     bool IsName(std::string_view stateName) const { return StringToHash(stateName) == shortNameHash; }
   };
@@ -75,7 +75,9 @@ class Animator : public core::Component {
   bool HasParameter(int id) const { return FindParam(id) >= 0; }
 
   // Switches to a state at once, from a normalized time (an unknown state logs an error).
-  void Play(std::string_view stateName, float normalizedTime = 0.f) { Jump(StringToHash(stateName), stateName, normalizedTime, 0.f); }
+  void Play(std::string_view stateName, float normalizedTime = 0.f) {
+    Jump(StringToHash(stateName), stateName, normalizedTime, 0.f);
+  }
   void Play(int stateId, float normalizedTime = 0.f) { Jump(stateId, {}, normalizedTime, 0.f); }
   // Switches to a state, blending out of the current one over the given seconds.
   void CrossFade(std::string_view stateName, float seconds) { Jump(StringToHash(stateName), stateName, 0.f, seconds); }

@@ -48,8 +48,8 @@ struct AnimatorController {
     std::string to;
     std::vector<Condition> conditions;  // all must hold
     bool hasExitTime = false;
-    float exitTime = 1.f;  // normalized time of the source state
-    float duration = 0.f;  // seconds of cross-fade
+    float exitTime = 1.f;              // normalized time of the source state
+    float duration = 0.f;              // seconds of cross-fade
     bool canTransitionToSelf = false;  // any-state transitions only
     void Visit(content::FieldVisitor& v) {
       v.Field("from", from);

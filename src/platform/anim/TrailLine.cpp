@@ -20,8 +20,8 @@ void TrailLine::Visit(content::FieldVisitor& v) {
 void TrailLine::LateUpdate() {
   const float now = time().time;
   const float window = std::max(timeWindow, 1e-4f);
-  auto firstKept = std::find_if(points_.begin(), points_.end(),
-                                [&](const Point& p) { return now - p.birthTime <= window; });
+  auto firstKept =
+      std::find_if(points_.begin(), points_.end(), [&](const Point& p) { return now - p.birthTime <= window; });
   points_.erase(points_.begin(), firstKept);
 
   if (emitting) {

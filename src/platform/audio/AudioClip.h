@@ -16,8 +16,8 @@ class AudioClip {
   static std::shared_ptr<AudioClip> FromSamples(std::string name, std::vector<int16_t> samples, int channels,
                                                 int frequency);
   // Float samples in -1..1 (values outside are clipped).
-  static std::shared_ptr<AudioClip> FromFloatSamples(std::string name, const std::vector<float>& samples,
-                                                     int channels, int frequency);
+  static std::shared_ptr<AudioClip> FromFloatSamples(std::string name, const std::vector<float>& samples, int channels,
+                                                     int frequency);
 
   const std::string& name() const { return name_; }
   int channels() const { return channels_; }

@@ -30,7 +30,9 @@ std::shared_ptr<AudioClip> AudioClipCache::Load(std::string_view path) {
   return clip;
 }
 
-void AudioClipCache::Add(std::string path, std::shared_ptr<AudioClip> clip) { clips[std::move(path)] = std::move(clip); }
+void AudioClipCache::Add(std::string path, std::shared_ptr<AudioClip> clip) {
+  clips[std::move(path)] = std::move(clip);
+}
 
 bool AudioClipCache::Contains(std::string_view path) const {
   auto it = clips.find(std::string(path));

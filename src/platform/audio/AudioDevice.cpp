@@ -37,7 +37,8 @@ void AudioDevice::Install(core::World& world) {
   Uninstall();
   world_ = &world;
   world.SetFacility<AudioDevice>(this);
-  advanceHook = world.AddPhaseHook(core::World::Phase::FrameStart, [this] { Advance(world_->time().unscaledDeltaTime); });
+  advanceHook =
+      world.AddPhaseHook(core::World::Phase::FrameStart, [this] { Advance(world_->time().unscaledDeltaTime); });
   refreshHook = world.AddPhaseHook(core::World::Phase::Render, [this] { Refresh(); });
 }
 
@@ -50,7 +51,8 @@ void AudioDevice::Uninstall() {
 }
 
 int AudioDevice::activeVoices() const {
-  return static_cast<int>(std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.source != nullptr; }));
+  return static_cast<int>(
+      std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.source != nullptr; }));
 }
 
 void AudioDevice::SetPaused(bool paused) {
@@ -197,8 +199,7 @@ void AudioDevice::ReleaseVoice(int voice) {
 void AudioDevice::SyncPause(AudioSource& source) {
   if (source.device_ != this || source.voice_ < 0) return;
   Voice& v = voices_[source.voice_];
-  const bool hold =
-      source.state == AudioSource::State::Paused || (paused_ && !source.ignoreListenerPause);
+  const bool hold = source.state == AudioSource::State::Paused || (paused_ && !source.ignoreListenerPause);
   if (hold == v.outputPaused) return;
   v.outputPaused = hold;
   if (output) {

@@ -68,9 +68,7 @@ void AudioSource::SetTime(float seconds) {
   if (device_) device_->Seek(*this);
 }
 
-void AudioSource::SetFollowTarget(core::Transform* target) {
-  followTarget_ = target ? &target->gameObject() : nullptr;
-}
+void AudioSource::SetFollowTarget(core::Transform* target) { followTarget_ = target ? &target->gameObject() : nullptr; }
 
 core::Transform* AudioSource::followTarget() const {
   core::GameObject* o = followTarget_.Get();

@@ -27,8 +27,8 @@ class AudioSource : public core::Component {
   static constexpr int kHighestPriority = 0;
   static constexpr int kLowestPriority = 256;
 
-  float volume = 1.f;         // 0..1
-  float pitch = 1.f;          // playback speed; also scales how fast `time` runs
+  float volume = 1.f;  // 0..1
+  float pitch = 1.f;   // playback speed; also scales how fast `time` runs
   bool loop = false;
   int priority = 128;         // 0 most important .. 256 least; the least important loses its voice first
   float spatialBlend = 0.f;   // 0 flat (at the listener) .. 1 positional (at the object)

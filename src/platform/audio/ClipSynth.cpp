@@ -10,11 +10,16 @@ namespace {
 
 float Oscillator(ClipRecipe::Wave wave, float phase) {  // phase in [0, 1)
   switch (wave) {
-    case ClipRecipe::Wave::Sine: return std::sin(2.f * std::numbers::pi_v<float> * phase);
-    case ClipRecipe::Wave::Square: return phase < 0.5f ? 1.f : -1.f;
-    case ClipRecipe::Wave::Triangle: return phase < 0.5f ? 4.f * phase - 1.f : 3.f - 4.f * phase;
-    case ClipRecipe::Wave::Saw: return 2.f * phase - 1.f;
-    case ClipRecipe::Wave::Noise: break;
+    case ClipRecipe::Wave::Sine:
+      return std::sin(2.f * std::numbers::pi_v<float> * phase);
+    case ClipRecipe::Wave::Square:
+      return phase < 0.5f ? 1.f : -1.f;
+    case ClipRecipe::Wave::Triangle:
+      return phase < 0.5f ? 4.f * phase - 1.f : 3.f - 4.f * phase;
+    case ClipRecipe::Wave::Saw:
+      return 2.f * phase - 1.f;
+    case ClipRecipe::Wave::Noise:
+      break;
   }
   return 0.f;
 }

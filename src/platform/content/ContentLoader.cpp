@@ -14,8 +14,8 @@ namespace fs = std::filesystem;
 namespace {
 // Templates may nest templates; a template that contains itself would never end.
 constexpr int MaxTemplateDepth = 16;
-const std::set<std::string> ObjectKeys = {"name", "id", "tag", "layer", "active", "position", "rotation",
-                                          "scale", "prefab", "components", "children"};
+const std::set<std::string> ObjectKeys = {"name",     "id",    "tag",    "layer",      "active",  "position",
+                                          "rotation", "scale", "prefab", "components", "children"};
 }  // namespace
 
 ContentLoader::ContentLoader(core::World& world, const ComponentRegistry& registry, fs::path contentRoot)
@@ -87,8 +87,7 @@ std::shared_ptr<void> ContentLoader::LoadAsset(std::string_view resourcePath, st
   return asset;
 }
 
-void ContentLoader::ReadObjectValues(core::GameObject& object, const json& j, const std::string& path,
-                                     Build& build) {
+void ContentLoader::ReadObjectValues(core::GameObject& object, const json& j, const std::string& path, Build& build) {
   auto bad = [&](const char* field, const char* expected) {
     core::Log::Error(build.file + ": " + path + "." + field + ": expected " + expected);
   };
@@ -200,8 +199,7 @@ core::GameObject* ContentLoader::BuildObject(const json& j, const std::string& p
       core::Log::Error(build.file + ": " + path + ".children: expected a list");
     } else {
       for (size_t i = 0; i < it->size(); ++i)
-        BuildObject((*it)[i], path + ".children[" + std::to_string(i) + "]", &object->transform(), scene, build,
-                    depth);
+        BuildObject((*it)[i], path + ".children[" + std::to_string(i) + "]", &object->transform(), scene, build, depth);
     }
   }
   return object;

@@ -14,8 +14,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -30,7 +30,9 @@ class Component;
 namespace platform::content {
 
 template <class T>
-concept VisitableRecord = requires(T& t, class FieldVisitor& v) { t.Visit(v); };
+concept VisitableRecord = requires(T& t, class FieldVisitor& v) {
+  t.Visit(v);
+};
 
 class FieldVisitor {
  public:
@@ -51,7 +53,7 @@ class FieldVisitor {
   virtual void Field(std::string_view name, glm::quat& value) = 0;
 
   template <class E>
-    requires std::is_enum_v<E>
+  requires std::is_enum_v<E>
   void Field(std::string_view name, E& value) {
     int raw = static_cast<int>(value);
     Field(name, raw);
@@ -86,7 +88,7 @@ class FieldVisitor {
   virtual void Field(std::string_view name, core::GameObject*& ref) = 0;
 
   template <class C>
-    requires std::is_base_of_v<core::Component, C>
+  requires std::is_base_of_v<core::Component, C>
   void Field(std::string_view name, C*& ref) {
     ComponentReference(
         name, ref, [](core::GameObject& o) -> core::Component* { return FindComponent<C>(o); }, ShortName<C>(),
@@ -116,8 +118,7 @@ class FieldVisitor {
   // current: the field's value (for visitors that read fields); assign: sets the field, now
   // or later (the JSON reader resolves references once the whole file is built).
   virtual void ComponentReference(std::string_view name, core::Component* current, ComponentFinder finder,
-                                  std::string_view typeName,
-                                  const std::function<void(core::Component*)>& assign) = 0;
+                                  std::string_view typeName, const std::function<void(core::Component*)>& assign) = 0;
   virtual void AssetReference(std::string_view name, std::shared_ptr<void>& asset, std::type_index type,
                               AssetFactory factory) = 0;
 

@@ -19,9 +19,9 @@ class ContentLoader;
 
 // A reference read from content, to be resolved when the whole file is built.
 struct PendingReference {
-  std::string id;          // the object's id in the file
-  std::string childPath;   // optional path below it ("Body/Gun")
-  std::string fieldPath;   // for messages
+  std::string id;         // the object's id in the file
+  std::string childPath;  // optional path below it ("Body/Gun")
+  std::string fieldPath;  // for messages
   core::GameObject** objectSlot = nullptr;
   std::function<void(core::Component*)> componentSlot;
   FieldVisitor::ComponentFinder finder = nullptr;

@@ -115,7 +115,7 @@ class GameObject : public Object {
   std::vector<std::unique_ptr<GameObject>> children_;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;  // set true when placed in a scene
-  bool constructing = false;       // being built by a loader: life cycle waits
+  bool constructing = false;        // being built by a loader: life cycle waits
 };
 
 }  // namespace platform::core

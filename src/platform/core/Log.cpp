@@ -52,9 +52,7 @@ LogCapture::LogCapture() {
   });
 }
 
-LogCapture::~LogCapture() {
-  Log::SetSink(std::move(previous_));
-}
+LogCapture::~LogCapture() { Log::SetSink(std::move(previous_)); }
 
 bool LogCapture::Contains(std::string_view text) const { return text_.find(text) != std::string::npos; }
 

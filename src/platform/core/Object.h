@@ -23,7 +23,6 @@ class Object {
   friend class GameObject;
   void MarkDestroyed() { destroyed = true; }
 
-
   std::shared_ptr<char> life_;
   bool destroyed = false;
 };
@@ -40,7 +39,10 @@ class WeakRef {
   T* operator->() const { return Get(); }
   explicit operator bool() const { return Get() != nullptr; }
   bool operator==(const WeakRef& other) const { return Get() == other.Get(); }
-  void Reset() { ptr = nullptr; token.reset(); }
+  void Reset() {
+    ptr = nullptr;
+    token.reset();
+  }
   // True when the ref once pointed at something that is now gone.
   bool Expired() const { return ptr != nullptr && Get() == nullptr; }
 

@@ -184,8 +184,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
       localPosition_ = pt.InverseTransformPoint(wp);
       localRotation_ = glm::normalize(glm::inverse(pt.rotation()) * wr);
       const glm::vec3 ps = pt.lossyScale();
-      localScale_ = glm::vec3(ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y,
-                              ps.z != 0 ? ws.z / ps.z : ws.z);
+      localScale_ =
+          glm::vec3(ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y, ps.z != 0 ? ws.z / ps.z : ws.z);
     } else {
       localPosition_ = wp;
       localRotation_ = wr;

@@ -335,9 +335,15 @@ void World::Broadcast(const std::function<void(Component&)>& fn) {
   });
 }
 
-void World::SendApplicationPause(bool paused) { Broadcast([&](Component& c) { c.OnApplicationPause(paused); }); }
-void World::SendApplicationFocus(bool focused) { Broadcast([&](Component& c) { c.OnApplicationFocus(focused); }); }
-void World::SendApplicationQuit() { Broadcast([&](Component& c) { c.OnApplicationQuit(); }); }
+void World::SendApplicationPause(bool paused) {
+  Broadcast([&](Component& c) { c.OnApplicationPause(paused); });
+}
+void World::SendApplicationFocus(bool focused) {
+  Broadcast([&](Component& c) { c.OnApplicationFocus(focused); });
+}
+void World::SendApplicationQuit() {
+  Broadcast([&](Component& c) { c.OnApplicationQuit(); });
+}
 
 size_t World::UpdatingCount() const { return update.items.size() - update.holes; }
 

@@ -87,7 +87,7 @@ class Input {
   std::vector<Event> deferred;
   std::vector<Record> records;
   std::vector<Touch> touches_;
-  std::vector<int> ignored;  // fingers dropped by the multi-touch switch, until they lift
+  std::vector<int> ignored;   // fingers dropped by the multi-touch switch, until they lift
   std::vector<int> blocked_;  // scratch: fingers whose remaining events wait a frame
   std::vector<ITouchSource*> sources;
   glm::ivec2 screenSize_{720, 1280};

@@ -26,7 +26,7 @@ class Command {
  private:
   friend class CommandPool;
   bool retained = false;
-  bool active_ = false;   // taken from its pool and not yet ended
+  bool active_ = false;  // taken from its pool and not yet ended
   bool running = false;  // inside Execute: ends when Execute returns at the earliest
   CommandPool* pool = nullptr;
 };

@@ -37,7 +37,7 @@ class CommandBinder {
     if (!signal) return;
     pools.push_back(std::make_unique<CommandPool>(kind, &MakeCommand<C>, &InjectCommand<C>));
     records.push_back({core::TypeName<S>(), core::TypeName<C>(),
-                        kind == CommandKind::Once ? BindingKind::Once : BindingKind::Pooled});
+                       kind == CommandKind::Once ? BindingKind::Once : BindingKind::Pooled});
     Listen(*pools.back(), *signal);
   }
 

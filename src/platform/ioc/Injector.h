@@ -62,7 +62,8 @@ class Injector {
       return;
     }
     using U = std::remove_cv_t<T>;
-    AddEntry(KeyOf<T>(), const_cast<U*>(existing), nullptr, {core::TypeName<T>(), core::TypeName<T>(), BindingKind::Value});
+    AddEntry(KeyOf<T>(), const_cast<U*>(existing), nullptr,
+             {core::TypeName<T>(), core::TypeName<T>(), BindingKind::Value});
   }
 
   // The bound instance; an unbound type is a missing binding (see ReportMissing) and gives
@@ -96,8 +97,7 @@ class Injector {
     }
   }
   template <class T>
-    requires(!std::is_pointer_v<T>)
-  void operator()(T& field) {
+  requires(!std::is_pointer_v<T>) void operator()(T& field) {
     if (void* p = FindPayload(KeyOf<T>())) {
       field = *static_cast<T*>(p);
     } else if (Entry* e = Find(KeyOf<T>())) {
@@ -117,7 +117,7 @@ class Injector {
   // requests found nothing (requests of objects created meanwhile count for those objects).
   template <class T>
   bool InjectInto(T& target) {
-    if constexpr (requires(T& t, Injector& in) { t.Inject(in); }) {
+    if constexpr (requires(T & t, Injector & in) { t.Inject(in); }) {
       targets.push_back({core::ShortTypeName<T>(), false});
       target.Inject(*this);
       const bool complete = !targets.back().missing;
@@ -137,8 +137,8 @@ class Injector {
   friend class PayloadScope;
 
   struct Entry {
-    void* instance = nullptr;                      // stored as a pointer to the bound type
-    void (*create)(Injector&, Entry&) = nullptr;   // null for values
+    void* instance = nullptr;                     // stored as a pointer to the bound type
+    void (*create)(Injector&, Entry&) = nullptr;  // null for values
   };
   struct Owned {
     void* object;
@@ -214,7 +214,7 @@ class Injector {
   std::vector<Owned> owned;  // creation order
   std::vector<BindingRecord> records;
   std::vector<Payload> payload;
-  size_t payloadFrom = 0;  // only the innermost dispatch's payload is visible
+  size_t payloadFrom = 0;       // only the innermost dispatch's payload is visible
   std::vector<Target> targets;  // classes whose Inject is running, innermost last
   std::set<std::pair<std::string, std::string>> reported;
   bool tearingDown = false;

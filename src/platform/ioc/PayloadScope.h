@@ -17,8 +17,8 @@ class PayloadScope {
   explicit PayloadScope(Injector& injector, Args&... args)
       : injector_(injector), savedFrom(injector.payloadFrom), savedSize(injector.payload.size()) {
     injector.payloadFrom = savedSize;
-    (injector.payload.push_back({KeyOf<std::remove_cvref_t<Args>>(),
-                                  const_cast<void*>(static_cast<const void*>(std::addressof(args)))}),
+    (injector.payload.push_back(
+         {KeyOf<std::remove_cvref_t<Args>>(), const_cast<void*>(static_cast<const void*>(std::addressof(args)))}),
      ...);
   }
   ~PayloadScope() {

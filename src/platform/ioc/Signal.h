@@ -68,9 +68,7 @@ class Signal : public SignalBase {
       slots.erase(it);
     }
   }
-  bool IsListening(uint32_t id) const override {
-    return const_cast<Signal*>(this)->FindSlot(id) != slots.end();
-  }
+  bool IsListening(uint32_t id) const override { return const_cast<Signal*>(this)->FindSlot(id) != slots.end(); }
   void Compact() {
     std::erase_if(slots, [](const Slot& s) { return !s.alive; });
     dead = 0;

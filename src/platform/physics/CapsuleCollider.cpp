@@ -42,9 +42,12 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::CreateShape(const glm::vec3& 
   // Bullet's capsule height is the straight part between the two half spheres.
   const float straight = std::max(height_ * along - 2.f * radius, 0.f);
   switch (axis) {
-    case 0: return std::make_unique<btCapsuleShapeX>(radius, straight);
-    case 2: return std::make_unique<btCapsuleShapeZ>(radius, straight);
-    default: return std::make_unique<btCapsuleShape>(radius, straight);
+    case 0:
+      return std::make_unique<btCapsuleShapeX>(radius, straight);
+    case 2:
+      return std::make_unique<btCapsuleShapeZ>(radius, straight);
+    default:
+      return std::make_unique<btCapsuleShape>(radius, straight);
   }
 }
 

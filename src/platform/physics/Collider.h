@@ -65,7 +65,7 @@ class Collider : public core::Component {
   PhysicsWorld* physics_ = nullptr;
   std::unique_ptr<btCollisionShape> shape;
   std::unique_ptr<btCollisionObject> object_;  // own object: static geometry or a trigger
-  Rigidbody* body_ = nullptr;                   // or a child shape of this body
+  Rigidbody* body_ = nullptr;                  // or a child shape of this body
   Rigidbody* ownerBody = nullptr;              // body a trigger belongs to (for events and filtering)
   core::GameObject* placedParent = nullptr;
   glm::mat4 placedMatrix{1.f};
@@ -73,7 +73,7 @@ class Collider : public core::Component {
   uint32_t id_ = 0;
   int slot = -1;
   bool dirty = false;
-  bool mover = false;  // static geometry that has moved at least once: handled as kinematic
+  bool mover = false;      // static geometry that has moved at least once: handled as kinematic
   uint64_t movedStep = 0;  // the last physics step in which it was placed or moved
 };
 

@@ -111,7 +111,7 @@ PhysicsWorld::PhysicsWorld() {
   solver = std::make_unique<btSequentialImpulseConstraintSolver>();
   filter = std::make_unique<PairFilter>();
   dynamics = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase_.get(), solver.get(),
-                                                        configuration_.get());
+                                                       configuration_.get());
   dynamics->getPairCache()->setOverlapFilterCallback(filter.get());
   // Static geometry is left alone unless it moves; active bodies are refreshed by Bullet.
   dynamics->setForceUpdateAllAabbs(false);
@@ -444,7 +444,8 @@ void PhysicsWorld::ApplyMaterial(Rigidbody& rb) {
 void PhysicsWorld::ConfigureBody(Rigidbody& rb) {
   btRigidBody& body = *rb.body_;
   // setMassProps marks a massless body static, so the flags are set after it.
-  int flags = body.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+  int flags =
+      body.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
   if (rb.isKinematic_) {
     body.setMassProps(0, btVector3(0, 0, 0));
     body.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
@@ -493,8 +494,8 @@ void PhysicsWorld::Snap(Rigidbody& rb) {
   core::Transform& t = rb.transform();
   rb.lastPosition = t.position();
   rb.lastRotation = t.rotation();
-  const btTransform world = ToBt(rb.lastPosition, rb.lastRotation) *
-                            btTransform(btQuaternion::getIdentity(), ToBt(rb.centerOfMass));
+  const btTransform world =
+      ToBt(rb.lastPosition, rb.lastRotation) * btTransform(btQuaternion::getIdentity(), ToBt(rb.centerOfMass));
   rb.body_->setWorldTransform(world);
   rb.body_->setInterpolationWorldTransform(world);
   if (!rb.isKinematic_) rb.body_->activate(true);
@@ -507,9 +508,9 @@ int PhysicsWorld::AddJoint(Rigidbody& a, Rigidbody& b, const glm::vec3& worldPiv
   Flush();
   if (&a == &b || a.physics_ != this || b.physics_ != this || !a.body_ || !b.body_) return 0;
   const btVector3 pivot = ToBt(worldPivot);
-  auto constraint = std::make_unique<btPoint2PointConstraint>(*a.body_, *b.body_,
-                                                              a.body_->getWorldTransform().inverse() * pivot,
-                                                              b.body_->getWorldTransform().inverse() * pivot);
+  auto constraint =
+      std::make_unique<btPoint2PointConstraint>(*a.body_, *b.body_, a.body_->getWorldTransform().inverse() * pivot,
+                                                b.body_->getWorldTransform().inverse() * pivot);
   dynamics->addConstraint(constraint.get(), true);
   const int id = nextJointId++;
   joints.push_back({id, &a, &b, std::move(constraint)});
@@ -616,8 +617,7 @@ void PhysicsWorld::WriteBack() {
     writeOrder.emplace_back(depth, rb);
   }
   // Parents first: writing a parent moves its children, which are then written over.
-  std::sort(writeOrder.begin(), writeOrder.end(),
-            [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::sort(writeOrder.begin(), writeOrder.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (auto& [depth, rb] : writeOrder) {
     btRigidBody& body = *rb->body_;
     const btTransform pose =
@@ -708,8 +708,8 @@ struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
 
 }  // namespace
 
-bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-                           uint32_t layerMask, RaycastHit& hit, bool includeTriggers) {
+bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, uint32_t layerMask,
+                           RaycastHit& hit, bool includeTriggers) {
   Flush();
   const float length = glm::length(direction);
   if (length < 1e-6f || !(maxDistance > 0)) return false;

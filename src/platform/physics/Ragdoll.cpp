@@ -65,8 +65,7 @@ void Ragdoll::SetRagdollActive(bool active) {
       restPoses.clear();
       for (auto& ref : Parts())
         if (Rigidbody* part = ref.Get())
-          restPoses.push_back(
-              {part, part->transform().localPosition(), part->transform().localRotation()});
+          restPoses.push_back({part, part->transform().localPosition(), part->transform().localRotation()});
     }
     active_ = true;
     if (partCollidersOnlyWhenActive) SetPartColliders(true);

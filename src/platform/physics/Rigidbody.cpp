@@ -55,9 +55,7 @@ void Rigidbody::SetFreezeRotation(bool freeze) {
 
 glm::vec3 Rigidbody::velocity() const { return body_ ? ToGlm(body_->getLinearVelocity()) : velocity_; }
 
-glm::vec3 Rigidbody::angularVelocity() const {
-  return body_ ? ToGlm(body_->getAngularVelocity()) : angularVelocity_;
-}
+glm::vec3 Rigidbody::angularVelocity() const { return body_ ? ToGlm(body_->getAngularVelocity()) : angularVelocity_; }
 
 void Rigidbody::SetVelocity(const glm::vec3& v) {
   // A frozen axis keeps no speed along it.
@@ -95,10 +93,18 @@ void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
   }
   const btVector3 f = ToBt(force);
   switch (mode) {
-    case ForceMode::Force: body->applyCentralForce(f); break;
-    case ForceMode::Acceleration: body->applyCentralForce(f * mass_); break;
-    case ForceMode::Impulse: body->applyCentralImpulse(f); break;
-    case ForceMode::VelocityChange: body->applyCentralImpulse(f * mass_); break;
+    case ForceMode::Force:
+      body->applyCentralForce(f);
+      break;
+    case ForceMode::Acceleration:
+      body->applyCentralForce(f * mass_);
+      break;
+    case ForceMode::Impulse:
+      body->applyCentralImpulse(f);
+      break;
+    case ForceMode::VelocityChange:
+      body->applyCentralImpulse(f * mass_);
+      break;
   }
   body->activate(true);
 }
@@ -110,12 +116,18 @@ void Rigidbody::AddTorque(const glm::vec3& torque, ForceMode mode) {
   const btVector3 t = ToBt(torque);
   const btVector3 factor = body->getAngularFactor();
   switch (mode) {
-    case ForceMode::Force: body->applyTorque(t); break;
-    case ForceMode::Impulse: body->applyTorqueImpulse(t); break;
+    case ForceMode::Force:
+      body->applyTorque(t);
+      break;
+    case ForceMode::Impulse:
+      body->applyTorqueImpulse(t);
+      break;
     case ForceMode::Acceleration:
       body->setAngularVelocity(body->getAngularVelocity() + t * factor * time().fixedDeltaTime);
       break;
-    case ForceMode::VelocityChange: body->setAngularVelocity(body->getAngularVelocity() + t * factor); break;
+    case ForceMode::VelocityChange:
+      body->setAngularVelocity(body->getAngularVelocity() + t * factor);
+      break;
   }
   body->activate(true);
 }

@@ -114,8 +114,8 @@ class Rigidbody : public core::Component {
   std::unique_ptr<btCompoundShape> compound_;
   std::unique_ptr<btRigidBody> body_;
   std::vector<Collider*> colliders;  // solid colliders making up the compound
-  glm::vec3 centerOfMass{0.f};        // in the object's frame (unscaled)
-  glm::vec3 lastPosition{0.f};        // pose last written to / read from the transform
+  glm::vec3 centerOfMass{0.f};       // in the object's frame (unscaled)
+  glm::vec3 lastPosition{0.f};       // pose last written to / read from the transform
   glm::quat lastRotation{1.f, 0.f, 0.f, 0.f};
   glm::vec3 placedScale{1.f};
   int ignoreGroup = 0;  // bodies sharing a non-zero group never touch (ragdoll parts)

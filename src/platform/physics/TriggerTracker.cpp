@@ -169,8 +169,7 @@ void TriggerTracker::ColliderRemoved(Collider& c, core::GameObject* owner, bool 
   }
 }
 
-void TriggerTracker::Deliver(Kind kind, Collider& a, core::GameObject* aOwner, Collider& b,
-                             core::GameObject* bOwner) {
+void TriggerTracker::Deliver(Kind kind, Collider& a, core::GameObject* aOwner, Collider& b, core::GameObject* bOwner) {
   const Handle<core::GameObject> A(&a.gameObject()), B(&b.gameObject());
   const Handle<core::GameObject> PA(aOwner != A.ptr ? aOwner : nullptr), PB(bOwner != B.ptr ? bOwner : nullptr);
   const Handle<Collider> ca(&a), cb(&b);
@@ -203,9 +202,15 @@ void TriggerTracker::Send(Kind kind, const Handle<core::GameObject>& target, con
     core::Component* component = components[i].get();
     if (component->IsDestroyed() || !component->awakened()) continue;
     switch (kind) {
-      case Kind::Enter: component->OnTriggerEnter(*o); break;
-      case Kind::Stay: component->OnTriggerStay(*o); break;
-      case Kind::Exit: component->OnTriggerExit(*o); break;
+      case Kind::Enter:
+        component->OnTriggerEnter(*o);
+        break;
+      case Kind::Stay:
+        component->OnTriggerStay(*o);
+        break;
+      case Kind::Exit:
+        component->OnTriggerExit(*o);
+        break;
     }
   }
 }

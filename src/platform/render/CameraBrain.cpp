@@ -39,7 +39,7 @@ void CameraBrain::Register(CameraRig& rig) {
 
 void CameraBrain::Unregister(CameraRig& rig) {
   rigs.erase(std::remove_if(rigs.begin(), rigs.end(), [&](auto& r) { return !r.Get() || r.Get() == &rig; }),
-              rigs.end());
+             rigs.end());
 }
 
 CameraRig* CameraBrain::Choose() {
@@ -54,9 +54,7 @@ CameraRig* CameraBrain::Choose() {
   return best;
 }
 
-void CameraBrain::LateUpdate() {
-  UpdateCamera(ignoreTimeScale ? time().unscaledDeltaTime : time().deltaTime);
-}
+void CameraBrain::LateUpdate() { UpdateCamera(ignoreTimeScale ? time().unscaledDeltaTime : time().deltaTime); }
 
 void CameraBrain::UpdateCamera(float deltaTime) {
   for (auto& ref : rigs)

@@ -65,8 +65,6 @@ void CameraRig::UpdateRig(float deltaTime) {
   snap = false;
 }
 
-CameraPose CameraRig::Pose() const {
-  return {transform().position(), transform().rotation(), fieldOfView};
-}
+CameraPose CameraRig::Pose() const { return {transform().position(), transform().rotation(), fieldOfView}; }
 
 }  // namespace platform::render

@@ -97,14 +97,17 @@ bool FontAtlas::Load(const std::string& regularPath, const std::string& boldPath
   if (!ok) return false;
 
   // Solid block and a soft disc in the bottom strip.
-  const auto put = [&](int x, int y, uint8_t v) { pixels_[static_cast<size_t>(y) * Size + static_cast<size_t>(x)] = v; };
+  const auto put = [&](int x, int y, uint8_t v) {
+    pixels_[static_cast<size_t>(y) * Size + static_cast<size_t>(x)] = v;
+  };
   for (int y = PackHeight; y < PackHeight + 8; ++y)
     for (int x = 0; x < 8; ++x) put(x, y, 255);
   solidUv_ = glm::vec2(4.f, static_cast<float>(PackHeight) + 4.f) / static_cast<float>(Size);
   const int discX = 16, discSize = 62;
   for (int y = 0; y < discSize; ++y)
     for (int x = 0; x < discSize; ++x) {
-      const float dx = (static_cast<float>(x) + 0.5f) / discSize * 2 - 1, dy = (static_cast<float>(y) + 0.5f) / discSize * 2 - 1;
+      const float dx = (static_cast<float>(x) + 0.5f) / discSize * 2 - 1,
+                  dy = (static_cast<float>(y) + 0.5f) / discSize * 2 - 1;
       const float d = std::sqrt(dx * dx + dy * dy);
       const float v = std::clamp((1.f - d) * 2.5f, 0.f, 1.f);
       put(discX + x, PackHeight + 1 + y, static_cast<uint8_t>(v * v * 255.f));

@@ -57,7 +57,9 @@ class MeshRenderer : public core::Component {
   Bounds GetBounds() const;
 
  private:
-  void EnsureBuilt() const { if (!built) const_cast<MeshRenderer*>(this)->Rebuild(); }
+  void EnsureBuilt() const {
+    if (!built) const_cast<MeshRenderer*>(this)->Rebuild();
+  }
   ResolvedPart Resolve(const MeshPart& part) const;
 
   std::vector<ResolvedPart> resolved;

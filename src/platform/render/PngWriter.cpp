@@ -11,8 +11,7 @@
 
 namespace platform::render {
 
-bool PngWriter::Write(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba,
-                      bool bottomUp) {
+bool PngWriter::Write(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba, bool bottomUp) {
   const size_t stride = static_cast<size_t>(width) * 4;
   if (width <= 0 || height <= 0 || rgba.size() < stride * static_cast<size_t>(height)) {
     core::Log::Error("PngWriter -> Bad image size for: " + path);

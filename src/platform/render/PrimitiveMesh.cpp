@@ -164,12 +164,18 @@ PrimitiveMesh PrimitiveMesh::Build(int slot, bool coarse) {
   const Detail d = coarse ? Coarse : Fine;
   if (slot >= PrimitiveTypeCount) return Capsule(1.f + static_cast<float>(slot - PrimitiveTypeCount) * 0.25f, d);
   switch (static_cast<PrimitiveType>(slot)) {
-    case PrimitiveType::Box: return Box();
-    case PrimitiveType::Sphere: return Sphere(d);
-    case PrimitiveType::Cylinder: return Cylinder(d);
-    case PrimitiveType::Capsule: return Capsule(2.f, d);
-    case PrimitiveType::Cone: return Cone(d);
-    case PrimitiveType::Plane: return Plane();
+    case PrimitiveType::Box:
+      return Box();
+    case PrimitiveType::Sphere:
+      return Sphere(d);
+    case PrimitiveType::Cylinder:
+      return Cylinder(d);
+    case PrimitiveType::Capsule:
+      return Capsule(2.f, d);
+    case PrimitiveType::Cone:
+      return Cone(d);
+    case PrimitiveType::Plane:
+      return Plane();
   }
   return Box();
 }

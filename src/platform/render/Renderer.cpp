@@ -68,14 +68,14 @@ FontAtlas& Renderer::font() {
 void Renderer::DrawRect(const Rect& r, const glm::vec4& color) {
   if (!Draws()) return;
   const glm::vec2 uv = font().solidUv();
-  screen.AddQuad({r.x, r.y, 0}, {r.x + r.width, r.y, 0}, {r.x + r.width, r.y + r.height, 0},
-                  {r.x, r.y + r.height, 0}, uv, uv, OverlayBatch::PackColor(color));
+  screen.AddQuad({r.x, r.y, 0}, {r.x + r.width, r.y, 0}, {r.x + r.width, r.y + r.height, 0}, {r.x, r.y + r.height, 0},
+                 uv, uv, OverlayBatch::PackColor(color));
 }
 
 void Renderer::DrawSprite(const Rect& r, const Rect& uv, const glm::vec4& color) {
   if (!Draws()) return;
-  screen.AddQuad({r.x, r.y, 0}, {r.x + r.width, r.y, 0}, {r.x + r.width, r.y + r.height, 0},
-                  {r.x, r.y + r.height, 0}, uv.min(), uv.max(), OverlayBatch::PackColor(color));
+  screen.AddQuad({r.x, r.y, 0}, {r.x + r.width, r.y, 0}, {r.x + r.width, r.y + r.height, 0}, {r.x, r.y + r.height, 0},
+                 uv.min(), uv.max(), OverlayBatch::PackColor(color));
 }
 
 void Renderer::AddText(OverlayBatch& batch, const glm::mat4* toWorld, glm::vec2 topLeft, float size,
@@ -93,8 +93,7 @@ void Renderer::AddText(OverlayBatch& batch, const glm::mat4* toWorld, glm::vec2 
   });
 }
 
-void Renderer::DrawText(glm::vec2 topLeft, float size, const glm::vec4& color, std::string_view text,
-                        FontStyle style) {
+void Renderer::DrawText(glm::vec2 topLeft, float size, const glm::vec4& color, std::string_view text, FontStyle style) {
   if (!Draws()) return;
   AddText(screen, nullptr, topLeft, size, color, text, style);
 }
@@ -107,8 +106,8 @@ void Renderer::DrawWorldRect(const glm::mat4& toWorld, const Rect& r, const glm:
   if (!Draws()) return;
   const auto w = [&](float x, float y) { return glm::vec3(toWorld * glm::vec4(x, y, 0, 1)); };
   const glm::vec2 uv = font().solidUv();
-  worldOverlay.AddQuad(w(r.x, r.y), w(r.x + r.width, r.y), w(r.x + r.width, r.y + r.height),
-                        w(r.x, r.y + r.height), uv, uv, OverlayBatch::PackColor(color));
+  worldOverlay.AddQuad(w(r.x, r.y), w(r.x + r.width, r.y), w(r.x + r.width, r.y + r.height), w(r.x, r.y + r.height), uv,
+                       uv, OverlayBatch::PackColor(color));
 }
 
 void Renderer::DrawWorldText(const glm::mat4& toWorld, glm::vec2 topLeft, float size, const glm::vec4& color,
@@ -126,8 +125,7 @@ glm::mat4 Renderer::FacingCameraMatrix(const glm::vec3& center, float k) const {
   return glm::mat4(glm::vec4(right * k, 0), glm::vec4(-up * k, 0), glm::vec4(forward * k, 0), glm::vec4(center, 1));
 }
 
-void Renderer::DrawBillboard(const glm::vec3& center, float size, const glm::vec4& color, float additive,
-                             bool square) {
+void Renderer::DrawBillboard(const glm::vec3& center, float size, const glm::vec4& color, float additive, bool square) {
   if (!Draws()) return;
   glm::quat rotation(1, 0, 0, 0);
   if (Camera* cam = mainCamera()) rotation = cam->transform().rotation();
@@ -136,7 +134,7 @@ void Renderer::DrawBillboard(const glm::vec3& center, float size, const glm::vec
   const Rect disc = f.discUv();
   const glm::vec2 uv0 = square ? f.solidUv() : disc.min(), uv1 = square ? f.solidUv() : disc.max();
   worldOverlay.AddQuad(center - r + u, center + r + u, center + r - u, center - r - u, uv0, uv1,
-                        OverlayBatch::PackColor(color, additive));
+                       OverlayBatch::PackColor(color, additive));
 }
 
 template <class PointAt>
@@ -157,9 +155,9 @@ void Renderer::AddRibbon(size_t count, const PointAt& at, float additive) {
   for (size_t i = 0; i + 1 < count; ++i) {
     const TrailPoint a = at(i), b = at(i + 1);
     const glm::vec3 nextSide = side(i + 1);
-    worldOverlay.AddQuad(a.position - prevSide, a.position + prevSide, b.position + nextSide,
-                          b.position - nextSide, uv0, uv1, OverlayBatch::PackColor(a.color, additive),
-                          OverlayBatch::PackColor(b.color, additive));
+    worldOverlay.AddQuad(a.position - prevSide, a.position + prevSide, b.position + nextSide, b.position - nextSide,
+                         uv0, uv1, OverlayBatch::PackColor(a.color, additive),
+                         OverlayBatch::PackColor(b.color, additive));
     prevSide = nextSide;
   }
 }
@@ -179,7 +177,8 @@ void Renderer::DrawTrail(const glm::vec3* points, size_t count, float startWidth
 
 void Renderer::DrawTrail(const TrailPoint* points, size_t count, float additive) {
   if (!Draws() || count < 2 || !points) return;
-  AddRibbon(count, [&](size_t i) { return points[i]; }, additive);
+  AddRibbon(
+      count, [&](size_t i) { return points[i]; }, additive);
 }
 
 }  // namespace platform::render

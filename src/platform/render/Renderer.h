@@ -88,8 +88,8 @@ class Renderer {
   void DrawBillboard(const glm::vec3& center, float size, const glm::vec4& color, float additive = 0.f,
                      bool square = false);
   // A ribbon through the points (at least 2), its width and colour running from start to end.
-  void DrawTrail(const glm::vec3* points, size_t count, float startWidth, float endWidth,
-                 const glm::vec4& startColor, const glm::vec4& endColor, float additive = 0.f);
+  void DrawTrail(const glm::vec3* points, size_t count, float startWidth, float endWidth, const glm::vec4& startColor,
+                 const glm::vec4& endColor, float additive = 0.f);
   // The same with a width and a colour at every point.
   struct TrailPoint {
     glm::vec3 position;
@@ -118,8 +118,8 @@ class Renderer {
  private:
   template <class PointAt>
   void AddRibbon(size_t count, const PointAt& at, float additive);
-  void AddText(OverlayBatch& batch, const glm::mat4* toWorld, glm::vec2 topLeft, float size,
-               const glm::vec4& color, std::string_view text, FontStyle style);
+  void AddText(OverlayBatch& batch, const glm::mat4* toWorld, glm::vec2 topLeft, float size, const glm::vec4& color,
+               std::string_view text, FontStyle style);
 
   core::World* world_ = nullptr;
   int hookId = 0;

@@ -48,8 +48,8 @@ bool Window::Open(const WindowSettings& settings) {
   }
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   if (settings_.resizable) flags |= SDL_WINDOW_RESIZABLE;
-  window_ = SDL_CreateWindow(settings_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                             size.y, flags);
+  window_ =
+      SDL_CreateWindow(settings_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
   if (!window_) return fail("Can't create the window");
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) return fail("Can't create an OpenGL ES 3.0 context");
@@ -155,7 +155,8 @@ void Window::ToViewport(SDL_Event& event) const {
       event.tfinger.y = p.y;
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 

@@ -190,8 +190,7 @@ size_t RoutineRunner::RunningCount() const {
 }
 
 void RoutineRunner::Compact() {
-  entries.erase(std::remove_if(entries.begin(), entries.end(), [](const auto& e) { return e->done; }),
-                 entries.end());
+  entries.erase(std::remove_if(entries.begin(), entries.end(), [](const auto& e) { return e->done; }), entries.end());
 }
 
 }  // namespace platform::routines

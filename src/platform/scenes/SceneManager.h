@@ -40,8 +40,7 @@ class SceneManager {
 
   // Queues a load; it happens at the start of the next frame. A missing scene file logs an
   // error and completes the operation with no scene.
-  std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name,
-                                                 LoadSceneMode mode = LoadSceneMode::Single);
+  std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
   std::shared_ptr<AsyncOperation> UnloadSceneAsync(const std::string& name);
   std::shared_ptr<AsyncOperation> UnloadSceneAsync(const core::Scene& scene);
   // Loads at once (start-up and tests).

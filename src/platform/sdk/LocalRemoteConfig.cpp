@@ -39,8 +39,8 @@ void LocalRemoteConfig::Load(storage::Storage& storage) {
   json root;
   std::string error;
   if (!storage::ParseJson(*text, root, error)) {
-    core::Log::Error("LocalRemoteConfig -> " + storage.FullPath(std::string(FileName)).string() +
-                     " can't be parsed (" + error + "); no remote values");
+    core::Log::Error("LocalRemoteConfig -> " + storage.FullPath(std::string(FileName)).string() + " can't be parsed (" +
+                     error + "); no remote values");
     return;
   }
   if (!root.is_object()) {
@@ -55,8 +55,7 @@ void LocalRemoteConfig::Install(core::World& world) {
   Uninstall();
   world_ = &world;
   world.SetFacility<IRemoteConfig>(this);
-  hook = world.AddPhaseHook(core::World::Phase::FrameStart,
-                             [this] { Advance(world_->time().unscaledDeltaTime); });
+  hook = world.AddPhaseHook(core::World::Phase::FrameStart, [this] { Advance(world_->time().unscaledDeltaTime); });
 }
 
 void LocalRemoteConfig::Uninstall() {
@@ -133,8 +132,8 @@ int LocalRemoteConfig::GetInt(std::string_view key, int defaultValue) const {
     // Whole numbers written as 2.0 name the same integer; fractions have no integer value.
     if (d == std::floor(d) && d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max())
       return static_cast<int>(d);
-    core::Log::Error("LocalRemoteConfig -> key \"" + std::string(key) + "\": expected an integer, got " +
-                     v->dump() + "; using the default");
+    core::Log::Error("LocalRemoteConfig -> key \"" + std::string(key) + "\": expected an integer, got " + v->dump() +
+                     "; using the default");
     return defaultValue;
   }
   WrongType(key, "an integer", *v);

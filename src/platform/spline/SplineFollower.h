@@ -68,8 +68,8 @@ class SplineFollower : public core::Component {
   double percent_ = 0.0;
   SplineSample result_;
   bool hasResult = false;
-  bool placed = false;        // placed before Start: Start keeps that place
-  bool endReported = false;   // a clamped end is reported once per arrival
+  bool placed = false;       // placed before Start: Start keeps that place
+  bool endReported = false;  // a clamped end is reported once per arrival
   std::vector<std::pair<int, EndReachedListener>> listeners_;
   int nextListenerId = 1;
 };

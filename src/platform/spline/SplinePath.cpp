@@ -73,9 +73,7 @@ glm::vec3 SplinePath::LocalAt(float u) const {
   // Centripetal Catmull-Rom (Barry-Goldman pyramid); knot gaps are kept above zero so that
   // repeated points do not divide by zero.
   const glm::vec3 p0 = ControlPoint(seg - 1), p3 = ControlPoint(seg + 2);
-  auto gap = [](const glm::vec3& a, const glm::vec3& b) {
-    return std::max(std::sqrt(glm::length(b - a)), 1e-4f);
-  };
+  auto gap = [](const glm::vec3& a, const glm::vec3& b) { return std::max(std::sqrt(glm::length(b - a)), 1e-4f); };
   const float t0 = 0.f, t1 = t0 + gap(p0, p1), t2 = t1 + gap(p1, p2), t3 = t2 + gap(p2, p3);
   const float tt = t1 + (t2 - t1) * t;
   const glm::vec3 a1 = ((t1 - tt) * p0 + (tt - t0) * p1) / (t1 - t0);
@@ -178,8 +176,7 @@ SplineSample SplinePath::Evaluate(double percent) const {
   glm::vec3 d = glm::mat3(tableMatrix) * (localWrapped(ub) - localWrapped(ua));
   if (glm::length(d) < 1e-7f) {
     // Degenerate spot (repeated points): use the chord of the table around it.
-    auto it = std::lower_bound(table.begin(), table.end(), u,
-                               [](const TableEntry& e, float x) { return e.u < x; });
+    auto it = std::lower_bound(table.begin(), table.end(), u, [](const TableEntry& e, float x) { return e.u < x; });
     const size_t i = std::clamp<size_t>(static_cast<size_t>(it - table.begin()), 1, table.size() - 1);
     d = table[i].position - table[i - 1].position;
   }

@@ -9,8 +9,8 @@
 #include "platform/storage/Storage.h"
 
 namespace platform::storage {
-using platform::core::Log;
 using nlohmann::json;
+using platform::core::Log;
 
 PreferenceStore::PreferenceStore(Storage& storage) : storage_(storage) { Load(); }
 

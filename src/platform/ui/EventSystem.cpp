@@ -50,8 +50,8 @@ void EventSystem::RegisterCanvas(Canvas& canvas) {
 
 void EventSystem::UnregisterCanvas(Canvas& canvas) {
   canvases.erase(std::remove_if(canvases.begin(), canvases.end(),
-                                 [&](const core::WeakRef<Canvas>& c) { return !c || c.Get() == &canvas; }),
-                  canvases.end());
+                                [&](const core::WeakRef<Canvas>& c) { return !c || c.Get() == &canvas; }),
+                 canvases.end());
 }
 
 void EventSystem::SortCanvases() const {
@@ -143,7 +143,7 @@ void EventSystem::ProcessTouches(const input::Input& input) {
       if (Button* b = p.pressed.Get()) b->pressed_ = false;
   }
   pointers.erase(std::remove_if(pointers.begin(), pointers.end(), [](const Pointer& p) { return p.finished; }),
-                  pointers.end());
+                 pointers.end());
 
   for (const input::Touch& t : touches) {
     switch (t.phase) {

@@ -1,9 +1,9 @@
 #include "player/camp/CampComponents.h"
 
 #include "platform/content/ComponentRegistry.h"
+#include "player/camp/PlayerCampView.h"
 #include "player/towers/AttackPointView.h"
 #include "player/towers/CampTowerPointView.h"
-#include "player/camp/PlayerCampView.h"
 #include "player/towers/TowerPointView.h"
 
 namespace player {

@@ -5,14 +5,13 @@
 #include "data/CommonOptions.h"
 #include "platform/core/GameObject.h"
 #include "platform/tween/TweenManager.h"
-#include "shared/IPayCoinSource.h"
 #include "player/soldier/IPlayer.h"
+#include "shared/IPayCoinSource.h"
 
 namespace player {
 
-bool PayCoinFlight::Launch(platform::tween::TweenManager& tweens, shared::IPayCoinSource& source,
-                           const glm::vec3& from, platform::core::Transform& parent,
-                           const platform::core::Transform& target, float speed) {
+bool PayCoinFlight::Launch(platform::tween::TweenManager& tweens, shared::IPayCoinSource& source, const glm::vec3& from,
+                           platform::core::Transform& parent, const platform::core::Transform& target, float speed) {
   platform::core::GameObject* coin = source.TakePayCoin();
   if (!coin) return false;
   platform::core::Transform& t = coin->transform();
@@ -25,9 +24,7 @@ bool PayCoinFlight::Launch(platform::tween::TweenManager& tweens, shared::IPayCo
   tweens.MoveX(t, to.x, duration).SetEase(Ease::InOutSine);
   tweens.MoveZ(t, to.z, duration).SetEase(Ease::InOutSine);
   // The light haptic tap on landing goes here once haptics exist.
-  tweens.MoveY(t, to.y, duration).SetEase(Ease::InBack).OnComplete([&source, coin] {
-    source.ReturnPayCoin(*coin);
-  });
+  tweens.MoveY(t, to.y, duration).SetEase(Ease::InBack).OnComplete([&source, coin] { source.ReturnPayCoin(*coin); });
   return true;
 }
 

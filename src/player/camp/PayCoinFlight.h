@@ -11,7 +11,7 @@ class IPayCoinSource;
 namespace platform::core {
 class GameObject;
 class Transform;
-}
+}  // namespace platform::core
 namespace platform::tween {
 class TweenManager;
 }
@@ -20,7 +20,6 @@ class CommonOptions;
 }
 
 namespace player {
-
 
 class PayCoinFlight {
  public:

@@ -13,12 +13,12 @@ class PaymentRule {
  public:
   // What the payee and the soldier say about this step.
   struct Situation {
-    bool isPlayer = true;       // the body on the pad is the soldier
-    bool payeeAccepts = true;   // not upgraded to the maximum, not locked by the payee
-    float currentSpeed = 0;     // the soldier's speed
-    int softBalance = 0;        // coins the player has
-    float streak = 0;           // 0..1: how far the current payment has gone (see streaks below)
-    int priceCap = -1;          // coins still owed, or -1 when only the balance limits a batch
+    bool isPlayer = true;      // the body on the pad is the soldier
+    bool payeeAccepts = true;  // not upgraded to the maximum, not locked by the payee
+    float currentSpeed = 0;    // the soldier's speed
+    int softBalance = 0;       // coins the player has
+    float streak = 0;          // 0..1: how far the current payment has gone (see streaks below)
+    int priceCap = -1;         // coins still owed, or -1 when only the balance limits a batch
   };
 
   PaymentRule() = default;

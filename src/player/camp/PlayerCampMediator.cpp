@@ -1,6 +1,5 @@
 #include "player/camp/PlayerCampMediator.h"
 
-#include "shared/Signals.h"
 #include "campaign/IEnemy.h"
 #include "campaign/IEnemyState.h"
 #include "campaign/StatesManager.h"
@@ -14,9 +13,10 @@
 #include "platform/core/World.h"
 #include "platform/ioc/Injector.h"
 #include "platform/spline/SplineFollower.h"
-#include "shared/ICoinWallet.h"
 #include "player/soldier/IPlayer.h"
 #include "progression/StatsHelper.h"
+#include "shared/ICoinWallet.h"
+#include "shared/Signals.h"
 
 namespace player {
 
@@ -76,7 +76,8 @@ void PlayerCampMediator::SetCampSavedPosition() {
 
 void PlayerCampMediator::ProcessPlayerCampAttacked(float damage) {
   const data::SaveInfo* save = dataManager->SaveInfo();
-  if (save && !save->BaseHealed && statesManager->CurrentEnemyStateNum() > 0) setHintDirectionSignal->Dispatch(view->paySpot);
+  if (save && !save->BaseHealed && statesManager->CurrentEnemyStateNum() > 0)
+    setHintDirectionSignal->Dispatch(view->paySpot);
   view->ApplyDamage(damage);
 }
 
@@ -96,7 +97,8 @@ void PlayerCampMediator::OnTriggerStayEvent(platform::core::GameObject& other) {
   s.currentSpeed = player ? player->CurrentSpeed() : 0.f;
   s.softBalance = wallet ? wallet->SoftBalance() : 0;
   if (full) {
-    const int stageCost = statsHelper ? statsHelper->GetCurrentCampStatUpgradeCost(shared::CampStatsType::HitPoints) : 0;
+    const int stageCost =
+        statsHelper ? statsHelper->GetCurrentCampStatUpgradeCost(shared::CampStatsType::HitPoints) : 0;
     s.priceCap = save ? save->SavedCampUpgradePrice : 0;
     s.streak = PaymentRule::PriceStreak(s.priceCap, stageCost);
   } else {

@@ -26,7 +26,6 @@ class IGameModel;
 
 namespace player {
 
-
 class PlayerCampMediator : public platform::ioc::MediatorOf<PlayerCampView>, public campaign::ITriggerEventsListener {
  public:
   static constexpr const char* PlayerTag = "Player";

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "shared/PrefabsManager.h"
-#include "shared/Signals.h"
 #include "campaign/IState.h"
 #include "campaign/StatesManager.h"
 #include "campaign/TriggerEventsSender.h"
@@ -19,14 +17,16 @@
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/ioc/Injector.h"
-#include "shared/IPayCoinSource.h"
-#include "player/camp/PayCoinFlight.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "player/towers/CampTowerPointView.h"
-#include "shared/HitpointsBar.h"
+#include "player/camp/PayCoinFlight.h"
 #include "player/soldier/IPlayer.h"
+#include "player/towers/CampTowerPointView.h"
 #include "progression/StatsHelper.h"
+#include "shared/HitpointsBar.h"
+#include "shared/IPayCoinSource.h"
+#include "shared/PrefabsManager.h"
+#include "shared/Signals.h"
 
 namespace player {
 

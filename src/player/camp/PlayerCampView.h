@@ -9,8 +9,8 @@
 #include "platform/ioc/Signal.h"
 #include "platform/ioc/View.h"
 #include "player/camp/CampHealth.h"
-#include "shared/IPlayerCamp.h"
 #include "player/camp/PaymentRule.h"
+#include "shared/IPlayerCamp.h"
 
 namespace shared {
 class HitpointsBar;
@@ -47,8 +47,6 @@ class StatsHelper;
 }
 
 namespace player {
-
-
 
 class PlayerCampView : public platform::ioc::View, public shared::IPlayerCamp {
  public:

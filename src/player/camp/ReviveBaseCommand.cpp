@@ -1,10 +1,10 @@
 #include "player/camp/ReviveBaseCommand.h"
 
-#include "shared/Signals.h"
 #include "data/CommonOptions.h"
 #include "data/IGameModel.h"
 #include "platform/core/GameObject.h"
 #include "platform/ioc/Injector.h"
+#include "shared/Signals.h"
 
 namespace player {
 

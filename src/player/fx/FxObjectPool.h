@@ -10,7 +10,6 @@ class IFx;
 }  // namespace shared
 namespace player {
 
-
 struct FxPoolTraits {
   static constexpr const char* Pool = "FxObjectPool";
   static constexpr const char* Item = "Effect";

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "shared/Debugger.h"
-#include "shared/EnumHelper.h"
-#include "shared/PrefabsManager.h"
 #include "data/CommonOptions.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/ioc/Injector.h"
+#include "shared/Debugger.h"
+#include "shared/EnumHelper.h"
 #include "shared/IFx.h"
+#include "shared/PrefabsManager.h"
 
 namespace player {
 
@@ -18,8 +18,8 @@ using shared::ShootFxType;
 
 namespace {
 // Declaration order of the two enumerations.
-constexpr ShootFxType kShootFxTypes[] = {ShootFxType::PlayerShootFx,  ShootFxType::CannonShootFx_1,
-                                         ShootFxType::CannonShootFx_2, ShootFxType::TeslaShootFx_0,
+constexpr ShootFxType kShootFxTypes[] = {ShootFxType::PlayerShootFx,    ShootFxType::CannonShootFx_1,
+                                         ShootFxType::CannonShootFx_2,  ShootFxType::TeslaShootFx_0,
                                          ShootFxType::GrenadeShootFx_0, ShootFxType::ShotgunShootFx_0};
 constexpr PooledFxType kPooledFxTypes[] = {PooledFxType::EarnCoinFx,        PooledFxType::EnemyDamageFx,
                                            PooledFxType::EnemyBurnFx,       PooledFxType::EnemySlowingFx,

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "shared/Debugger.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
+#include "shared/Debugger.h"
 #include "shared/IFx.h"
 
 namespace player {
@@ -19,8 +19,8 @@ void SelfDestroyingFx::Start() {
     fx->PlayAndDestroyOnFinish(*runner);
     return;
   }
-  shared::Debugger::LogError(std::string("SelfDestroyingFx -> ") + (fx ? "Not armed by its spawner: " : "No effect component on: ") +
-                             gameObject().name);
+  shared::Debugger::LogError(std::string("SelfDestroyingFx -> ") +
+                             (fx ? "Not armed by its spawner: " : "No effect component on: ") + gameObject().name);
   world().Destroy(gameObject());
 }
 

@@ -1,11 +1,11 @@
 #include "player/fx/SpawnDamageFxCommand.h"
 
-#include "shared/Debugger.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "platform/ioc/Injector.h"
 #include "player/fx/FxPool.h"
+#include "shared/Debugger.h"
 #include "shared/IFx.h"
 #include "shared/SpawnDamageFxModel.h"
 

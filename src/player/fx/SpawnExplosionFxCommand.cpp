@@ -1,9 +1,9 @@
 #include "player/fx/SpawnExplosionFxCommand.h"
 
-#include "shared/PrefabsManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/ioc/Injector.h"
 #include "player/fx/SelfDestroyingFx.h"
+#include "shared/PrefabsManager.h"
 #include "shared/SpawnExplosionFxModel.h"
 
 namespace player {

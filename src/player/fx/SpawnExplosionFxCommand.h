@@ -17,7 +17,6 @@ class RoutineRunner;
 
 namespace player {
 
-
 class SpawnExplosionFxCommand : public platform::ioc::Command {
  public:
   shared::SpawnExplosionFxModel* Data = nullptr;

@@ -17,7 +17,7 @@ class DragRule {
   static constexpr float DefaultStepPeriod = 0.2f;
 
   struct Move {
-    bool startMoving = false;       // past the threshold: start the speed ramp
+    bool startMoving = false;        // past the threshold: start the speed ramp
     glm::vec3 targetDirection{0.f};  // not normalised
   };
 

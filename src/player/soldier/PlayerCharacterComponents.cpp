@@ -2,10 +2,10 @@
 
 #include "platform/content/ComponentRegistry.h"
 #include "player/soldier/AttackRangeSensor.h"
-#include "shared/HitpointsBar.h"
-#include "player/weapons/PlaceholderWeapon.h"
 #include "player/soldier/PlayerCharacterAnimator.h"
 #include "player/soldier/PlayerCharacterView.h"
+#include "player/weapons/PlaceholderWeapon.h"
+#include "shared/HitpointsBar.h"
 
 namespace player {
 

@@ -1,10 +1,9 @@
 #include "player/soldier/PlayerCharacterMediator.h"
 
-#include "shared/Signals.h"
 #include "campaign/EnemiesStateView.h"
-#include "campaign/StateFlag.h"
 #include "campaign/IEnemy.h"
 #include "campaign/IStateEndPopups.h"
+#include "campaign/StateFlag.h"
 #include "campaign/StatesManager.h"
 #include "data/DataManager.h"
 #include "data/IGameModel.h"
@@ -15,6 +14,7 @@
 #include "platform/routines/Wait.h"
 #include "player/soldier/AttackRangeSensor.h"
 #include "player/soldier/TouchManager.h"
+#include "shared/Signals.h"
 
 namespace player {
 
@@ -87,7 +87,8 @@ void PlayerCharacterMediator::OnRemove() {
 }
 
 void PlayerCharacterMediator::OnTouchMoved() {
-  const DragRule::Move move = drag.OnTouchMoved(touchManager->StartTouchPosition(), touchManager->ScreenTouchPosition());
+  const DragRule::Move move =
+      drag.OnTouchMoved(touchManager->StartTouchPosition(), touchManager->ScreenTouchPosition());
   if (move.startMoving) view->StartAccelerationIfNeed();
   view->UpdateMovingDirection(move.targetDirection);
 }

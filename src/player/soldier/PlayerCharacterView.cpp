@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "shared/Debugger.h"
-#include "shared/PrefabsManager.h"
-#include "shared/Signals.h"
 #include "campaign/EnemiesHelper.h"
 #include "campaign/IEnemy.h"
 #include "data/DataManager.h"
@@ -23,12 +20,15 @@
 #include "platform/routines/RoutineRunner.h"
 #include "platform/routines/Wait.h"
 #include "player/soldier/AttackRangeSensor.h"
-#include "shared/HitpointsBar.h"
-#include "shared/IPlayerCamp.h"
-#include "player/weapons/IWeapon.h"
 #include "player/soldier/PlayerCharacterAnimator.h"
 #include "player/soldier/RotateTowards.h"
+#include "player/weapons/IWeapon.h"
 #include "progression/StatsHelper.h"
+#include "shared/Debugger.h"
+#include "shared/HitpointsBar.h"
+#include "shared/IPlayerCamp.h"
+#include "shared/PrefabsManager.h"
+#include "shared/Signals.h"
 
 namespace player {
 
@@ -103,7 +103,9 @@ void PlayerCharacterView::StopMoving() { movement.StopMoving(); }
 
 void PlayerCharacterView::StopAcceleration() { movement.StopAcceleration(); }
 
-void PlayerCharacterView::UpdateMovingDirection(const glm::vec3& direction) { movement.UpdateMovingDirection(direction); }
+void PlayerCharacterView::UpdateMovingDirection(const glm::vec3& direction) {
+  movement.UpdateMovingDirection(direction);
+}
 
 // --- The physics step -----------------------------------------------------------------
 
@@ -206,8 +208,8 @@ void PlayerCharacterView::AddEnemyInRange(campaign::IEnemy* enemy) {
 void PlayerCharacterView::RemoveEnemyInRange(campaign::IEnemy* enemy) {
   auto it = std::find(enemiesInAttackRange.begin(), enemiesInAttackRange.end(), enemy);
   if (it != enemiesInAttackRange.end()) enemiesInAttackRange.erase(it);
-  if (targetEnemy == enemy && std::find(enemiesInAttackRange.begin(), enemiesInAttackRange.end(), enemy) ==
-                                   enemiesInAttackRange.end())
+  if (targetEnemy == enemy &&
+      std::find(enemiesInAttackRange.begin(), enemiesInAttackRange.end(), enemy) == enemiesInAttackRange.end())
     targetEnemy = nullptr;
 }
 
@@ -265,8 +267,8 @@ void PlayerCharacterView::CreateWeapon(const data::WeaponInfo& info) {
 
   Transform* mount = playerBody ? &playerBody->transform() : &transform();
   if (!weaponParentTransforms.empty()) {
-    const size_t index = std::min(static_cast<size_t>(std::max(info.ParentTransformIndex, 0)),
-                                  weaponParentTransforms.size() - 1);
+    const size_t index =
+        std::min(static_cast<size_t>(std::max(info.ParentTransformIndex, 0)), weaponParentTransforms.size() - 1);
     if (GameObject* m = weaponParentTransforms[index]) mount = &m->transform();
   }
 

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "shared/SharedEnums.h"
 #include "platform/core/Object.h"
 #include "platform/ioc/View.h"
 #include "platform/routines/Routine.h"
@@ -18,6 +17,7 @@
 #include "player/soldier/Aiming.h"
 #include "player/soldier/IPlayer.h"
 #include "player/soldier/MovementModel.h"
+#include "shared/SharedEnums.h"
 #include "shared/SpawnDamageFxModel.h"
 
 namespace shared {

@@ -1,8 +1,8 @@
 #include "player/soldier/ProcessPlayerAttackedCommand.h"
 
-#include "shared/Debugger.h"
 #include "data/DataManager.h"
 #include "platform/ioc/Injector.h"
+#include "shared/Debugger.h"
 
 namespace player {
 

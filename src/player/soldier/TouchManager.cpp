@@ -1,7 +1,5 @@
 #include "player/soldier/TouchManager.h"
 
-#include "shared/Debugger.h"
-#include "shared/Signals.h"
 #include "data/IGameModel.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
@@ -9,6 +7,8 @@
 #include "platform/ioc/Injector.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/IScreenProjector.h"
+#include "shared/Debugger.h"
+#include "shared/Signals.h"
 
 namespace player {
 
@@ -95,16 +95,10 @@ bool TouchManager::IsPointerOverLockingObject(const glm::vec3& touchPos) const {
   return false;
 }
 
-void TouchManager::OnTouchBegan() {
-  TouchBeganSignal->Dispatch();
-}
+void TouchManager::OnTouchBegan() { TouchBeganSignal->Dispatch(); }
 
-void TouchManager::OnTouchMoved() {
-  TouchMovedSignal->Dispatch();
-}
+void TouchManager::OnTouchMoved() { TouchMovedSignal->Dispatch(); }
 
-void TouchManager::OnTouchEnd() {
-  TouchEndSignal->Dispatch();
-}
+void TouchManager::OnTouchEnd() { TouchEndSignal->Dispatch(); }
 
 }  // namespace player

@@ -9,7 +9,9 @@ class AttackPointFill {
  public:
   explicit AttackPointFill(float holdingTime = 1.f) : holdingTime(holdingTime) {}
 
-  void Enter() { if (!done) filling = true; }
+  void Enter() {
+    if (!done) filling = true;
+  }
   void Exit() {
     filling = false;
     if (!done) progress = 0;

@@ -1,10 +1,10 @@
 #include "player/towers/AttackPointMediator.h"
 
-#include "shared/Signals.h"
 #include "campaign/StatesManager.h"
 #include "campaign/TriggerEventsSender.h"
 #include "platform/core/GameObject.h"
 #include "platform/ioc/Injector.h"
+#include "shared/Signals.h"
 
 namespace player {
 

@@ -1,6 +1,6 @@
 // Starts a state's attack from its attack point: only the point of the state where the camp
-// stands is shown (and the next one once a win has moved it); the soldier entering it starts the fill, leaving empties it, and the full
-// fill dispatches StartAttackSignal (once: the point is spent).
+// stands is shown (and the next one once a win has moved it); the soldier entering it starts the fill, leaving empties
+// it, and the full fill dispatches StartAttackSignal (once: the point is spent).
 #pragma once
 
 #include "campaign/ITriggerEventsListener.h"

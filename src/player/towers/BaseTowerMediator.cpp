@@ -1,16 +1,14 @@
 #include "player/towers/BaseTowerMediator.h"
 
-#include "shared/Signals.h"
 #include "campaign/IEnemy.h"
 #include "platform/core/GameObject.h"
 #include "platform/ioc/Injector.h"
 #include "player/soldier/AttackRangeSensor.h"
+#include "shared/Signals.h"
 
 namespace player {
 
-void BaseTowerMediator::Inject(platform::ioc::Injector& in) {
-  in(enemyDeadSignal);
-}
+void BaseTowerMediator::Inject(platform::ioc::Injector& in) { in(enemyDeadSignal); }
 
 void BaseTowerMediator::OnRegister() {
   if (!view) return;

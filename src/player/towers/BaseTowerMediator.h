@@ -5,8 +5,8 @@
 #pragma once
 
 #include "platform/ioc/MediatorOf.h"
-#include "player/towers/BaseTowerView.h"
 #include "player/soldier/IAttackRangeListener.h"
+#include "player/towers/BaseTowerView.h"
 
 namespace shared {
 struct EnemyDeadSignal;

@@ -1,6 +1,5 @@
 #include "player/towers/BaseTowerPointMediator.h"
 
-#include "shared/Signals.h"
 #include "campaign/IState.h"
 #include "campaign/StatesManager.h"
 #include "campaign/TriggerEventsSender.h"
@@ -12,9 +11,10 @@
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/ioc/Injector.h"
+#include "player/soldier/IPlayer.h"
 #include "player/towers/BaseTowerPointView.h"
 #include "shared/ICoinWallet.h"
-#include "player/soldier/IPlayer.h"
+#include "shared/Signals.h"
 
 namespace player {
 

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "shared/Prefabs.h"
-#include "shared/PrefabsManager.h"
 #include "campaign/TriggerEventsSender.h"
+#include "data/CommonOptions.h"
 #include "data/DataManager.h"
 #include "data/PlayerOptions.h"
 #include "platform/content/FieldVisitor.h"
@@ -13,13 +12,14 @@
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/ioc/Injector.h"
-#include "shared/IPayCoinSource.h"
-#include "player/camp/PayCoinFlight.h"
-#include "data/CommonOptions.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "player/camp/PayCoinFlight.h"
 #include "player/fx/SelfDestroyingFx.h"
 #include "player/towers/ITower.h"
+#include "shared/IPayCoinSource.h"
+#include "shared/Prefabs.h"
+#include "shared/PrefabsManager.h"
 
 namespace player {
 
@@ -59,9 +59,7 @@ void BaseTowerPointView::Init(campaign::ITriggerEventsListener* eventsListener, 
   ResetFillingProgress();
 }
 
-void BaseTowerPointView::Upgrade() {
-  UpgradeToNextStage();
-}
+void BaseTowerPointView::Upgrade() { UpgradeToNextStage(); }
 
 void BaseTowerPointView::Sell() {
   if (ITower* tower = CurrentTower()) tower->Hide();
@@ -163,9 +161,7 @@ ITower* BaseTowerPointView::CurrentTower() const {
   return tower ? tower->GetComponentInChildren<ITower>(true) : nullptr;
 }
 
-void BaseTowerPointView::Update() {
-  payment.Tick(world().time().deltaTime);
-}
+void BaseTowerPointView::Update() { payment.Tick(world().time().deltaTime); }
 
 platform::core::GameObject* BaseTowerPointView::UpgradeSpotParent() const {
   if (!upgradeTrigger) return nullptr;

@@ -11,8 +11,8 @@
 #include "platform/core/Object.h"
 #include "platform/ioc/Signal.h"
 #include "platform/ioc/View.h"
-#include "player/towers/ITowerPoint.h"
 #include "player/camp/PaymentRule.h"
+#include "player/towers/ITowerPoint.h"
 #include "player/towers/TowerPointStages.h"
 
 namespace shared {
@@ -46,7 +46,6 @@ class PlayerOptions;
 }  // namespace data
 
 namespace player {
-
 
 class ITower;
 

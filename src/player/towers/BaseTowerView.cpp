@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shared/PrefabsManager.h"
-#include "shared/Signals.h"
 #include "campaign/EnemiesHelper.h"
 #include "campaign/IEnemy.h"
 #include "data/EnemyOptions.h"
@@ -16,6 +14,8 @@
 #include "player/soldier/Aiming.h"
 #include "player/soldier/AttackRangeSensor.h"
 #include "player/weapons/BulletView.h"
+#include "shared/PrefabsManager.h"
+#include "shared/Signals.h"
 
 namespace player {
 
@@ -46,8 +46,9 @@ void BaseTowerView::Visit(platform::content::FieldVisitor& v) {
 void BaseTowerView::OnViewAwake() {
   // Created invisible; the tower point's mediation makes it grow in.
   transform().SetLocalScale(glm::vec3(0.f));
-  spawnBulletModel = shared::SpawnBulletModel(bulletPrefab, shootFx, nullptr, firePoint ? &firePoint->transform() : nullptr,
-                                      shared::DamageSourceType::Tower, spawnBulletModel.CustomDamage);
+  spawnBulletModel =
+      shared::SpawnBulletModel(bulletPrefab, shootFx, nullptr, firePoint ? &firePoint->transform() : nullptr,
+                               shared::DamageSourceType::Tower, spawnBulletModel.CustomDamage);
 }
 
 Transform& BaseTowerView::GunTransform() const { return gun ? gun->transform() : transform(); }

@@ -8,9 +8,9 @@
 #include <glm/gtc/quaternion.hpp>
 #include <vector>
 
-#include "shared/SharedEnums.h"
 #include "platform/ioc/View.h"
 #include "player/towers/ITower.h"
+#include "shared/SharedEnums.h"
 #include "shared/SpawnBulletModel.h"
 
 namespace shared {

@@ -3,7 +3,6 @@
 // sold, and a damage that replaces its bullets' own. Tower views implement it.
 #pragma once
 
-
 namespace shared {
 class PrefabsManager;
 }  // namespace shared

@@ -2,8 +2,8 @@
 // Stage 0 is the build, later stages are upgrades.
 #pragma once
 
-#include "shared/SharedEnums.h"
 #include "platform/content/FieldVisitor.h"
+#include "shared/SharedEnums.h"
 
 namespace player {
 

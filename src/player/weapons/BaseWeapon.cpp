@@ -2,12 +2,12 @@
 
 #include <cfloat>
 
-#include "shared/Debugger.h"
-#include "shared/Signals.h"
 #include "data/WeaponInfo.h"
 #include "platform/content/FieldVisitor.h"
 #include "platform/core/GameObject.h"
 #include "progression/StatsHelper.h"
+#include "shared/Debugger.h"
+#include "shared/Signals.h"
 
 namespace player {
 
@@ -20,9 +20,7 @@ void BaseWeapon::Init(const data::WeaponInfo& weaponInfo, shared::SpawnBulletSig
   aimingReference = aimingReferenceNode;
 }
 
-platform::core::Transform& BaseWeapon::FirePoint() const {
-  return firePoint ? firePoint->transform() : transform();
-}
+platform::core::Transform& BaseWeapon::FirePoint() const { return firePoint ? firePoint->transform() : transform(); }
 
 float BaseWeapon::Stat(int level, shared::WeaponStatType type) const {
   return info ? progression::StatsHelper::WeaponStatValue(*info, level, type) : 0.f;
@@ -39,7 +37,7 @@ void BaseWeapon::UpdateStats(int currentWeaponLevel) {
     reloadTime = FLT_MAX;
   }
   spawnBulletModel = shared::SpawnBulletModel(info->BulletType, info->ShootFxType, nullptr, &FirePoint(),
-                                      shared::DamageSourceType::Player);
+                                              shared::DamageSourceType::Player);
   spawnBulletModel.CustomDamage = Stat(currentWeaponLevel, shared::WeaponStatType::Damage);
 }
 
@@ -52,8 +50,6 @@ void BaseWeapon::Shoot(campaign::IEnemy* targetEnemy, const std::vector<campaign
   DispatchShot();
 }
 
-void BaseWeapon::DispatchShot() {
-  spawnBulletSignal->Dispatch(&spawnBulletModel);
-}
+void BaseWeapon::DispatchShot() { spawnBulletSignal->Dispatch(&spawnBulletModel); }
 
 }  // namespace player

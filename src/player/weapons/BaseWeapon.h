@@ -7,9 +7,9 @@
 
 #include <vector>
 
-#include "shared/SharedEnums.h"
 #include "platform/core/Component.h"
 #include "player/weapons/IWeapon.h"
+#include "shared/SharedEnums.h"
 #include "shared/SpawnBulletModel.h"
 
 namespace player {

@@ -10,9 +10,7 @@
 
 namespace player {
 
-void BulletMediator::Inject(platform::ioc::Injector& in) {
-  in(gameModel);
-}
+void BulletMediator::Inject(platform::ioc::Injector& in) { in(gameModel); }
 
 void BulletMediator::OnRegister() {
   if (view) connections.Listen(view->OnFindNextTargetSignal, [this] { FindNextTarget(); });

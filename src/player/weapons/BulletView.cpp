@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cfloat>
 
-#include "shared/Debugger.h"
-#include "shared/Signals.h"
 #include "campaign/IEnemy.h"
 #include "data/CommonOptions.h"
 #include "data/IGameModel.h"
@@ -18,6 +16,8 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "player/weapons/BulletsPool.h"
+#include "shared/Debugger.h"
+#include "shared/Signals.h"
 
 namespace player {
 
@@ -199,7 +199,7 @@ void BulletView::Splash() {
 
   if (target) {
     damageFxModel = shared::SpawnDamageFxModel(shared::PooledFxType::SplashExplosionFx, &transform(),
-                                       &target->EnemyTransform(), 0.f);
+                                               &target->EnemyTransform(), 0.f);
     spawnDamageFxSignal->Dispatch(&damageFxModel);
   }
   PushDeadBodies(splashRadius);

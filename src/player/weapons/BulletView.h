@@ -9,12 +9,12 @@
 #include <glm/glm.hpp>
 #include <vector>
 
-#include "shared/SharedEnums.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/ioc/Signal.h"
 #include "platform/ioc/View.h"
 #include "player/weapons/IBullet.h"
+#include "shared/SharedEnums.h"
 #include "shared/SpawnDamageFxModel.h"
 
 namespace shared {

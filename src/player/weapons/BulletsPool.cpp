@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "shared/Debugger.h"
-#include "shared/EnumHelper.h"
-#include "shared/PrefabsManager.h"
 #include "data/CommonOptions.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/ioc/Injector.h"
 #include "player/weapons/IBullet.h"
+#include "shared/Debugger.h"
+#include "shared/EnumHelper.h"
+#include "shared/PrefabsManager.h"
 
 namespace player {
 
@@ -18,9 +18,10 @@ using shared::BulletType;
 namespace {
 // Declaration order of the enumeration.
 constexpr BulletType kBulletTypes[] = {
-    BulletType::DefaultBullet,   BulletType::CannonBullet_1, BulletType::CannonBullet_2,  BulletType::CannonBullet_3,
-    BulletType::DefaultBullet_Big, BulletType::TeslaBullet_0, BulletType::TeslaBullet_1, BulletType::TeslaBullet_2,
-    BulletType::GrenadeBullet_0, BulletType::ShotgunBullet_0, BulletType::PlaneBomb_0,    BulletType::MinigunBullet_0};
+    BulletType::DefaultBullet,   BulletType::CannonBullet_1,    BulletType::CannonBullet_2,
+    BulletType::CannonBullet_3,  BulletType::DefaultBullet_Big, BulletType::TeslaBullet_0,
+    BulletType::TeslaBullet_1,   BulletType::TeslaBullet_2,     BulletType::GrenadeBullet_0,
+    BulletType::ShotgunBullet_0, BulletType::PlaneBomb_0,       BulletType::MinigunBullet_0};
 
 std::string TypeText(BulletType type) { return std::to_string(static_cast<int>(type)); }
 }  // namespace

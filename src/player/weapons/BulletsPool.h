@@ -7,8 +7,8 @@
 #include <map>
 #include <memory>
 
-#include "shared/SharedEnums.h"
 #include "player/weapons/BulletObjectPool.h"
+#include "shared/SharedEnums.h"
 
 namespace shared {
 class PrefabsManager;

@@ -1,9 +1,9 @@
 #include "player/weapons/Minigun.h"
 
-#include "shared/Debugger.h"
 #include "platform/content/FieldVisitor.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
+#include "shared/Debugger.h"
 
 namespace player {
 

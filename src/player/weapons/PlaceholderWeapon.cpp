@@ -1,12 +1,12 @@
 #include "player/weapons/PlaceholderWeapon.h"
 
-#include "shared/Debugger.h"
 #include "campaign/IEnemy.h"
 #include "data/WeaponInfo.h"
 #include "platform/anim/ParticleEffect.h"
 #include "platform/content/FieldVisitor.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
+#include "shared/Debugger.h"
 
 namespace player {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "shared/SharedEnums.h"
 #include "platform/core/Component.h"
 #include "player/weapons/IWeapon.h"
+#include "shared/SharedEnums.h"
 
 namespace platform::anim {
 class ParticleEffect;

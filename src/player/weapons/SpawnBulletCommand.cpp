@@ -1,14 +1,14 @@
 #include "player/weapons/SpawnBulletCommand.h"
 
-#include "shared/Debugger.h"
 #include "campaign/IEnemy.h"
 #include "data/CommonOptions.h"
 #include "platform/core/GameObject.h"
 #include "platform/ioc/Injector.h"
-#include "player/weapons/BulletsPool.h"
 #include "player/fx/FxObjectPool.h"
 #include "player/fx/FxPool.h"
+#include "player/weapons/BulletsPool.h"
 #include "player/weapons/IBullet.h"
+#include "shared/Debugger.h"
 #include "shared/IFx.h"
 #include "shared/SpawnBulletModel.h"
 

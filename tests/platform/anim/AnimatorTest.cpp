@@ -29,7 +29,8 @@ float Pitch(const core::Transform& t) {
   return x - 360.f * std::floor((x + 180.f) / 360.f);
 }
 
-AnimatorController::Transition Link(std::string from, std::string to, std::vector<AnimatorController::Condition> conditions) {
+AnimatorController::Transition Link(std::string from, std::string to,
+                                    std::vector<AnimatorController::Condition> conditions) {
   AnimatorController::Transition t;
   t.from = std::move(from);
   t.to = std::move(to);
@@ -52,8 +53,11 @@ MotionClip::Track Swing(std::string target, float degrees, float phase) {
 // reaction on a trigger from any state, and death from any state.
 AnimatorController SoldierController() {
   AnimatorController c;
-  c.parameters = {{"IsMoving", Type::Bool, 0}, {"Speed", Type::Float, 1}, {"Hit", Type::Trigger, 0},
-                  {"IsDead", Type::Bool, 0}, {"Level", Type::Int, 0}};
+  c.parameters = {{"IsMoving", Type::Bool, 0},
+                  {"Speed", Type::Float, 1},
+                  {"Hit", Type::Trigger, 0},
+                  {"IsDead", Type::Bool, 0},
+                  {"Level", Type::Int, 0}};
   AnimatorController::State idle{"Idle", {}, 1.f, "", ""};
   MotionClip::Track bob;
   bob.target = "Body";

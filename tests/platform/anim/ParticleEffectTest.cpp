@@ -58,8 +58,8 @@ TEST_F(ParticleFixture, EmissionCountsWithRateAndBurstsPerCycle) {
   };
   // Bursts of 5 at 0 s and 3 at 0.5 s in a 1 s cycle.
   const Case cases[] = {
-      {false, 0.f, 1, 5},   {false, 0.f, 11, 8},  {false, 0.f, 40, 8},    // one cycle only
-      {true, 0.f, 21, 13},  {true, 0.f, 31, 16},                          // each cycle bursts again
+      {false, 0.f, 1, 5},   {false, 0.f, 11, 8},   {false, 0.f, 40, 8},  // one cycle only
+      {true, 0.f, 21, 13},  {true, 0.f, 31, 16},                         // each cycle bursts again
       {false, 20.f, 9, 14}, {false, 20.f, 30, 28},                       // rate adds 20/s for 1 s
   };
   for (const Case& c : cases) {
@@ -70,7 +70,8 @@ TEST_F(ParticleFixture, EmissionCountsWithRateAndBurstsPerCycle) {
     e->rateOverTime = c.rate;
     Start(e);
     Run(c.frames);
-    EXPECT_EQ(e->particleCount(), c.expected) << "looping " << c.looping << " rate " << c.rate << " frames " << c.frames;
+    EXPECT_EQ(e->particleCount(), c.expected)
+        << "looping " << c.looping << " rate " << c.rate << " frames " << c.frames;
     EXPECT_EQ(e->IsEmitting(), c.looping || c.frames * kDt < 1.f - 1e-4f);
     world.DestroyImmediate(e->gameObject());
   }

@@ -117,15 +117,19 @@ TEST(FrameLoop, PhasesRunInTheirOrderAndFixedStepsFollowScaledTime) {
   };
   world.CreateGameObject("o").AddComponent<Rec>()->order = &order;
   using P = World::Phase;
-  for (auto [phase, name] : {std::pair{P::FrameStart, "FrameStart"}, {P::Input, "Input"}, {P::PhysicsStep, "Physics"},
-                             {P::Routines, "Routines"}, {P::Tweens, "Tweens"}, {P::Render, "Render"},
+  for (auto [phase, name] : {std::pair{P::FrameStart, "FrameStart"},
+                             {P::Input, "Input"},
+                             {P::PhysicsStep, "Physics"},
+                             {P::Routines, "Routines"},
+                             {P::Tweens, "Tweens"},
+                             {P::Render, "Render"},
                              {P::EndOfFrame, "EndOfFrame"}})
     world.AddPhaseHook(phase, [&order, n = std::string(name)] { order.push_back(n); });
   world.time().fixedDeltaTime = 0.01f;
   world.Frame(0.02f);
-  const std::vector<std::string> expected = {"FrameStart", "Input",    "FixedUpdate", "Physics", "FixedUpdate",
-                                             "Physics",    "Update",   "Routines",    "Tweens",  "LateUpdate",
-                                             "Render",     "EndOfFrame"};
+  const std::vector<std::string> expected = {"FrameStart",  "Input",      "FixedUpdate", "Physics",
+                                             "FixedUpdate", "Physics",    "Update",      "Routines",
+                                             "Tweens",      "LateUpdate", "Render",      "EndOfFrame"};
   EXPECT_EQ(order, expected);
 
   order.clear();

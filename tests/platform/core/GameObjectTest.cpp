@@ -34,7 +34,8 @@ TEST(GameObject, LifeCycleOrder) {
   o.SetActive(true);
   world.Destroy(o);
   EXPECT_FALSE(log.empty());
-  std::vector<std::string> expected = {"a:Awake", "a:OnEnable", "a:Start", "a:Update", "a:OnDisable", "a:OnEnable", "a:OnDisable", "a:OnDestroy"};  // no Update once destroyed
+  std::vector<std::string> expected = {"a:Awake",    "a:OnEnable",  "a:Start",    "a:Update", "a:OnDisable",
+                                       "a:OnEnable", "a:OnDisable", "a:OnDestroy"};  // no Update once destroyed
   world.Frame(0.016f);
   EXPECT_EQ(log, expected);
 }

@@ -88,7 +88,8 @@ struct EnemyCommand : Command {
   }
   void Execute() override {
     probe->calls.push_back("enemy " + std::to_string(AttackedEnemy ? AttackedEnemy->Id() : -1) + " data " +
-                           std::to_string(Data->bulletType) + " tuning " + std::to_string(tuning->defaults->bulletType));
+                           std::to_string(Data->bulletType) + " tuning " +
+                           std::to_string(tuning->defaults->bulletType));
   }
 };
 

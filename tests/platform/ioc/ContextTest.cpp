@@ -216,7 +216,8 @@ TEST_F(ContextTest, ViewIsInjectedAfterItsMediatorAndBeforeItRegisters) {
   EXPECT_FALSE(context.failed());
   // A view made once the context is up goes the same way.
   auto* view = world.CreateGameObject("win").AddComponent<StateWinEffectView>();
-  EXPECT_EQ(journal.lines, (std::vector<std::string>{"flag", "inject mediator", "inject view", "register with tweens"}));
+  EXPECT_EQ(journal.lines,
+            (std::vector<std::string>{"flag", "inject mediator", "inject view", "register with tweens"}));
   EXPECT_EQ(view->tweens, &tweens);
   EXPECT_EQ(view->speaker, nullptr);  // optional and absent: no error
   EXPECT_EQ(log.Errors(), 0) << log.Text();

@@ -226,16 +226,28 @@ TEST(Injector, MissingRequiredBindingNamesTheClassAndTheTypeOnce) {
   struct Case {
     const char* what;
     std::function<bool(Injector&)> inject;  // true when the injection was complete
-    const char* needs;    // "Injector -> <class> needs "
-    const char* missing;  // "<type>, which is not bound"
+    const char* needs;                      // "Injector -> <class> needs "
+    const char* missing;                    // "<type>, which is not bound"
   };
   const Case cases[] = {
-      {"pointer field", [](Injector& in) { TouchManager t; return in.InjectInto(t); }, "Injector -> TouchManager needs ",
-       "Missing, which is not bound"},
-      {"Get inside Inject", [](Injector& in) { Panel p; return in.InjectInto(p); }, "Injector -> Panel needs ",
-       "Missing, which is not bound"},
-      {"value field", [](Injector& in) { Meter m; return in.InjectInto(m); }, "Injector -> Meter needs ",
-       "int, which is not bound"},
+      {"pointer field",
+       [](Injector& in) {
+         TouchManager t;
+         return in.InjectInto(t);
+       },
+       "Injector -> TouchManager needs ", "Missing, which is not bound"},
+      {"Get inside Inject",
+       [](Injector& in) {
+         Panel p;
+         return in.InjectInto(p);
+       },
+       "Injector -> Panel needs ", "Missing, which is not bound"},
+      {"value field",
+       [](Injector& in) {
+         Meter m;
+         return in.InjectInto(m);
+       },
+       "Injector -> Meter needs ", "int, which is not bound"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -120,7 +120,11 @@ TEST_F(MediationTest, DestroyedViewRemovesItsMediatorAndItsListeners) {
     std::function<void(World&, GameObject&)> destroy;
   };
   const Case cases[] = {
-      {"deferred", [](World& w, GameObject& o) { w.Destroy(o); w.Frame(0.02f); }},
+      {"deferred",
+       [](World& w, GameObject& o) {
+         w.Destroy(o);
+         w.Frame(0.02f);
+       }},
       {"immediate", [](World& w, GameObject& o) { w.DestroyImmediate(o); }},
       {"with its parent", [](World& w, GameObject& o) { w.DestroyImmediate(*o.parent()); }},
   };

@@ -98,8 +98,8 @@ TEST_F(QueryTest, RaycastReportsPointNormalDistanceAndCollider) {
   EXPECT_FALSE(physics.Raycast({0, 2, 0}, {1, 0, 0}, 100.f, ~(1u << 5), hit));
   EXPECT_FALSE(physics.Raycast({0, 2, 0}, {0, 0, 0}, 100.f, PhysicsWorld::AllLayers, hit));
   // Unlimited length, as the camera's ray is.
-  EXPECT_TRUE(physics.Raycast({0, 500, 0}, {0, -1, 0}, std::numeric_limits<float>::infinity(),
-                              PhysicsWorld::AllLayers, hit));
+  EXPECT_TRUE(
+      physics.Raycast({0, 500, 0}, {0, -1, 0}, std::numeric_limits<float>::infinity(), PhysicsWorld::AllLayers, hit));
 }
 
 }  // namespace

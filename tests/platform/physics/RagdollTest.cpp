@@ -77,7 +77,7 @@ TEST_F(RagdollTest, DeathMakesThePartsFallKeepingTheirVelocityThenTheyCanBePushe
   EXPECT_LT(head->transform().position().y, headStart - 0.8f);  // slumped to the ground
   for (Rigidbody* part : Parts()) {
     EXPECT_GT(part->transform().position().y, -0.05f);  // on the ground, not through it
-    EXPECT_GT(part->transform().position().x, 0.7f);     // carried on by the run
+    EXPECT_GT(part->transform().position().x, 0.7f);    // carried on by the run
   }
   // The joints hold the body together.
   EXPECT_NEAR(glm::length(spine->transform().position() - hips->transform().position()), jointLength, 0.05f);

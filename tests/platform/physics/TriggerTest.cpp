@@ -51,9 +51,7 @@ TEST_F(TriggerTest, EnterStayEveryStepAndExitReachBothSidesWithTags) {
 // Remembers which collider of the other side each call was about.
 struct ColliderLog : platform::core::Component {
   std::vector<const Collider*> others;
-  void OnTriggerEnter(GameObject&) override {
-    others.push_back(world().Facility<PhysicsWorld>()->triggerCollider());
-  }
+  void OnTriggerEnter(GameObject&) override { others.push_back(world().Facility<PhysicsWorld>()->triggerCollider()); }
 };
 
 TEST_F(TriggerTest, TheOtherSidesColliderIsKnownDuringTheCall) {
@@ -109,10 +107,18 @@ TEST_F(TriggerTest, ExitIsSentWhenOneSideGoesAway) {
     TriggerLog* goneLog = c.walkerSide ? walkerLog : zoneLog;
     const std::string goneTag = gone.tag;
     switch (c.way) {
-      case Way::DisableCollider: gone.GetComponent<Collider>()->SetEnabled(false); break;
-      case Way::DeactivateObject: gone.SetActive(false); break;
-      case Way::Destroy: world.Destroy(gone); break;
-      case Way::DestroyImmediate: world.DestroyImmediate(gone); break;
+      case Way::DisableCollider:
+        gone.GetComponent<Collider>()->SetEnabled(false);
+        break;
+      case Way::DeactivateObject:
+        gone.SetActive(false);
+        break;
+      case Way::Destroy:
+        world.Destroy(gone);
+        break;
+      case Way::DestroyImmediate:
+        world.DestroyImmediate(gone);
+        break;
     }
     if (c.way == Way::Destroy) {
       EXPECT_EQ(stayingLog->exits, 0);  // the object goes at the end of the frame
@@ -228,7 +234,7 @@ TEST_F(TriggerTest, TriggerOnAChildReportsToTheBodysObjectToo) {
   enemy.gameObject().tag = "Enemy";
   Steps(2);
   EXPECT_EQ(sphere->attachedRigidbody(), rb);
-  EXPECT_EQ(rangeLog->enters, 0);  // its own capsule does not count
+  EXPECT_EQ(rangeLog->enters, 0);             // its own capsule does not count
   enemy.transform().SetPosition({12, 0, 3});  // in range, beside the soldier's path
   Steps(1);
   EXPECT_EQ(rangeLog->enterTags, std::vector<std::string>{"Enemy"});

@@ -23,12 +23,10 @@ TEST(FrameStats, MedianAndP99) {
   for (int i = 1; i <= 100; ++i) hundred.push_back(i);
   for (int i = 0; i < 1000; ++i) spikes.push_back(i % 100 == 0 ? 50.0 : 10.0);  // 10 spikes of 50 ms
   const Case cases[] = {
-      {{}, 0, 0},
-      {{7}, 7, 7},
-      {{3, 1, 2}, 2, 3},
-      {{4, 1, 3, 2}, 2.5, 4},  // even count: mean of the middle two
-      {hundred, 50.5, 99},     // nearest rank: 99 of 100 samples are <= 99
-      {spikes, 10, 10},        // 1% spikes sit exactly at the 99th percentile's edge
+      {{}, 0, 0},          {{7}, 7, 7},
+      {{3, 1, 2}, 2, 3},   {{4, 1, 3, 2}, 2.5, 4},  // even count: mean of the middle two
+      {hundred, 50.5, 99},                          // nearest rank: 99 of 100 samples are <= 99
+      {spikes, 10, 10},                             // 1% spikes sit exactly at the 99th percentile's edge
   };
   for (const Case& c : cases) {
     const FrameStats s = Of(c.samples);

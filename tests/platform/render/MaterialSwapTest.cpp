@@ -69,8 +69,8 @@ TEST_F(LibraryFixture, SwapOnASubtreeOnly) {
   EXPECT_EQ(library.ReplaceInChildren(props, "EnemyRock", "PropWinRock"), 2);
   EXPECT_EQ(rockMesh->material(0).name, "PropWinRock");
   EXPECT_EQ(rockMesh->material(1).name, "StateEnemyGround");  // only matching parts change
-  EXPECT_EQ(hiddenMesh->material().color, Blue);                // inactive ones too
-  EXPECT_EQ(otherMesh->material().name, "PropEnemyRock");      // outside the subtree
+  EXPECT_EQ(hiddenMesh->material().color, Blue);              // inactive ones too
+  EXPECT_EQ(otherMesh->material().name, "PropEnemyRock");     // outside the subtree
   EXPECT_EQ(floorMesh->material().name, "StateEnemyGround");
 
   EXPECT_EQ(library.ReplaceInChildren(state, "StateEnemyGround", "StateWinGround"), 2);

@@ -138,8 +138,8 @@ TEST_F(LocalRemoteConfigTest, ABrokenOrMissingFileGivesNoValues) {
     const char* text;  // null: no file
     bool error;
   };
-  for (const Case& c : {Case{"cut short", R"({"I_INTERSTITIAL_TIMER": )", true},
-                        Case{"not an object", "[1, 2]", true}, Case{"no file", nullptr, false}}) {
+  for (const Case& c : {Case{"cut short", R"({"I_INTERSTITIAL_TIMER": )", true}, Case{"not an object", "[1, 2]", true},
+                        Case{"no file", nullptr, false}}) {
     if (c.text)
       WriteFile(c.text);
     else

@@ -39,7 +39,7 @@ struct FollowerFixture : ::testing::Test {
 TEST_F(FollowerFixture, MovesAtSpeedFromStartPercentInScaledTime) {
   auto* f = MakeFollower(0.2, 2.f);
   EXPECT_NEAR(f->transform().position().z, 2.f, 1e-4f);  // placed before the first frame
-  Run(10);                                                 // 1 s at 2 units/s
+  Run(10);                                               // 1 s at 2 units/s
   EXPECT_NEAR(f->percent(), 0.4, 1e-4);
   EXPECT_NEAR(f->transform().position().z, 4.f, 1e-3f);
   EXPECT_GT(f->transform().forward().z, 0.99f);
@@ -94,13 +94,11 @@ TEST_P(FollowerWrap, EndBehaviourAndEndEvent) {
   EXPECT_EQ(f->direction, c.expectedDirection);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, FollowerWrap,
-                         ::testing::Values(WrapCase{SplineFollower::WrapMode::Clamp, 1.0, {1.0},
-                                                    SplineFollower::Direction::Forward},
-                                           WrapCase{SplineFollower::WrapMode::Loop, 0.1, {1.0},
-                                                    SplineFollower::Direction::Forward},
-                                           WrapCase{SplineFollower::WrapMode::PingPong, 0.9, {1.0},
-                                                    SplineFollower::Direction::Backward}));
+INSTANTIATE_TEST_SUITE_P(
+    Modes, FollowerWrap,
+    ::testing::Values(WrapCase{SplineFollower::WrapMode::Clamp, 1.0, {1.0}, SplineFollower::Direction::Forward},
+                      WrapCase{SplineFollower::WrapMode::Loop, 0.1, {1.0}, SplineFollower::Direction::Forward},
+                      WrapCase{SplineFollower::WrapMode::PingPong, 0.9, {1.0}, SplineFollower::Direction::Backward}));
 
 TEST_F(FollowerFixture, ListenerCanRemoveItselfAndDestroyTheFollower) {
   auto* f = MakeFollower(0.9, 5.f);

@@ -40,7 +40,8 @@ void ExpectEvenSteps(const SplinePath& p, float tolerance) {
   constexpr int kSteps = 50;
   const float expected = p.length() / kSteps;
   for (int i = 0; i < kSteps; ++i) {
-    const float step = glm::length(p.EvaluatePosition((i + 1) / double(kSteps)) - p.EvaluatePosition(i / double(kSteps)));
+    const float step =
+        glm::length(p.EvaluatePosition((i + 1) / double(kSteps)) - p.EvaluatePosition(i / double(kSteps)));
     EXPECT_NEAR(step, expected, expected * tolerance) << "step " << i;
   }
 }

@@ -119,7 +119,7 @@ TEST_F(StorageTest, WriteStoppedAfterEachStepLeavesAWholeFile) {
     bool newContentVisible;
   };
   const Case cases[] = {
-      {WriteStep::TempCreated, false}, {WriteStep::TempWritten, false}, {WriteStep::TempFlushed, false},
+      {WriteStep::TempCreated, false}, {WriteStep::TempWritten, false},  {WriteStep::TempFlushed, false},
       {WriteStep::Renamed, true},      {WriteStep::FolderFlushed, true},
   };
   const std::string oldText(5000, 'o');

@@ -17,7 +17,10 @@ CampHealth Camp(float max, float damage) {
 }
 
 TEST(CampHealth, RepairPriceIsMissingHitPointsOverCoinValueRoundedUp) {
-  struct Case { float max, damage, coinHp; int price; };
+  struct Case {
+    float max, damage, coinHp;
+    int price;
+  };
   const Case cases[] = {{200, 100, 2, 50}, {200, 0.5f, 2, 1}, {200, 0, 2, 0}, {90, 10, 3, 4}, {100, 99, 1, 99}};
   for (const Case& c : cases)
     EXPECT_EQ(Camp(c.max, c.damage).RepairPrice(c.coinHp), c.price) << c.max << " - " << c.damage << " / " << c.coinHp;

@@ -8,11 +8,11 @@
 #include "campaign/StateTestScene.h"
 #include "campaign/TriggerEventsSender.h"
 #include "platform/ui/Text.h"
-#include "shared/ICoinWallet.h"
-#include "shared/IPayCoinSource.h"
 #include "player/camp/PlayerCampMediator.h"
 #include "player/camp/PlayerCampView.h"
 #include "progression/StatsHelper.h"
+#include "shared/ICoinWallet.h"
+#include "shared/IPayCoinSource.h"
 
 namespace player {
 namespace {

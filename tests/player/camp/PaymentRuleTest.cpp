@@ -19,15 +19,13 @@ struct BatchCase {
 
 TEST(PaymentRule, BatchSizeFollowsStreakBalanceAndPrice) {
   const BatchCase cases[] = {
-      {{1, 10}, 0.5f, 100, -1, 5},  // a half-damaged camp
-      {{1, 10}, 0.f, 100, -1, 1},   // a stage nothing of which is paid yet
-      {{1, 10}, 1.f, 100, -1, 10},  // a stage already started
-      {{1, 10}, 2.f, 100, -1, 10},  // streak clamped
-      {{1, 10}, -1.f, 100, -1, 1},
-      {{1, 10}, 1.f, 3, -1, 3},     // too few coins: the balance caps the batch
-      {{1, 10}, 1.f, 100, 4, 4},    // the price caps it
-      {{1, 10}, 1.f, 0, -1, 0},
-      {{2, 7}, 0.99f, 100, -1, 6},  // integer part
+      {{1, 10}, 0.5f, 100, -1, 5},                               // a half-damaged camp
+      {{1, 10}, 0.f, 100, -1, 1},                                // a stage nothing of which is paid yet
+      {{1, 10}, 1.f, 100, -1, 10},                               // a stage already started
+      {{1, 10}, 2.f, 100, -1, 10},                               // streak clamped
+      {{1, 10}, -1.f, 100, -1, 1}, {{1, 10}, 1.f, 3, -1, 3},     // too few coins: the balance caps the batch
+      {{1, 10}, 1.f, 100, 4, 4},                                 // the price caps it
+      {{1, 10}, 1.f, 0, -1, 0},    {{2, 7}, 0.99f, 100, -1, 6},  // integer part
   };
   for (const BatchCase& c : cases)
     EXPECT_EQ(PaymentRule::BatchSize(c.minMax, c.streak, c.balance, c.priceCap), c.expected)
@@ -51,8 +49,8 @@ TEST(PaymentRule, HoldThenOneCoinPerDelayWithGrowingBatches) {
   std::vector<int> batches;
   for (int step = 0; step < 16; ++step) {
     rule.Tick(kStep);
-    PaymentRule::Situation s{.softBalance = balance, .streak = point.CurrentPayStreakValue(),
-                             .priceCap = point.CurrentUpgradePrice()};
+    PaymentRule::Situation s{
+        .softBalance = balance, .streak = point.CurrentPayStreakValue(), .priceCap = point.CurrentUpgradePrice()};
     const int amount = rule.Stay(kStep, s);
     if (step < 4) {
       EXPECT_EQ(amount, 0) << "still holding at step " << step;
@@ -76,8 +74,8 @@ TEST(PaymentRule, StepOffMidPaymentKeepsTheRemainingPrice) {
   point.Init(0, 0);
   auto stay = [&] {
     rule.Tick(kStep);
-    const int amount = rule.Stay(kStep, {.softBalance = 100, .streak = point.CurrentPayStreakValue(),
-                                         .priceCap = point.CurrentUpgradePrice()});
+    const int amount = rule.Stay(
+        kStep, {.softBalance = 100, .streak = point.CurrentPayStreakValue(), .priceCap = point.CurrentUpgradePrice()});
     point.Pay(amount);
     return amount;
   };

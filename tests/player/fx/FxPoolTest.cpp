@@ -14,8 +14,8 @@
 #include "shared/IFx.h"
 
 using namespace platform;
-using shared::PooledFxType;
 using player::testing::FxTestScene;
+using shared::PooledFxType;
 
 namespace {
 

@@ -3,22 +3,22 @@
 #include <string>
 
 #include "FxTestScene.h"
-#include "shared/EnumHelper.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleEffect.h"
 #include "platform/core/Log.h"
 #include "player/fx/BaseFx.h"
 #include "player/fx/EarnCoinFx.h"
+#include "shared/EnumHelper.h"
 
 using namespace platform;
-using shared::PooledFxType;
 using player::testing::FxTestScene;
+using shared::PooledFxType;
 
 // Every pooled effect template, and the one-off explosion, builds cleanly from the shipped
 // content and shows particles when it is taken.
 TEST(FxTemplates, LoadFromTheContentFolderAndPlay) {
-  const PooledFxType types[] = {PooledFxType::EarnCoinFx,     PooledFxType::EnemyDamageFx,
-                                PooledFxType::EnemyBurnFx,    PooledFxType::EnemySlowingFx,
+  const PooledFxType types[] = {PooledFxType::EarnCoinFx,        PooledFxType::EnemyDamageFx,
+                                PooledFxType::EnemyBurnFx,       PooledFxType::EnemySlowingFx,
                                 PooledFxType::SplashExplosionFx, PooledFxType::EnemyHitExplosionFx};
   FxTestScene scene;
   core::LogCapture log;
@@ -37,7 +37,8 @@ TEST(FxTemplates, LoadFromTheContentFolderAndPlay) {
     }
     scene.Run(0.1f);
     int particles = 0;
-    for (auto* effect : fx->FxObject().GetComponentsInChildren<anim::ParticleEffect>()) particles += effect->particleCount();
+    for (auto* effect : fx->FxObject().GetComponentsInChildren<anim::ParticleEffect>())
+      particles += effect->particleCount();
     EXPECT_GT(particles, 0);
   }
   core::GameObject* explosion = scene.loader.Instantiate(shared::PrefabsManager::PathOf(shared::Prefabs::ExplosionFx));

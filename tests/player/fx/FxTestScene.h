@@ -7,13 +7,13 @@
 #include <memory>
 
 #include "app/GameComponents.h"
-#include "shared/PrefabsManager.h"
 #include "data/CommonOptions.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/core/World.h"
 #include "platform/ioc/Injector.h"
 #include "platform/routines/RoutineRunner.h"
 #include "player/fx/FxPool.h"
+#include "shared/PrefabsManager.h"
 
 namespace player::testing {
 

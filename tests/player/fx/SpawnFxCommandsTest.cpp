@@ -5,18 +5,18 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "FxTestScene.h"
-#include "shared/Signals.h"
 #include "platform/core/Log.h"
 #include "platform/ioc/CommandBinder.h"
 #include "player/fx/BaseFx.h"
 #include "player/fx/SpawnDamageFxCommand.h"
-#include "shared/SpawnDamageFxModel.h"
 #include "player/fx/SpawnExplosionFxCommand.h"
+#include "shared/Signals.h"
+#include "shared/SpawnDamageFxModel.h"
 #include "shared/SpawnExplosionFxModel.h"
 
 using namespace platform;
-using shared::PooledFxType;
 using player::testing::FxTestScene;
+using shared::PooledFxType;
 
 namespace {
 

@@ -18,10 +18,10 @@ TEST(AimingRule, TurnsByAtMostTheRateTimesTheStep) {
   struct Case {
     float targetAngle, maxDelta, expectedAngle;
   } cases[] = {
-      {1.0f, 0.04f, 0.04f},   // far: one bounded step
-      {0.03f, 0.04f, 0.03f},  // near: lands on the target, no overshoot
-      {-2.5f, 0.1f, 0.1f},    // the other way round
-      {3.14159f, 0.2f, 0.2f}, // opposite: still turns, about the up axis
+      {1.0f, 0.04f, 0.04f},    // far: one bounded step
+      {0.03f, 0.04f, 0.03f},   // near: lands on the target, no overshoot
+      {-2.5f, 0.1f, 0.1f},     // the other way round
+      {3.14159f, 0.2f, 0.2f},  // opposite: still turns, about the up axis
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.targetAngle);

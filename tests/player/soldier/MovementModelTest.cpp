@@ -191,8 +191,8 @@ TEST(DragRule, ThresholdIsAFractionOfTheScreenWidth) {
     bool starts;
   };
   // 0.1 of 720 pixels: 72.
-  const Case cases[] = {{{72, 0, 0}, false}, {{72.5f, 0, 0}, true}, {{50, 50, 0}, false},
-                        {{0, -80, 0}, true}, {{60, 60, 0}, true}};
+  const Case cases[] = {
+      {{72, 0, 0}, false}, {{72.5f, 0, 0}, true}, {{50, 50, 0}, false}, {{0, -80, 0}, true}, {{60, 60, 0}, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.offset.x << "," << c.offset.y);
     DragRule drag;

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "PlayerCharacterTestScene.h"
-#include "shared/Debugger.h"
 #include "campaign/EnemiesHelper.h"
 #include "platform/anim/Animator.h"
-#include "player/weapons/PlaceholderWeapon.h"
 #include "player/soldier/PlayerCharacterAnimator.h"
+#include "player/weapons/PlaceholderWeapon.h"
+#include "shared/Debugger.h"
 
 namespace player::testing {
 namespace {

@@ -4,10 +4,10 @@
 #include "platform/anim/Animator.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
+#include "player/soldier/PlayerCharacterAnimator.h"
+#include "player/weapons/IWeapon.h"
 #include "shared/HitpointsBar.h"
 #include "shared/IPlayerCamp.h"
-#include "player/weapons/IWeapon.h"
-#include "player/soldier/PlayerCharacterAnimator.h"
 
 namespace player::testing {
 namespace {

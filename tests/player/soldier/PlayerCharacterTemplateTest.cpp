@@ -5,8 +5,8 @@
 #include "PlayerCharacterTestScene.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/Rigidbody.h"
-#include "shared/HitpointsBar.h"
 #include "player/weapons/IWeapon.h"
+#include "shared/HitpointsBar.h"
 
 namespace player::testing {
 namespace {

@@ -15,16 +15,10 @@
 #include <vector>
 
 #include "FlatProjector.h"
-#include "support/TestContext.h"
 #include "app/GameComponents.h"
-#include "shared/CoroutineExecutor.h"
-#include "support/ContextOwner.h"
-#include "shared/PrefabsManager.h"
-#include "shared/Signals.h"
 #include "campaign/IEnemy.h"
 #include "campaign/IStateEndPopups.h"
 #include "campaign/StatesManager.h"
-#include "shared/GlobalConfigHelper.h"
 #include "data/AppVersion.h"
 #include "data/CommonOptions.h"
 #include "data/DataManager.h"
@@ -51,10 +45,16 @@
 #include "player/soldier/PlayerCharacterMediator.h"
 #include "player/soldier/PlayerCharacterView.h"
 #include "player/soldier/ProcessPlayerAttackedCommand.h"
-#include "shared/SpawnDamageFxModel.h"
 #include "player/soldier/TouchManager.h"
 #include "progression/StatsHelper.h"
+#include "shared/CoroutineExecutor.h"
+#include "shared/GlobalConfigHelper.h"
+#include "shared/PrefabsManager.h"
+#include "shared/Signals.h"
+#include "shared/SpawnDamageFxModel.h"
+#include "support/ContextOwner.h"
 #include "support/DataStandIns.h"
+#include "support/TestContext.h"
 
 namespace player::testing {
 
@@ -150,7 +150,8 @@ struct PlayerCharacterTestScene {
     auto& in = context->injector();
     gameModel = in.Get<data::IGameModel>();
     in.Get<data::DataManager>()->Init();
-    in.Get<shared::SpawnDamageFxSignal>()->AddListener([this](shared::SpawnDamageFxModel* m) { damageFx.push_back(*m); });
+    in.Get<shared::SpawnDamageFxSignal>()->AddListener(
+        [this](shared::SpawnDamageFxModel* m) { damageFx.push_back(*m); });
   }
 
   ~PlayerCharacterTestScene() {

@@ -60,7 +60,8 @@ TEST_F(TouchManagerTest, LockingElementsIgnoreTouchesThatBeginOnThem) {
          s.touches.Release();
          s.Frame();
        },
-       "DisableTouchesLayer", {}},
+       "DisableTouchesLayer",
+       {}},
       {"begins elsewhere and lifts over it: still ends",
        [](TouchTestScene& s, glm::vec2 on, glm::vec2 off, glm::vec2) {
          s.touches.Press(off);
@@ -70,7 +71,8 @@ TEST_F(TouchManagerTest, LockingElementsIgnoreTouchesThatBeginOnThem) {
          s.touches.Release();
          s.Frame();
        },
-       "DisableTouchesLayer", {"began", "end"}},
+       "DisableTouchesLayer",
+       {"began", "end"}},
       {"begins elsewhere and is cancelled over it: ends",
        [](TouchTestScene& s, glm::vec2 on, glm::vec2 off, glm::vec2) {
          s.touches.Press(off);
@@ -80,7 +82,8 @@ TEST_F(TouchManagerTest, LockingElementsIgnoreTouchesThatBeginOnThem) {
          s.touches.Cancel();
          s.Frame();
        },
-       "DisableTouchesLayer", {"began", "end"}},
+       "DisableTouchesLayer",
+       {"began", "end"}},
       {"moves over it are dropped, moves off it go on",
        [](TouchTestScene& s, glm::vec2 on, glm::vec2 off, glm::vec2 off2) {
          s.touches.Press(off);
@@ -92,7 +95,8 @@ TEST_F(TouchManagerTest, LockingElementsIgnoreTouchesThatBeginOnThem) {
          s.touches.Release();
          s.Frame();
        },
-       "DisableTouchesLayer", {"began", "moved", "end"}},
+       "DisableTouchesLayer",
+       {"began", "moved", "end"}},
       {"an untagged element does not lock",
        [](TouchTestScene& s, glm::vec2 on, glm::vec2 off, glm::vec2) {
          s.touches.Press(on);
@@ -102,7 +106,8 @@ TEST_F(TouchManagerTest, LockingElementsIgnoreTouchesThatBeginOnThem) {
          s.touches.Release();
          s.Frame();
        },
-       "Untagged", {"began", "moved", "end"}},
+       "Untagged",
+       {"began", "moved", "end"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "FlatProjector.h"
-#include "shared/Signals.h"
 #include "data/GameModel.h"
 #include "data/IGameModel.h"
 #include "platform/core/World.h"
@@ -27,6 +26,7 @@
 #include "player/soldier/DragRule.h"
 #include "player/soldier/MovementModel.h"
 #include "player/soldier/TouchManager.h"
+#include "shared/Signals.h"
 
 namespace player::testing {
 

@@ -7,14 +7,14 @@
 
 #include "campaign/StateTestScene.h"
 #include "campaign/TriggerEventsSender.h"
-#include "platform/ioc/Signal.h"
-#include "shared/ICoinWallet.h"
-#include "shared/IPayCoinSource.h"
-#include "player/soldier/IPlayer.h"
 #include "data/CommonOptions.h"
+#include "platform/ioc/Signal.h"
+#include "player/soldier/IPlayer.h"
 #include "player/towers/ITower.h"
 #include "player/towers/TowerPointMediator.h"
 #include "player/towers/TowerPointView.h"
+#include "shared/ICoinWallet.h"
+#include "shared/IPayCoinSource.h"
 
 namespace player {
 namespace {
@@ -80,19 +80,21 @@ struct TowerPointScene : campaign_test::StateScene {
     signal<shared::TowerUpgradedSignal>().AddListener([this](const std::string& id) { upgradedIds.push_back(id); });
   }
 
-  TowerPointView& AddPoint(const std::string& name, std::vector<TowerUpgradingStageInfo> stages = {
-                                                         {10, shared::TowerType::Default},
-                                                         {20, shared::TowerType::Upgraded_1},
-                                                         {30, shared::TowerType::Upgraded_2}}) {
+  TowerPointView& AddPoint(const std::string& name,
+                           std::vector<TowerUpgradingStageInfo> stages = {{10, shared::TowerType::Default},
+                                                                          {20, shared::TowerType::Upgraded_1},
+                                                                          {30, shared::TowerType::Upgraded_2}}) {
     GameObject& object = world.CreateGameObject(name, &state->transform(), nullptr, true);
     auto* view = object.AddComponent<TowerPointView>();
     view->payDelayTime = 0.05f;
     view->upgradingStages = std::move(stages);
     GameObject& towers = world.CreateGameObject("Towers", &object.transform());
     view->towersContainer = &towers;
-    view->buildTrigger = world.CreateGameObject("Build", &object.transform()).AddComponent<campaign::TriggerEventsSender>();
+    view->buildTrigger =
+        world.CreateGameObject("Build", &object.transform()).AddComponent<campaign::TriggerEventsSender>();
     GameObject& spot = world.CreateGameObject("UpgradeSpot", &object.transform());
-    view->upgradeTrigger = world.CreateGameObject("Upgrade", &spot.transform()).AddComponent<campaign::TriggerEventsSender>();
+    view->upgradeTrigger =
+        world.CreateGameObject("Upgrade", &spot.transform()).AddComponent<campaign::TriggerEventsSender>();
     world.FinishConstruction(object);
     state->towerPoints.push_back(&object);
     return *view;
@@ -100,7 +102,8 @@ struct TowerPointScene : campaign_test::StateScene {
 
   // One physics step of the soldier standing on the spot that takes coins now.
   void Stand(TowerPointView& point) {
-    campaign::TriggerEventsSender* spot = point.CurrentUpgradingStageNum() > 0 ? point.upgradeTrigger : point.buildTrigger;
+    campaign::TriggerEventsSender* spot =
+        point.CurrentUpgradingStageNum() > 0 ? point.upgradeTrigger : point.buildTrigger;
     if (spot->gameObject().activeInHierarchy()) spot->OnTriggerStay(*player);
     world.Frame(kFrame);
   }
@@ -190,12 +193,13 @@ class StandingSoldier : public platform::core::Component, public IPlayer {
   platform::core::Transform* payPoint = nullptr;
   float CurrentSpeed() const override { return 0; }
   platform::core::Transform* PayPoint() const override { return payPoint; }
-  platform::core::Transform& PlayerTransform() const override { return const_cast<StandingSoldier*>(this)->transform(); }
+  platform::core::Transform& PlayerTransform() const override {
+    return const_cast<StandingSoldier*>(this)->transform();
+  }
   const std::vector<campaign::IEnemy*>& EnemiesInAttackRange() const override { return none; }
   bool IsDead() const override { return false; }
   std::vector<campaign::IEnemy*> none;
 };
-
 
 TEST(TowerPointPayment, EveryPaidBatchSendsOneCoinThatLandsOnThePointAndGoesBack) {
   TowerPointScene f;

@@ -15,8 +15,8 @@
 #include "platform/render/RenderComponents.h"
 #include "platform/ui/RegisterUiComponents.h"
 #include "platform/ui/Text.h"
-#include "player/towers/AttackPointView.h"
 #include "player/camp/CampComponents.h"
+#include "player/towers/AttackPointView.h"
 #include "player/towers/CampTowerPointView.h"
 #include "player/towers/TowerPointView.h"
 
@@ -59,7 +59,10 @@ TEST(TowerPointTemplates, PointsWireTheirSpotsAndStages) {
       EXPECT_NE(camp->upgradeSpot, nullptr);
     }
   }
-  EXPECT_EQ(scene.loader->Instantiate("Prefabs/CampTowerPoint_Tesla")->GetComponent<BaseTowerPointView>()->upgradingStages[0].Prefab,
+  EXPECT_EQ(scene.loader->Instantiate("Prefabs/CampTowerPoint_Tesla")
+                ->GetComponent<BaseTowerPointView>()
+                ->upgradingStages[0]
+                .Prefab,
             shared::TowerType::DefaultTesla);
   platform::core::GameObject* attack = scene.loader->Instantiate("Prefabs/AttackPoint");
   ASSERT_NE(attack, nullptr);

@@ -3,21 +3,21 @@
 #include <string>
 
 #include "TowerTestScene.h"
-#include "shared/EnumHelper.h"
+#include "app/GameLayers.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
-#include "app/GameLayers.h"
 #include "player/soldier/AttackRangeSensor.h"
+#include "shared/EnumHelper.h"
 
 namespace player::testing {
 namespace {
 
 using shared::TowerType;
 
-constexpr TowerType kTowerTypes[] = {TowerType::Default,      TowerType::Upgraded_1,        TowerType::Upgraded_2,
-                                     TowerType::Upgraded_3,   TowerType::DefaultTesla,      TowerType::Tesla_1,
-                                     TowerType::Tesla_2,      TowerType::Tesla_3,           TowerType::DefaultFlameTower,
-                                     TowerType::FlameTower_1, TowerType::FlameTower_2,      TowerType::FlameTower_3};
+constexpr TowerType kTowerTypes[] = {TowerType::Default,      TowerType::Upgraded_1,   TowerType::Upgraded_2,
+                                     TowerType::Upgraded_3,   TowerType::DefaultTesla, TowerType::Tesla_1,
+                                     TowerType::Tesla_2,      TowerType::Tesla_3,      TowerType::DefaultFlameTower,
+                                     TowerType::FlameTower_1, TowerType::FlameTower_2, TowerType::FlameTower_3};
 
 // Every tower template builds without errors, with its gun, muzzle and range sphere wired,
 // and the bullet of its line.
@@ -64,8 +64,8 @@ TEST(TowerTemplates, EveryTowerTypeLoads) {
 TEST(TowerTemplates, FlameDamageGrowsWithStage) {
   TowerTestScene s;
   float previous = 0;
-  for (TowerType type : {TowerType::DefaultFlameTower, TowerType::FlameTower_1, TowerType::FlameTower_2,
-                         TowerType::FlameTower_3}) {
+  for (TowerType type :
+       {TowerType::DefaultFlameTower, TowerType::FlameTower_1, TowerType::FlameTower_2, TowerType::FlameTower_3}) {
     auto* flame = s.loader.Instantiate(shared::EnumHelper::ToDescription(type))->GetComponent<FlameTowerView>();
     ASSERT_NE(flame, nullptr);
     EXPECT_GT(flame->flameDamage, previous);
@@ -89,7 +89,8 @@ TEST(TowerTemplates, StatsComeFromTheBulletTemplate) {
       EXPECT_FLOAT_EQ(damage, flame->flameDamage);
       continue;
     }
-    auto* bullet = s.loader.Instantiate(shared::EnumHelper::ToDescription(tower->bulletPrefab))->GetComponent<BulletView>();
+    auto* bullet =
+        s.loader.Instantiate(shared::EnumHelper::ToDescription(tower->bulletPrefab))->GetComponent<BulletView>();
     ASSERT_NE(bullet, nullptr);
     EXPECT_FLOAT_EQ(damage, bullet->appliedDamage * static_cast<float>(bullet->targetsInSequence + 1));
     EXPECT_FLOAT_EQ(tower->GetDPS(prefabs), bullet->GetDPS(tower->reloadTime));
@@ -100,7 +101,8 @@ TEST(TowerTemplates, StatsComeFromTheBulletTemplate) {
 // dropped again when it walks out.
 TEST(TowerTemplates, RangeSphereCollectsEnemies) {
   TowerTestScene s;
-  auto* tower = s.loader.Instantiate(shared::EnumHelper::ToDescription(TowerType::Default))->GetComponent<BaseTowerView>();
+  auto* tower =
+      s.loader.Instantiate(shared::EnumHelper::ToDescription(TowerType::Default))->GetComponent<BaseTowerView>();
   ASSERT_NE(tower, nullptr);
   TestEnemy& e = s.AddEnemy({0, 0.5f, 4});
   auto* body = e.gameObject().AddComponent<platform::physics::Rigidbody>();

@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "support/TestContext.h"
 #include "app/GameComponents.h"
-#include "player/weapons/BulletTestScene.h"
 #include "data/EnemyOptions.h"
 #include "platform/spline/SplinePath.h"
 #include "player/towers/FlameTowerMediator.h"
 #include "player/towers/FlameTowerView.h"
 #include "player/towers/TowerMediator.h"
 #include "player/towers/TowerView.h"
+#include "player/weapons/BulletTestScene.h"
+#include "support/TestContext.h"
 
 namespace player::testing {
 
@@ -34,8 +34,8 @@ struct TowerTestScene {
     enemyOptions = optionsObject.AddComponent<data::EnemyOptions>();
     enemyOptions->EnemyPath = &road;
     context = std::make_unique<test_support::TestContext>(
-        views, [this](platform::ioc::Injector& in, platform::ioc::MediationBinder& mediation,
-                      platform::ioc::CommandBinder&) {
+        views,
+        [this](platform::ioc::Injector& in, platform::ioc::MediationBinder& mediation, platform::ioc::CommandBinder&) {
           in.BindValue(&loader);
           in.Bind<shared::PrefabsManager>();
           in.BindValue<data::EnemyOptions>(enemyOptions);
@@ -45,7 +45,8 @@ struct TowerTestScene {
           mediation.Bind<FlameTowerView, FlameTowerMediator>();
         });
     EXPECT_TRUE(context->Start());
-    context->injector().Get<shared::SpawnBulletSignal>()->AddListener([this](shared::SpawnBulletModel* m) { shots.push_back(*m); });
+    context->injector().Get<shared::SpawnBulletSignal>()->AddListener(
+        [this](shared::SpawnBulletModel* m) { shots.push_back(*m); });
   }
 
   ~TowerTestScene() {

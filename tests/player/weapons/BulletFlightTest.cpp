@@ -227,7 +227,7 @@ TEST(BulletFlight, MissingPoolOrTemplateIsReportedNotFatal) {
   BulletTestScene s;
   platform::core::LogCapture log;
   s.model = shared::SpawnBulletModel(BulletType::DefaultBullet, shared::ShootFxType::PlayerShootFx, nullptr, nullptr,
-                             DamageSourceType::Player);
+                                     DamageSourceType::Player);
   s.context->injector().Get<shared::SpawnBulletSignal>()->Dispatch(&s.model);
   EXPECT_GE(log.Errors(), 1);
   EXPECT_TRUE(s.ActiveBullets().empty());

@@ -28,8 +28,14 @@ TEST(BulletHit, SplashDamagesTheLivingAttackersWithinItsRadius) {
     bool expectExplosion;
   };
   const std::vector<Case> cases = {
-      {"inside and outside", 2.5f, {{1, false, true, true}, {2.4f, false, true, true}, {2.6f, false, true, false}}, true},
-      {"dead and idle spared", 2.5f, {{1, true, true, false}, {1.5f, false, false, false}, {2, false, true, true}}, true},
+      {"inside and outside",
+       2.5f,
+       {{1, false, true, true}, {2.4f, false, true, true}, {2.6f, false, true, false}},
+       true},
+      {"dead and idle spared",
+       2.5f,
+       {{1, true, true, false}, {1.5f, false, false, false}, {2, false, true, true}},
+       true},
       {"no splash", 0, {{0.8f, false, true, false}}, false},
   };
   for (const Case& c : cases) {
@@ -87,13 +93,16 @@ TEST(BulletHit, ChainJumpsToTheNearestNewEnemyWithinReach) {
     const char* name;
     int targetsInSequence;
     float sequenceTargetsRadius;
-    std::vector<Enemy> enemies;     // the first one is the bullet's target
+    std::vector<Enemy> enemies;      // the first one is the bullet's target
     std::vector<int> expectedOrder;  // indices of the enemies hit, in order
   };
   const std::vector<Case> cases = {
       {"stops after its count", 2, 3, {{{0, 0, 0}}, {{2, 0, 0}}, {{4, 0, 0}}, {{6, 0, 0}}}, {0, 1, 2}},
       {"nobody within reach", 2, 3, {{{0, 0, 0}}, {{5, 0, 0}}}, {0}},
-      {"skips the dead, stops when nobody is left", 3, 3.5f, {{{0, 0, 0}}, {{2, 0, 0}, true}, {{3, 0, 0}}, {{5, 0, 0}}},
+      {"skips the dead, stops when nobody is left",
+       3,
+       3.5f,
+       {{{0, 0, 0}}, {{2, 0, 0}, true}, {{3, 0, 0}}, {{5, 0, 0}}},
        {0, 2, 3}},
       {"nearest first, never back", 3, 4, {{{0, 0, 0}}, {{3, 0, 0}}, {{0, 0, 1}}, {{0, 0, 2.5f}}}, {0, 2, 3, 1}},
       {"a tie goes to the earlier", 1, 3, {{{0, 0, 0}}, {{-2, 0, 0}}, {{2, 0, 0}}}, {0, 1}},
@@ -196,8 +205,8 @@ TEST(BulletHit, SplashPushesDeadBodiesWithinTheSplash) {
 TEST(BulletHit, LuckyShotDamageReachesTheEnemyUnchanged) {
   BulletTestScene s;
   TestEnemy& enemy = s.AddEnemy({0, 0, 4});
-  BulletView* bullet = s.Fire(BulletType::DefaultBullet_Big, {0, 0, 0}, {0, 0, 1}, &enemy,
-                              shared::DamageSourceType::Player, FLT_MAX);
+  BulletView* bullet =
+      s.Fire(BulletType::DefaultBullet_Big, {0, 0, 0}, {0, 0, 1}, &enemy, shared::DamageSourceType::Player, FLT_MAX);
   s.RunUntilReleased(*bullet);
   ASSERT_EQ(enemy.hits.size(), 1u);
   EXPECT_EQ(enemy.hits[0].amount, FLT_MAX);

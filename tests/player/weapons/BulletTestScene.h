@@ -13,11 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "support/TestContext.h"
 #include "app/GameComponents.h"
-#include "shared/PrefabsManager.h"
-#include "platform/render/MeshRenderer.h"
-#include "shared/Signals.h"
 #include "campaign/IEnemy.h"
 #include "data/CommonOptions.h"
 #include "data/GameModel.h"
@@ -27,15 +23,19 @@
 #include "platform/ioc/Context.h"
 #include "platform/ioc/ViewRegistry.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/routines/RoutineRunner.h"
+#include "player/fx/FxPool.h"
 #include "player/weapons/BulletMediator.h"
 #include "player/weapons/BulletView.h"
 #include "player/weapons/BulletsPool.h"
-#include "player/fx/FxPool.h"
-#include "shared/IFx.h"
 #include "player/weapons/SpawnBulletCommand.h"
+#include "shared/IFx.h"
+#include "shared/PrefabsManager.h"
+#include "shared/Signals.h"
 #include "shared/SpawnBulletModel.h"
 #include "shared/SpawnDamageFxModel.h"
+#include "support/TestContext.h"
 
 namespace player::testing {
 
@@ -87,7 +87,6 @@ class TestEnemy : public platform::core::Component, public campaign::IEnemy {
   void ProcessPlayerBaseReached() override {}
   void InitFromFakeEnemy(campaign::FakeEnemy&) override {}
   void Reset() override {}
-
 };
 
 struct BulletTestScene {
@@ -134,7 +133,8 @@ struct BulletTestScene {
     bulletsPool->Init();
     fxPool->Init();
     in.Get<shared::OnPlayerCampAttackedSignal>()->AddListener([this](float damage) { campDamage.push_back(damage); });
-    in.Get<shared::SpawnDamageFxSignal>()->AddListener([this](shared::SpawnDamageFxModel* m) { damageFx.push_back(*m); });
+    in.Get<shared::SpawnDamageFxSignal>()->AddListener(
+        [this](shared::SpawnDamageFxModel* m) { damageFx.push_back(*m); });
     firePoint = &world.CreateGameObject("FirePoint");
   }
 
@@ -162,7 +162,7 @@ struct BulletTestScene {
     firePoint->transform().SetPosition(from);
     firePoint->transform().SetForward(forward);
     model = shared::SpawnBulletModel(type, shared::ShootFxType::PlayerShootFx, target, &firePoint->transform(), source,
-                             customDamage);
+                                     customDamage);
     const std::vector<BulletView*> before = ActiveBullets();
     context->injector().Get<shared::SpawnBulletSignal>()->Dispatch(&model);
     for (BulletView* bullet : ActiveBullets())

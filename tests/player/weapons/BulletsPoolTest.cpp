@@ -48,7 +48,8 @@ TEST(BulletsPool, TheSixtyFirstReturnedBulletIsDestroyed) {
   BulletTestScene s;
   BulletObjectPool& pool = s.Pool(BulletType::DefaultBullet);
   std::vector<IBullet*> taken;
-  for (int i = 0; i < BulletsPool::maxPoolSize + 1; ++i) taken.push_back(s.bulletsPool->Take(BulletType::DefaultBullet));
+  for (int i = 0; i < BulletsPool::maxPoolSize + 1; ++i)
+    taken.push_back(s.bulletsPool->Take(BulletType::DefaultBullet));
   EXPECT_EQ(pool.CountActive(), 61);
   for (IBullet* b : taken) s.bulletsPool->Release(BulletType::DefaultBullet, *b);
   EXPECT_EQ(pool.CountInactive(), 60);

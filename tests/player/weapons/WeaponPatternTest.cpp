@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "BulletTestScene.h"
-#include "shared/EnumHelper.h"
 #include "data/WeaponInfo.h"
 #include "platform/anim/ParticleEffect.h"
 #include "player/weapons/BMG.h"
@@ -15,6 +14,7 @@
 #include "player/weapons/Firethrower.h"
 #include "player/weapons/Shotgun.h"
 #include "progression/StatsHelper.h"
+#include "shared/EnumHelper.h"
 
 namespace player::testing {
 namespace {
@@ -42,7 +42,8 @@ float AngleDeg(glm::vec3 a, glm::vec3 b) {
 struct WeaponRig {
   explicit WeaponRig(BulletTestScene& s, WeaponType type, std::shared_ptr<data::WeaponInfo> weaponInfo = nullptr)
       : scene(s) {
-    info = weaponInfo ? weaponInfo : s.loader.LoadAsset<data::WeaponInfo>("Weapons/" + std::string(shared::EnumHelper::Name(type)));
+    info = weaponInfo ? weaponInfo
+                      : s.loader.LoadAsset<data::WeaponInfo>("Weapons/" + std::string(shared::EnumHelper::Name(type)));
     body = &s.world.CreateGameObject("PlayerBody");
     platform::core::GameObject* object = s.loader.Instantiate(shared::PrefabsManager::PathOf(type), &body->transform());
     EXPECT_NE(object, nullptr);
@@ -78,10 +79,10 @@ TEST(WeaponPattern, EveryWeaponKindFiresItsPattern) {
     float maxSpreadDeg;  // from the aim, for straight bullets
   };
   const Case cases[] = {
-      {WeaponType::Assault, 1, 1, true, 0},     {WeaponType::GrenadeGun, 1, 1, true, 0},
-      {WeaponType::Shotgun, 4, 6, false, 20},   {WeaponType::Pistol, 1, 1, true, 0},
-      {WeaponType::MachineGun, 1, 1, true, 0},  {WeaponType::BMG, 1, 1, true, 0},
-      {WeaponType::Minigun, 1, 1, false, 8},    {WeaponType::TeslaGun, 1, 1, true, 0},
+      {WeaponType::Assault, 1, 1, true, 0},      {WeaponType::GrenadeGun, 1, 1, true, 0},
+      {WeaponType::Shotgun, 4, 6, false, 20},    {WeaponType::Pistol, 1, 1, true, 0},
+      {WeaponType::MachineGun, 1, 1, true, 0},   {WeaponType::BMG, 1, 1, true, 0},
+      {WeaponType::Minigun, 1, 1, false, 8},     {WeaponType::TeslaGun, 1, 1, true, 0},
       {WeaponType::Firethrower, 0, 0, false, 0},
   };
   for (const Case& c : cases) {

@@ -3,14 +3,14 @@
 #include <filesystem>
 #include <string>
 
+#include "player/fx/FxPool.h"
 #include "player/soldier/PlayerCharacterTestScene.h"
-#include "shared/EnumHelper.h"
 #include "player/weapons/BaseWeapon.h"
 #include "player/weapons/BulletMediator.h"
 #include "player/weapons/BulletView.h"
 #include "player/weapons/BulletsPool.h"
-#include "player/fx/FxPool.h"
 #include "player/weapons/SpawnBulletCommand.h"
+#include "shared/EnumHelper.h"
 
 namespace player::testing {
 namespace {
@@ -54,9 +54,9 @@ struct ArmedSoldierScene {
 // Whatever weapon is selected, the soldier holds its own gun model in his hand, sized his range
 // sphere from it and, once an enemy stands in front of him, hurts it through that weapon.
 TEST(WeaponSoldier, TheSoldierFiresTheSelectedWeapon) {
-  for (WeaponType type : {WeaponType::Assault, WeaponType::GrenadeGun, WeaponType::Shotgun, WeaponType::Pistol,
-                          WeaponType::MachineGun, WeaponType::BMG, WeaponType::Minigun, WeaponType::TeslaGun,
-                          WeaponType::Firethrower}) {
+  for (WeaponType type :
+       {WeaponType::Assault, WeaponType::GrenadeGun, WeaponType::Shotgun, WeaponType::Pistol, WeaponType::MachineGun,
+        WeaponType::BMG, WeaponType::Minigun, WeaponType::TeslaGun, WeaponType::Firethrower}) {
     SCOPED_TRACE(std::string(shared::EnumHelper::Name(type)));
     platform::core::LogCapture log;
     ArmedSoldierScene a;

@@ -3,16 +3,16 @@
 #include <string>
 
 #include "BulletTestScene.h"
-#include "shared/EnumHelper.h"
 #include "data/WeaponInfo.h"
 #include "platform/anim/ParticleEffect.h"
+#include "player/fx/ShootFx.h"
 #include "player/weapons/BMG.h"
 #include "player/weapons/BaseWeapon.h"
 #include "player/weapons/Firethrower.h"
 #include "player/weapons/Minigun.h"
-#include "player/fx/ShootFx.h"
 #include "player/weapons/Shotgun.h"
 #include "progression/StatsHelper.h"
+#include "shared/EnumHelper.h"
 
 namespace player::testing {
 namespace {
@@ -23,11 +23,12 @@ using shared::WeaponStatType;
 using shared::WeaponType;
 
 constexpr BulletType kBulletTypes[] = {
-    BulletType::DefaultBullet,     BulletType::CannonBullet_1, BulletType::CannonBullet_2, BulletType::CannonBullet_3,
-    BulletType::DefaultBullet_Big, BulletType::TeslaBullet_0,  BulletType::TeslaBullet_1,  BulletType::TeslaBullet_2,
-    BulletType::GrenadeBullet_0,   BulletType::ShotgunBullet_0, BulletType::PlaneBomb_0,   BulletType::MinigunBullet_0};
-constexpr ShootFxType kShootFxTypes[] = {ShootFxType::PlayerShootFx,  ShootFxType::CannonShootFx_1,
-                                         ShootFxType::CannonShootFx_2, ShootFxType::TeslaShootFx_0,
+    BulletType::DefaultBullet,   BulletType::CannonBullet_1,    BulletType::CannonBullet_2,
+    BulletType::CannonBullet_3,  BulletType::DefaultBullet_Big, BulletType::TeslaBullet_0,
+    BulletType::TeslaBullet_1,   BulletType::TeslaBullet_2,     BulletType::GrenadeBullet_0,
+    BulletType::ShotgunBullet_0, BulletType::PlaneBomb_0,       BulletType::MinigunBullet_0};
+constexpr ShootFxType kShootFxTypes[] = {ShootFxType::PlayerShootFx,    ShootFxType::CannonShootFx_1,
+                                         ShootFxType::CannonShootFx_2,  ShootFxType::TeslaShootFx_0,
                                          ShootFxType::GrenadeShootFx_0, ShootFxType::ShotgunShootFx_0};
 constexpr WeaponType kWeaponTypes[] = {WeaponType::Assault, WeaponType::GrenadeGun, WeaponType::Shotgun,
                                        WeaponType::Pistol,  WeaponType::MachineGun, WeaponType::BMG,
@@ -154,7 +155,8 @@ TEST(WeaponTemplates, EveryWeaponAssetHasAFullLevelTable) {
                     progression::StatsHelper::WeaponStatValue(*info, l - 1, stat));
         }
       }
-      EXPECT_GT(progression::StatsHelper::WeaponStatValue(*info, static_cast<int>(level), WeaponStatType::ShootingRate), 0.f);
+      EXPECT_GT(progression::StatsHelper::WeaponStatValue(*info, static_cast<int>(level), WeaponStatType::ShootingRate),
+                0.f);
       const int cost = info->Levels[level].UpradeToNextCost;
       if (level + 1 == info->Levels.size()) {
         EXPECT_EQ(cost, 0);

@@ -66,8 +66,7 @@ bool DesktopTouchSource::HandleEvent(const SDL_Event& event) {
       input_.FingerMove(mouseFinger, mousePosition);
       return true;
     case SDL_MOUSEBUTTONUP:
-      if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || !mouseDown)
-        return false;
+      if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || !mouseDown) return false;
       mousePosition = FromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
       mouseDown = false;
       input_.FingerUp(mouseFinger, mousePosition);

@@ -75,8 +75,8 @@ void DrawWorldCanvas(Renderer& renderer, const ui::WorldSpaceCanvas& canvas, std
   // A camera-facing matrix already takes y-down points; the object's own matrix is y up, so
   // it gets a flip of its own.
   const glm::mat4 flipY(glm::vec4(1, 0, 0, 0), glm::vec4(0, -1, 0, 0), glm::vec4(0, 0, 1, 0), glm::vec4(0, 0, 0, 1));
-  const glm::mat4 toWorld = canvas.faceCamera ? renderer.FacingCameraMatrix(t.position(), t.lossyScale().x)
-                                              : t.localToWorldMatrix() * flipY;
+  const glm::mat4 toWorld =
+      canvas.faceCamera ? renderer.FacingCameraMatrix(t.position(), t.lossyScale().x) : t.localToWorldMatrix() * flipY;
   auto flip = [](const ui::Rect& r) { return Rect{r.x, -(r.y + r.height), r.width, r.height}; };
   items.clear();
   canvas.CollectDrawList(items);
