@@ -107,6 +107,7 @@ void RepairStates(std::vector<SavedStateInfo>& saved, const std::vector<SaveVali
       std::optional<Progress>& p = progress[i];
       if (rank[i] < *furthest) {
         const std::string why = state.Id + " comes before " + reached + ", which has progress: it was won";
+        if (!p && state.Waves == 0) continue;  // nothing to save for a state without waves
         if (!p) {
           repairs.Change("SavedStates", "no entry for " + state.Id,
                          Quoted(state.Id) + " with DoneWavesCount " + std::to_string(state.Waves), why);

@@ -105,6 +105,9 @@ TEST(SaveValidator, MendsTheCampaignWithoutLosingProgress) {
     if (c.logged) {
       EXPECT_TRUE(log.Contains(std::string("Save.txt: ") + c.logged)) << log.Text();
     }
+    // A mended record is one the game could have written: nothing more to mend.
+    EXPECT_EQ(SaveValidator::Validate(info, Campaign(), "Save.txt"), 0);
+    EXPECT_EQ(info.SavedStates, c.expected);
   }
 }
 
@@ -122,6 +125,19 @@ TEST(SaveValidator, TakesAListOfStatesListedOutOfPlayOrderAsItIs) {
   info.SavedStates = {{"B", 1}};
   EXPECT_EQ(SaveValidator::Validate(info, content, "Save.txt"), 1);
   EXPECT_EQ(info.SavedStates, (std::vector<SavedStateInfo>{{"A", 2}, {"B", 1}}));
+}
+
+// A state without waves has nothing to save: it needs no entry to count as passed.
+TEST(SaveValidator, WantsNoEntryForAStateWithoutWaves) {
+  SaveValidator::Content content;
+  content.States = {{"A", 0, 2}, {"B", 1, 0}, {"C", 2, 1}};
+  SaveInfo info("1.0");
+  info.SavedStates = {{"A", 2}, {"C", 1}};
+  EXPECT_EQ(SaveValidator::Validate(info, content, "Save.txt"), 0);
+  info.SavedStates = {{"A", 2}, {"B", 5}, {"C", 1}};
+  EXPECT_EQ(SaveValidator::Validate(info, content, "Save.txt"), 1);
+  EXPECT_EQ(info.SavedStates, (std::vector<SavedStateInfo>{{"A", 2}, {"C", 1}}));
+  EXPECT_EQ(SaveValidator::Validate(info, content, "Save.txt"), 0);
 }
 
 namespace {
@@ -221,6 +237,7 @@ TEST(SaveValidator, ClampsStagesAndLevelsToTheTables) {
     EXPECT_GE(SaveValidator::Validate(info, Tables(), "Save.txt"), 1);
     EXPECT_EQ(info, expected);
     EXPECT_TRUE(log.Contains(std::string("Save.txt: ") + c.logged)) << log.Text();
+    EXPECT_EQ(SaveValidator::Validate(info, Tables(), "Save.txt"), 0);
   }
 }
 
