@@ -76,14 +76,12 @@ bool EnemiesStateMediator::IsSaveReady() const { return dataManager->SaveInfo() 
 void EnemiesStateMediator::RestoreFromSave() {
   if (restored || !IsSaveReady()) return;
   restored = true;
-  const auto& saved = dataManager->SaveInfo()->SavedStates;
-  const int order = view->order;
-  if (order < 0 || order >= static_cast<int>(saved.size())) {
+  // The state's own entry, looked up as the campaign looks it up to choose its target.
+  const data::SavedStateInfo* saved = data::FindSavedState(dataManager->SaveInfo()->SavedStates, view->id);
+  const int done = saved ? saved->DoneWavesCount : 0;
+  if (done <= 0)
     view->InitEnemies();
-    return;
-  }
-  const int done = saved[static_cast<size_t>(order)].DoneWavesCount;
-  if (done == static_cast<int>(view->WaveObjects().size()))
+  else if (done >= static_cast<int>(view->WaveObjects().size()))
     view->SetAsCapturedState();
   else
     view->SetAsPartlyDoneState(done);

@@ -45,7 +45,7 @@ class EnemiesStateMediator : public platform::ioc::MediatorOf<EnemiesStateView> 
   bool IsFlagOpened() const { return flagOpened; }
 
  private:
-  // Untouched, partly done or won, as the saved entry of the state's order says.
+  // Untouched, partly done or won, as the state's own saved entry (found by its id) says.
   void RestoreFromSave();
   bool IsSaveReady() const;
   void ProcessStartAttack();

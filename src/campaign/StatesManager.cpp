@@ -50,16 +50,14 @@ void StatesManager::Init() {
   std::stable_sort(states.begin(), states.end(),
                    [](const IEnemyState* a, const IEnemyState* b) { return a->Order() < b->Order(); });
 
-  const data::SaveInfo* save = dataManager->SaveInfo();
-  if (save && statesOptions) {
-    for (const data::SavedStateInfo& saved : save->SavedStates) {
-      // The first view with the saved id decides, in the options' order.
-      for (platform::core::GameObject* object : statesOptions->EnemyStates) {
-        const EnemiesStateView* view = object ? object->GetComponent<EnemiesStateView>() : nullptr;
-        if (!view || view->id != saved.Id) continue;
-        if (saved.DoneWavesCount == static_cast<int>(view->WaveObjects().size())) ++currentEnemyStateNum;
-        break;
-      }
+  // The target is the first state, by order, that its saved entry does not show as won; each
+  // state restores itself from the same entry (EnemiesStateMediator), so no state won already
+  // can be the target. The facade's validation made the saved list a run of won states.
+  if (const data::SaveInfo* save = dataManager->SaveInfo()) {
+    for (const IEnemyState* state : states) {
+      const data::SavedStateInfo* saved = data::FindSavedState(save->SavedStates, state->Id());
+      if (!saved || saved->DoneWavesCount < static_cast<int>(state->WaveObjects().size())) break;
+      ++currentEnemyStateNum;
     }
   }
   SetCurrentEnemyState();

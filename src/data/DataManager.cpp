@@ -14,6 +14,7 @@
 #include "data/IWeaponUnlockRule.h"
 #include "data/PlayerOptions.h"
 #include "data/SaveSystem.h"
+#include "data/SaveValidator.h"
 #include "data/StatesOptions.h"
 #include "platform/core/GameObject.h"
 #include "platform/ioc/Injector.h"
@@ -60,6 +61,8 @@ void DataManager::Inject(platform::ioc::Injector& in) {
   if (storage && preferences) saveSystem = std::make_unique<data::SaveSystem>(*storage, *preferences, BundleId());
 }
 
+bool DataManager::SaveBlocked() const { return saveSystem && saveSystem->SaveBlocked(); }
+
 std::string DataManager::BundleId() const { return appVersion ? appVersion->BundleId : std::string(); }
 
 // ---- load and completion -------------------------------------------------------------
@@ -71,7 +74,9 @@ void DataManager::Init() {
     saveInfo.emplace(BundleId());
   } else {
     saveSystem->Init();
-    saveInfo = saveSystem->LoadSaveInfo();
+    // Checked against the states and tables of this build before anything reads the record.
+    const SaveValidator::Content content = SaveValidator::Content::FromOptions(playerOptions, statesOptions);
+    saveInfo = saveSystem->LoadSaveInfo(&content);
   }
   InitSaveInfo();
 }

@@ -49,13 +49,17 @@ class DataManager {
   void Inject(platform::ioc::Injector& in);
 
   // Creates the save folder, loads the record (a missing one, an empty one or one of another
-  // application version is replaced by a fresh one, written at once) and completes it.
+  // application version is replaced by a fresh one, written at once), validates it against
+  // the option records and the states (SaveValidator) and completes it.
   void Init();
 
   // The record; null only between DeleteSaves and the next start.
   data::SaveInfo* SaveInfo() { return saveInfo ? &*saveInfo : nullptr; }
   const data::SaveInfo* SaveInfo() const { return saveInfo ? &*saveInfo : nullptr; }
   data::SaveSystem* GetSaveSystem() { return saveSystem.get(); }
+  // True when the save file could not be read (or a damaged one not kept aside) at start: this
+  // run writes nothing over it, and the player should be told that progress is not saved.
+  bool SaveBlocked() const;
 
   // Saving; each writes the whole record unless said otherwise.
   void SaveAll();

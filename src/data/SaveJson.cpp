@@ -89,6 +89,9 @@ class FieldReader {
  public:
   explicit FieldReader(std::string_view source) : source_(source) {}
 
+  // Fields that could not be read so far.
+  int Problems() const { return problems; }
+
   void Int(const json& object, const char* key, int& out) {
     if (const json* v = Member(object, key); v && !ToInt(*v, out)) Problem(key, "expected integer");
   }
@@ -314,11 +317,13 @@ class FieldReader {
   }
 
   void Problem(std::string_view field, std::string_view problem) {
+    ++problems;
     shared::Debugger::LogError(std::string(source_) + ": " + prefix + std::string(field) + ": " + std::string(problem));
   }
 
   std::string_view source_;
   std::string prefix;
+  int problems = 0;
 };
 }  // namespace
 
@@ -357,7 +362,7 @@ std::string SaveJson::Write(const SaveInfo& v) {
 }
 
 std::optional<SaveInfo> SaveJson::Read(std::string_view text, const SaveInfo& defaults, std::string_view source,
-                                       std::string& error) {
+                                       std::string& error, int* fieldProblems) {
   json root;
   if (!platform::storage::ParseJson(text, root, error)) return std::nullopt;
   if (!root.is_object()) {
@@ -365,7 +370,9 @@ std::optional<SaveInfo> SaveJson::Read(std::string_view text, const SaveInfo& de
     return std::nullopt;
   }
   SaveInfo info = defaults;
-  FieldReader(source).Read(root, info);
+  FieldReader reader(source);
+  reader.Read(root, info);
+  if (fieldProblems) *fieldProblems = reader.Problems();
   return info;
 }
 

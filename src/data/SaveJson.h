@@ -17,9 +17,10 @@ class SaveJson {
   static std::string Write(const SaveInfo& info);
 
   // Fills a copy of `defaults` from `text`. None when the text is not a JSON object at all;
-  // `error` then says why. Field problems are logged as "<source>: <field>: <problem>".
+  // `error` then says why. Field problems are logged as "<source>: <field>: <problem>" and
+  // counted in `fieldProblems` when given: such a record has lost what those fields held.
   static std::optional<SaveInfo> Read(std::string_view text, const SaveInfo& defaults, std::string_view source,
-                                      std::string& error);
+                                      std::string& error, int* fieldProblems = nullptr);
 };
 
 }  // namespace data

@@ -22,6 +22,8 @@ fs::path SaveSystem::SaveFilePath() const { return storage_.FullPath(fs::path(SA
 bool SaveSystem::Init() { return storage_.CreateFolder(fs::path(SAVE_FOLDER)); }
 
 bool SaveSystem::Save(std::string_view saveString) {
+  // Block said why, once; the game plays on without saving.
+  if (blocked) return false;
   return storage_.WriteText(fs::path(SAVE_FOLDER) / SaveFileName(), saveString);
 }
 
@@ -30,37 +32,81 @@ std::optional<std::string> SaveSystem::Load() const {
 }
 
 void SaveSystem::DeleteSaves() {
+  if (blocked) {
+    Debugger::LogError("SaveSystem -> Saves not deleted: " + SaveFilePath().string() + " is kept as it is this run");
+    return;
+  }
   preferences_.DeleteAll();
   preferences_.Save();
   Save("");
 }
 
-SaveInfo SaveSystem::LoadSaveInfo() {
+void SaveSystem::Block(std::string_view why) {
+  blocked = true;
+  Debugger::LogError("SaveSystem -> " + SaveFilePath().string() + " " + std::string(why) +
+                     ": it is left as it is and progress is not saved until the next start");
+}
+
+std::optional<fs::path> SaveSystem::KeepAside(std::string_view text, std::string_view suffix) {
+  // Far more copies than a player will ever have; the bound only stops a folder full of them.
+  constexpr int maxCopies = 1000;
+  for (int n = 0; n < maxCopies; ++n) {
+    fs::path copy = fs::path(SAVE_FOLDER) / SaveFileName();
+    copy += std::string(suffix) + (n == 0 ? "" : "." + std::to_string(n));
+    if (storage_.Exists(copy)) continue;
+    // Storage logged why when the write fails.
+    if (!storage_.WriteText(copy, text)) return std::nullopt;
+    return copy;
+  }
+  Debugger::LogError("SaveSystem -> No free name for another copy of " + SaveFilePath().string() + std::string(suffix));
+  return std::nullopt;
+}
+
+SaveInfo SaveSystem::LoadSaveInfo(const SaveValidator::Content* content) {
   const fs::path relative = fs::path(SAVE_FOLDER) / SaveFileName();
   const std::optional<std::string> text = Load();
   if (!text && storage_.Exists(relative)) {
-    // The file is there but could not be read (Storage logged why). Leave it alone: the
-    // player may get it back once the fault is gone, until the next save replaces it.
-    Debugger::LogError("SaveSystem -> " + SaveFilePath().string() + " can't be read; playing with a new save");
+    // Storage logged why. Not having read it, the game cannot keep a copy: the player's file
+    // must outlive this run, and comes back once the fault is gone.
+    Block("can't be read");
     return CreateSaveInfo();
   }
   if (text && !text->empty()) {
     std::string error;
+    int lostFields = 0;
     const std::string source = "SaveSystem -> " + SaveFileName().string();
-    std::optional<SaveInfo> info = SaveJson::Read(*text, CreateSaveInfo(), source, error);
-    if (info && info->BundleId == bundleId_) return std::move(*info);
-    if (info) {
-      Debugger::Log("SaveSystem -> Save of version \"" + info->BundleId + "\" replaced by a new save for \"" +
-                    bundleId_ + "\"");
+    std::optional<SaveInfo> info = SaveJson::Read(*text, CreateSaveInfo(), source, error, &lostFields);
+    if (!info) {
+      const std::optional<fs::path> kept = KeepAside(*text, UnreadableSuffix);
+      if (!kept) {
+        Block("can't be parsed (" + error + ") and no copy of it can be kept");
+        return CreateSaveInfo();
+      }
+      Debugger::LogError("SaveSystem -> " + SaveFilePath().string() + " can't be parsed (" + error +
+                         "); kept a copy as " + kept->filename().string() + "; starting a new save");
+    } else if (info->BundleId != bundleId_) {
+      // An update starts a new save; the old one stays beside it.
+      const std::optional<fs::path> kept = KeepAside(*text, OtherVersionSuffix);
+      if (!kept) {
+        Block("is a save of version \"" + info->BundleId + "\" and no copy of it can be kept");
+        return CreateSaveInfo();
+      }
+      Debugger::Log("SaveSystem -> Save of version \"" + info->BundleId + "\" kept as " + kept->filename().string() +
+                    " and replaced by a new save for \"" + bundleId_ + "\"");
     } else {
-      // Keep what the player had, so that a damaged save can still be looked at or mended.
-      fs::path copy = relative;
-      copy += UnreadableSuffix;
-      const bool kept = storage_.WriteText(copy, *text);
-      Debugger::LogError("SaveSystem -> " + SaveFilePath().string() + " can't be parsed (" + error + ")" +
-                         (kept ? "; kept a copy as " + copy.filename().string() : "") + "; starting a new save");
-      // Without a copy the broken file is the only trace of the progress: leave it in place.
-      if (!kept) return CreateSaveInfo();
+      // Fields were logged one by one as they were read and mended.
+      const int repairs = content ? SaveValidator::Validate(*info, *content, source) : 0;
+      if (lostFields == 0 && repairs == 0) return std::move(*info);
+      const std::optional<fs::path> kept = KeepAside(*text, lostFields > 0 ? UnreadableSuffix : RepairedSuffix);
+      if (!kept) {
+        Block("needed mending and no copy of it can be kept");
+        return std::move(*info);
+      }
+      Debugger::Log("SaveSystem -> " + SaveFilePath().string() + " kept as " + kept->filename().string() +
+                    " before its mended record replaces it");
+      // Written at once, so that the next start neither mends nor copies it again.
+      SaveSaveInfo(*info);
+      return std::move(*info);
     }
   }
   SaveInfo fresh = CreateSaveInfo();

@@ -1,6 +1,8 @@
-// An enemy-held state restores itself from the saved entry of its order: untouched, partly
-// done (finished waves hidden) or won (the won look at once, no enemy, tower points shown).
+// An enemy-held state restores itself from its own saved entry (found by its id): untouched,
+// partly done (finished waves hidden) or won (the won look at once, no enemy, tower points shown).
 #include <gtest/gtest.h>
+
+#include <climits>
 
 #include "StateTestScene.h"
 
@@ -45,7 +47,7 @@ TEST_P(StateRestore, ShowsTheSavedProgress) {
     EXPECT_EQ(state.stateRenderer->material().color, glm::vec4(0, 1, 0, 1)) << "won floor colour";
   }
   // Only an untouched state poses its first wave (nearest the attack position first).
-  if (c.saved.empty()) {
+  if (c.firstWaveShown) {
     ASSERT_EQ(state.AttackingFakeEnemies().size(), 3u);
     EXPECT_EQ(state.AttackingFakeEnemies()[0]->gameObject().name, "Fake2");
     EXPECT_EQ(state.AttackingFakeEnemies()[2]->gameObject().name, "Fake6");
@@ -60,7 +62,12 @@ TEST_P(StateRestore, ShowsTheSavedProgress) {
 INSTANTIATE_TEST_SUITE_P(Saves, StateRestore,
                          ::testing::Values(RestoreCase{"Fresh", {}, true, true, false},
                                            RestoreCase{"PartlyDone", {{"North", 1}}, false, true, false},
-                                           RestoreCase{"Won", {{"North", 2}}, false, false, true}),
+                                           RestoreCase{"Won", {{"North", 2}}, false, false, true},
+                                           // The state's own entry counts, wherever it is listed.
+                                           RestoreCase{
+                                               "EntryNotAtItsOrder", {{"Gone", 2}, {"North", 1}}, false, true, false},
+                                           RestoreCase{"NegativeCount", {{"North", -3}}, true, true, false},
+                                           RestoreCase{"CountPastTheWaves", {{"North", INT_MAX}}, false, false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StateRestore, WaitsForTheSaveWhenItRegistersFirst) {

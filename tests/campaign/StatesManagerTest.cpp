@@ -42,6 +42,7 @@ TEST(StatesManager, ChoosesTheStateFromTheSave) {
       {"two complete", {0, 1, 2}, {{"A", 2}, {"B", 3}}, 2, "C", "B", abc},
       {"partly done entry not counted", {0, 1, 2}, {{"A", 2}, {"B", 1}}, 1, "B", "A", abc},
       {"unknown id ignored", {0, 1, 2}, {{"Gone", 5}, {"A", 2}}, 1, "B", "A", abc},
+      {"a won state after a gap is not counted", {0, 1, 2}, {{"A", 2}, {"C", 1}}, 1, "B", "A", abc},
       {"all won keeps the last", {0, 1, 2}, {{"A", 2}, {"B", 3}, {"C", 1}}, 3, "C", "C", abc},
       {"listed out of order", {2, 0, 1}, {{"B", 3}}, 1, "C", "B", {"B", "C", "A"}},
   };
@@ -59,6 +60,48 @@ TEST(StatesManager, ChoosesTheStateFromTheSave) {
     EXPECT_EQ(IdOf(f.states().GetCurrentPlayerState()), c.expectedCampState);
     EXPECT_EQ(StateIds(f.states()), c.expectedStates);
     EXPECT_EQ(log.Errors(), 0) << log.Text();
+  }
+}
+
+// A save read at start (and mended by the facade) never makes a won state the target: the
+// target is the first state that its entry does not show as won, and every state restores
+// itself from that same entry.
+TEST(StatesManager, TargetOfADamagedSaveIsTheFirstStateNotWon) {
+  struct Case {
+    const char* name;
+    const char* savedStates;  // JSON of SavedStates; A, B, C, D have 2, 3, 1 and 2 waves
+    int expectedNum;
+    std::string expectedTarget;
+  };
+  const Case cases[] = {
+      {"a won state saved with fewer waves than it has now",
+       R"([{"Id":"A","DoneWavesCount":2},{"Id":"B","DoneWavesCount":2},{"Id":"C","DoneWavesCount":1}])", 3, "D"},
+      {"INT_MAX done waves", R"([{"Id":"A","DoneWavesCount":2147483647}])", 1, "B"},
+      {"negative after won states",
+       R"([{"Id":"A","DoneWavesCount":2},{"Id":"B","DoneWavesCount":3},{"Id":"C","DoneWavesCount":-5}])", 2, "C"},
+      {"negative on the first state", R"([{"Id":"A","DoneWavesCount":-2147483648}])", 0, "A"},
+      {"a later state listed first", R"([{"Id":"C","DoneWavesCount":1},{"Id":"A","DoneWavesCount":2}])", 3, "D"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CampaignFixture f;
+    const char* ids[] = {"A", "B", "C", "D"};
+    const int waves[] = {2, 3, 1, 2};
+    for (int i = 0; i < 4; ++i) f.AddEnemyState(ids[i], i, waves[i]);
+    ASSERT_TRUE(f.storage.WriteText(
+        "Saves/Save.txt", std::string(R"({"BundleId":"campaign-test","SavedStates":)") + c.savedStates + "}"));
+    f.dataManager().Init();
+    f.states().Init();
+
+    EXPECT_EQ(f.states().CurrentEnemyStateNum(), c.expectedNum);
+    ASSERT_NE(f.states().CurrentEnemyState(), nullptr);
+    EXPECT_EQ(IdOf(f.states().CurrentEnemyState()), c.expectedTarget);
+    const auto& saved = f.dataManager().SaveInfo()->SavedStates;
+    for (const campaign::IEnemyState* state : f.states().States()) {
+      const data::SavedStateInfo* entry = data::FindSavedState(saved, state->Id());
+      const bool won = entry && entry->DoneWavesCount == static_cast<int>(state->WaveObjects().size());
+      EXPECT_EQ(won, state->Order() < c.expectedNum) << state->Id();
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
 #include "DataManagerTestFixture.h"
@@ -19,7 +20,8 @@ using shared::TutorialType;
 
 namespace {
 using DataManagerTest = DataManagerFixture;
-}
+namespace fs = std::filesystem;
+}  // namespace
 
 TEST_F(DataManagerTest, FirstStartWritesAFreshRecordAndCompletesItInMemory) {
   const data::SaveInfo file = FileRecord();
@@ -256,4 +258,50 @@ TEST_F(DataManagerTest, SetCurrentPlayerStateMarksEveryStateUpToItAsPlayed) {
   const std::vector<SavedStateInfo> expected = {{"State_0", 3}, {"State_1", 2}};
   EXPECT_EQ(Info().SavedStates, expected);
   EXPECT_EQ(FileRecord().SavedStates, expected);
+}
+
+// The record is checked against this scene's states and the option tables at start: what is
+// out of range is mended (the file kept aside first), and progress the file shows stays.
+TEST_F(DataManagerTest, StartMendsTheSaveAgainstTheStatesAndTables) {
+  const std::string damaged =
+      R"({"BundleId":"1.0","CampStatsInfos":[{"Type":0,"StageNum":9,"SavedPrice":0}],)"
+      R"("SavedStates":[{"Id":"State_1","DoneWavesCount":2147483647}],)"
+      R"("SelectedWeaponId":"Gone","SavedWeaponInfos":[{"Id":"Shotgun","Level":0,"WasSelected":true}]})";
+  ASSERT_TRUE(storage->WriteText("Saves/Save.txt", damaged));
+  LogCapture log;
+  Restart();
+  EXPECT_EQ(Info().SavedStates, (std::vector<SavedStateInfo>{{"State_0", 3}, {"State_1", 2}}));
+  EXPECT_EQ(Info().CampStatsInfos, (std::vector<CurrentCampStatsInfo>{{CampStatsType::HitPoints, 2, 0}}));
+  EXPECT_EQ(Info().SelectedWeaponId, "Assault");
+  EXPECT_EQ(Info().SavedWeaponInfos, (std::vector<SavedWeaponInfo>{{"Shotgun", 0, true}, {"Assault", 0, true}}));
+  EXPECT_TRUE(log.Contains("SavedStates[0].DoneWavesCount: 2147483647 -> 2")) << log.Text();
+  EXPECT_EQ(storage->ReadText("Saves/Save.txt.repaired"), damaged);
+  EXPECT_EQ(FileRecord().SavedStates, Info().SavedStates);
+  EXPECT_FALSE(manager->SaveBlocked());
+}
+
+// A save that is there but cannot be read is never written over in that run; the facade
+// says so, for the player to be told.
+TEST_F(DataManagerTest, SaveThatCannotBeReadBlocksEveryWriteOfTheRun) {
+  currencies.soft = 300;
+  manager->SaveAll();
+  const fs::path file = temp.Path() / "Saves/Save.txt";
+  fs::rename(file, temp.Path() / "kept.txt");
+  fs::create_directory(file);
+
+  LogCapture log;
+  Restart();
+  EXPECT_TRUE(manager->SaveBlocked());
+  EXPECT_TRUE(log.Contains("progress is not saved")) << log.Text();
+  EXPECT_EQ(Info().SoftCount, 0);
+  manager->SaveAll();
+  manager->SaveSounds(false);
+  manager->DeleteSaves();
+  EXPECT_TRUE(fs::is_directory(file));
+
+  fs::remove(file);
+  fs::rename(temp.Path() / "kept.txt", file);
+  Restart();
+  EXPECT_FALSE(manager->SaveBlocked());
+  EXPECT_EQ(Info().SoftCount, 300);
 }

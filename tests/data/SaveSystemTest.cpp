@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <climits>
+#include <functional>
 #include <memory>
 
 #include "SaveTestRecords.h"
@@ -97,19 +101,29 @@ TEST_F(SaveSystemTest, FileLackingMembersLoadsWithDefaultsAndIsNotRewritten) {
   EXPECT_EQ(FileText(), text);
 }
 
-TEST_F(SaveSystemTest, SaveOfAnotherVersionIsReplaced) {
+// An update replaces the save, but the old one is kept beside it first, one copy per update.
+TEST_F(SaveSystemTest, SaveOfAnotherVersionIsKeptAsideAndReplaced) {
   ASSERT_TRUE(system->SaveSaveInfo(testing_support::FullSaveInfo("1.2.0")));
+  const std::string first = FileText();
   data::PlayerData(*prefs).SetCurrentLevel(6);
 
   Restart("1.3.0");
   LogCapture log;
   const SaveInfo info = system->LoadSaveInfo();
   EXPECT_EQ(log.Errors(), 0);
+  EXPECT_TRUE(log.Contains("\"1.2.0\" kept as Save.txt.other-version")) << log.Text();
   EXPECT_EQ(info, SaveInfo("1.3.0"));
   EXPECT_EQ(FileRecord(), SaveInfo("1.3.0"));
-  EXPECT_FALSE(fs::exists(temp.Path() / "Saves/Save.txt.unreadable"));
+  EXPECT_EQ(storage->ReadText("Saves/Save.txt.other-version"), first);
+  EXPECT_FALSE(system->SaveBlocked());
   // The preference store is not part of the save.
   EXPECT_EQ(data::PlayerData(*prefs).CurrentLevel(), 6);
+
+  const std::string second = FileText();
+  Restart("1.4.0");
+  EXPECT_EQ(system->LoadSaveInfo(), SaveInfo("1.4.0"));
+  EXPECT_EQ(storage->ReadText("Saves/Save.txt.other-version"), first);
+  EXPECT_EQ(storage->ReadText("Saves/Save.txt.other-version.1"), second);
 }
 
 TEST_F(SaveSystemTest, DeleteSavesThenRestartIsAFirstStart) {
@@ -128,46 +142,176 @@ TEST_F(SaveSystemTest, DeleteSavesThenRestartIsAFirstStart) {
   EXPECT_EQ(FileRecord(), SaveInfo("1.2.0"));
 }
 
-TEST_F(SaveSystemTest, UnreadableFileIsKeptBesideTheNewSave) {
+// Each save that cannot be parsed is kept under a name of its own: a later one never
+// overwrites an earlier copy.
+TEST_F(SaveSystemTest, EveryUnreadableFileIsKeptUnderANewName) {
   const std::string older = "{\"SoftCount\":";
   const std::string cut = SaveJson::Write(testing_support::FullSaveInfo("1.2.0")).substr(0, 200);
-  for (const std::string& broken : {older, cut}) {
+  const std::string notAnObject = "[1, 2, 3]";
+  const std::pair<std::string, const char*> cases[] = {
+      {older, "Save.txt.unreadable"}, {cut, "Save.txt.unreadable.1"}, {notAnObject, "Save.txt.unreadable.2"}};
+  for (const auto& [broken, copy] : cases) {
+    SCOPED_TRACE(copy);
     ASSERT_TRUE(system->Save(broken));
     Restart("1.2.0");
     LogCapture log;
     EXPECT_EQ(system->LoadSaveInfo(), SaveInfo("1.2.0"));
     EXPECT_EQ(log.Errors(), 1);
     EXPECT_TRUE(log.Contains((temp.Path() / "Saves/Save.txt").string())) << log.Text();
-    EXPECT_TRUE(log.Contains("Save.txt.unreadable")) << log.Text();
-    // The newest broken file replaces an older copy.
-    EXPECT_EQ(storage->ReadText("Saves/Save.txt.unreadable"), broken);
+    EXPECT_TRUE(log.Contains(std::string("kept a copy as ") + copy)) << log.Text();
+    EXPECT_EQ(storage->ReadText(fs::path("Saves") / copy), broken);
     EXPECT_EQ(FileRecord(), SaveInfo("1.2.0"));
+    EXPECT_FALSE(system->SaveBlocked());
+  }
+  EXPECT_EQ(storage->ReadText("Saves/Save.txt.unreadable"), older);
+  EXPECT_EQ(storage->ReadText("Saves/Save.txt.unreadable.1"), cut);
+}
+
+// A save that must be replaced but cannot be copied stays as it is for the whole run.
+TEST_F(SaveSystemTest, FileThatCannotBeCopiedIsNotReplaced) {
+  const std::string broken = "{\"SoftCount\":";
+  const std::string otherVersion = SaveJson::Write(testing_support::FullSaveInfo("0.9.0"));
+  const std::string wrongType = R"({"BundleId":"1.2.0","SavedStates":"x"})";
+  for (const std::string& text : {broken, otherVersion, wrongType}) {
+    SCOPED_TRACE(text.substr(0, 40));
+    // Written past the save system, which the previous round left blocked.
+    ASSERT_TRUE(storage->WriteText("Saves/Save.txt", text));
+    Restart("1.2.0");
+    // Every write fails at its first step, the copy's included.
+    int writes = 0;
+    storage->SetFaultPoint([&](WriteStep) { return ++writes, true; });
+    LogCapture log;
+    system->LoadSaveInfo();
+    EXPECT_TRUE(system->SaveBlocked());
+    EXPECT_TRUE(log.Contains("no copy of it can be kept")) << log.Text();
+    EXPECT_EQ(writes, 1) << "only the copy was tried";
+    storage->SetFaultPoint({});
+    EXPECT_FALSE(system->SaveSaveInfo(testing_support::FullSaveInfo("1.2.0")));
+    EXPECT_EQ(FileText(), text);
   }
 }
 
-TEST_F(SaveSystemTest, UnreadableFileStaysWhenNoCopyCanBeKept) {
-  ASSERT_TRUE(system->Save("{\"SoftCount\":"));
-  // A folder in the copy's place makes the copy fail.
-  ASSERT_TRUE(storage->CreateFolder("Saves/Save.txt.unreadable"));
-  Restart("1.2.0");
-  LogCapture log;
-  EXPECT_EQ(system->LoadSaveInfo(), SaveInfo("1.2.0"));
-  EXPECT_GE(log.Errors(), 1);
-  EXPECT_EQ(FileText(), "{\"SoftCount\":");
+// A save that is there but cannot be read is not a missing one: the run plays with a new
+// record, writes nothing over the file and says so; once the fault is gone it loads again.
+TEST_F(SaveSystemTest, FileThatCannotBeReadIsNeverWrittenOver) {
+  struct Case {
+    const char* name;
+    std::function<void()> breakIt, mendIt;
+  };
+  const fs::path file = temp.Path() / "Saves/Save.txt";
+  const fs::path aside = temp.Path() / "Saves/Save.txt.aside";
+  const Case cases[] = {
+      // A folder in the file's place cannot be read and is the same fault as root or not.
+      {"a folder in its place",
+       [&] {
+         fs::rename(file, aside);
+         fs::create_directory(file);
+       },
+       [&] {
+         fs::remove(file);
+         fs::rename(aside, file);
+       }},
+      {"no permission", [&] { fs::permissions(file, fs::perms::none); },
+       [&] { fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write); }},
+  };
+  const SaveInfo saved = testing_support::FullSaveInfo("1.2.0");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (std::string(c.name) == "no permission" && ::geteuid() == 0) {
+      // Root reads the file anyway; the folder case covers the rule.
+      continue;
+    }
+    ASSERT_TRUE(system->SaveSaveInfo(saved));
+    c.breakIt();
+    Restart("1.2.0");
+    LogCapture log;
+    EXPECT_EQ(system->LoadSaveInfo(), SaveInfo("1.2.0"));
+    EXPECT_TRUE(system->SaveBlocked());
+    EXPECT_GE(log.Errors(), 1);
+    EXPECT_TRUE(log.Contains(file.string() + " can't be read: it is left as it is")) << log.Text();
+    EXPECT_FALSE(system->SaveSaveInfo(SaveInfo("1.2.0")));
+    system->DeleteSaves();
+    c.mendIt();
+
+    Restart("1.2.0");
+    EXPECT_EQ(system->LoadSaveInfo(), saved);
+    EXPECT_FALSE(system->SaveBlocked());
+  }
 }
 
-TEST_F(SaveSystemTest, WrongFieldIsLoggedAndTheRestLoads) {
-  ASSERT_TRUE(system->Save(
-      R"({"BundleId":"1.2.0","SoftCount":40,"SavedStates":[{"Id":"a","DoneWavesCount":1},{"Id":"b","DoneWavesCount":1},)"
-      R"({"Id":"c","DoneWavesCount":[]}]})"));
+// A field of the wrong type loses what it held: the file is kept aside before anything is
+// written, then the record with that field at its default replaces it (once: the next start
+// finds nothing to copy).
+TEST_F(SaveSystemTest, WronglyTypedFieldKeepsTheFileAsideBeforeAnyWrite) {
+  struct Case {
+    const char* text;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {R"({"BundleId":"1.2.0","SoftCount":40,"SavedStates":"x"})", "SavedStates: expected list"},
+      {R"({"BundleId":"1.2.0","SoftCount":40,"SavedStates":[{"Id":"a","DoneWavesCount":1},{"Id":"c","DoneWavesCount":[]}]})",
+       "SavedStates[1].DoneWavesCount: expected integer"},
+      {R"({"BundleId":"1.2.0","SoftCount":40,"PlayerUpgradingStage":"3"})", "PlayerUpgradingStage: expected integer"},
+      {R"({"BundleId":"1.2.0","SoftCount":40,"SavedWeaponInfos":5})", "SavedWeaponInfos: expected list"},
+      {R"({"BundleId":"1.2.0","SoftCount":1e12})", "SoftCount: expected integer"},
+  };
+  int copies = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    ASSERT_TRUE(system->Save(c.text));
+    Restart("1.2.0");
+    const fs::path copy = fs::path("Saves/Save.txt.unreadable") +=
+        (copies == 0 ? std::string() : "." + std::to_string(copies));
+    // What the disk holds each time a write lands.
+    std::vector<std::pair<bool, std::string>> landed;
+    storage->SetFaultPoint([&](WriteStep step) {
+      if (step == WriteStep::Renamed) landed.emplace_back(storage->Exists(copy), FileText());
+      return false;
+    });
+    LogCapture log;
+    const SaveInfo info = system->LoadSaveInfo();
+    EXPECT_TRUE(log.Contains("SaveSystem -> Save.txt: " + std::string(c.logged))) << log.Text();
+    EXPECT_TRUE(log.Contains("kept as " + copy.filename().string())) << log.Text();
+    ASSERT_FALSE(landed.empty());
+    EXPECT_TRUE(landed[0].first) << "the copy comes first";
+    EXPECT_EQ(landed[0].second, c.text) << "the file is untouched until the copy is there";
+    EXPECT_EQ(storage->ReadText(copy), c.text);
+    EXPECT_EQ(FileRecord(), info);
+    ++copies;
+
+    storage->SetFaultPoint({});
+    Restart("1.2.0");
+    LogCapture again;
+    EXPECT_EQ(system->LoadSaveInfo(), info);
+    EXPECT_EQ(again.Errors(), 0) << again.Text();
+  }
+  EXPECT_FALSE(storage->Exists(fs::path("Saves/Save.txt.unreadable.") += std::to_string(copies)));
+}
+
+// Values out of the content's range are mended when a content description is given; the
+// file is kept as "Save.txt.repaired" first and the mended record written at once.
+TEST_F(SaveSystemTest, SaveMendedAgainstTheContentIsKeptAsideFirst) {
+  data::SaveValidator::Content content;
+  content.States = {{"State_1", 0, 5}, {"State_2", 1, 3}};
+  content.PlayerStages = 4;
+  SaveInfo damaged = testing_support::FullSaveInfo("1.2.0");
+  damaged.SavedStates = {{"State_1", 5}, {"State_2", INT_MAX}};
+  damaged.PlayerUpgradingStage = 7;
+  ASSERT_TRUE(system->SaveSaveInfo(damaged));
+  const std::string text = FileText();
+
   Restart("1.2.0");
   LogCapture log;
-  const SaveInfo info = system->LoadSaveInfo();
-  EXPECT_EQ(log.Errors(), 1);
-  EXPECT_TRUE(log.Contains("SaveSystem -> Save.txt: SavedStates[2].DoneWavesCount: expected integer")) << log.Text();
-  EXPECT_EQ(info.SoftCount, 40);
-  ASSERT_EQ(info.SavedStates.size(), 3u);
-  EXPECT_EQ(info.SavedStates[2].DoneWavesCount, 0);
+  const SaveInfo info = system->LoadSaveInfo(&content);
+  EXPECT_EQ(log.Errors(), 2) << log.Text();
+  EXPECT_EQ(info.SavedStates, (std::vector<data::SavedStateInfo>{{"State_1", 5}, {"State_2", 3}}));
+  EXPECT_EQ(info.PlayerUpgradingStage, 3);
+  EXPECT_EQ(storage->ReadText("Saves/Save.txt.repaired"), text);
+  EXPECT_EQ(FileRecord(), info);
+
+  Restart("1.2.0");
+  EXPECT_EQ(system->LoadSaveInfo(&content), info);
+  EXPECT_FALSE(storage->Exists("Saves/Save.txt.repaired.1"));
 }
 
 // Whatever step a save dies at, the next start finds a whole record: the old one before the
