@@ -90,6 +90,8 @@ class GameApplication {
   void LoadMaterials();
 
   GameOptions options_;
+  // Before the world, so that it outlives the world's objects: listeners leave it when they go.
+  shared::EventsDispatcher legacyEvents;
   platform::core::World world_;
   platform::content::ComponentRegistry registry_;
   std::unique_ptr<platform::content::ContentLoader> content_;
@@ -101,7 +103,6 @@ class GameApplication {
   data::AppVersion appVersion;
   SceneLoader::RunState loaderRun_;
   shared::GlobalConfigHelper globalConfig_;
-  shared::EventsDispatcher legacyEvents;
   // Installed in frame order: input first, then the interface that reads it.
   platform::input::Input input_;
   std::unique_ptr<platform::input::ScriptedTouchSource> scripted;

@@ -132,8 +132,8 @@ struct Counter : shared::ListenerBase {
 
 TEST(EventsDispatcher, ListenersRunByOrderAndLeaveWithTheirObject) {
   std::vector<int> calls;
+  shared::EventsDispatcher hub;  // outlives the world, whose listeners leave it when they go
   core::World world;
-  shared::EventsDispatcher hub;
   auto make = [&](int id, int order) {
     auto& o = world.CreateGameObject("l", nullptr, nullptr, true);
     auto* c = o.AddComponent<Counter>();
@@ -165,8 +165,8 @@ TEST(EventsDispatcher, ListenersRunByOrderAndLeaveWithTheirObject) {
 // Listening to a second hub moves the listeners there instead of doubling them.
 TEST(EventsDispatcher, ListeningAgainMovesTheListeners) {
   std::vector<int> calls;
-  core::World world;
   shared::EventsDispatcher first, second;
+  core::World world;
   auto& o = world.CreateGameObject("l", nullptr, nullptr, true);
   auto* c = o.AddComponent<Counter>();
   c->calls = &calls;
