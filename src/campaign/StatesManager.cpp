@@ -121,6 +121,16 @@ IState* StatesManager::GetCurrentPlayerState() const {
   return states[won - 1];
 }
 
+std::vector<IState*> StatesManager::CampStops() const {
+  std::vector<IState*> stops;
+  platform::core::GameObject* home = statesOptions ? statesOptions->PlayerState : nullptr;
+  if (IState* view = home ? home->GetComponent<PlayerStateView>() : nullptr) stops.push_back(view);
+  const size_t won = std::min(static_cast<size_t>(std::max(currentEnemyStateNum, 0)), states.size());
+  for (size_t i = 0; i < won; ++i)
+    if (states[i]->ChangeCampPosition()) stops.push_back(states[i]);
+  return stops;
+}
+
 EnemiesStateView* StatesManager::FindEnemyStateByOrder(int order) const {
   if (!statesOptions) return nullptr;
   for (platform::core::GameObject* object : statesOptions->EnemyStates) {

@@ -62,6 +62,9 @@ class StatesManager : public data::ICampaignProgress {
   IState* GetCurrentPlayerState() const;
   // True when the camp has left `state` behind for good, so its tower points go out of use.
   bool NeedHideTowerPointsOnState(const IState& state) const;
+  // Every state the camp has stopped in, in campaign order: home, then each won state whose win
+  // drove the camp into it. The camp spawned its own tower points at each and stands at the last.
+  std::vector<IState*> CampStops() const;
 
   // Number of states won; also the index of the current target in States().
   int CurrentEnemyStateNum() const override { return currentEnemyStateNum; }

@@ -221,6 +221,42 @@ TEST(StatesManager, HidesTowerPointsLeftBehindByTheCamp) {
   }
 }
 
+// The places the camp has stopped in: home, then each won state whose win moved it. The camp
+// spawns its tower points again at each of them when the game starts.
+TEST(StatesManager, ListsTheCampsStops) {
+  struct Case {
+    const char* name;
+    std::array<bool, 4> movesCamp;  // changeCampPosition of S0..S3
+    int won;
+    std::vector<std::string> expected;
+  };
+  const std::array<bool, 4> mixed = {true, false, false, true};
+  const Case cases[] = {
+      {"fresh", mixed, 0, {"Home"}},
+      {"S0 moved it", mixed, 1, {"Home", "S0"}},
+      {"S1 and S2 left it in S0", mixed, 3, {"Home", "S0"}},
+      {"S3 moved it on", mixed, 4, {"Home", "S0", "S3"}},
+      {"nothing moved it", {false, false, false, false}, 3, {"Home"}},
+      {"every win moved it", {true, true, true, true}, 2, {"Home", "S0", "S1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CampaignFixture f;
+    std::vector<data::SavedStateInfo> saved;
+    // Listed last to first: the stops follow the campaign's order, not the list's.
+    for (int i = 3; i >= 0; --i) {
+      const std::string id = "S" + std::to_string(i);
+      f.AddEnemyState(id, i, 1, c.movesCamp[static_cast<size_t>(i)]);
+      if (i < c.won) saved.push_back({id, 1});
+    }
+    f.Start(saved);
+    ASSERT_EQ(f.states().CurrentEnemyStateNum(), c.won);
+    std::vector<std::string> stops;
+    for (const campaign::IState* stop : f.states().CampStops()) stops.push_back(IdOf(stop));
+    EXPECT_EQ(stops, c.expected);
+  }
+}
+
 // Objects are matched to the first enemy-held state above them in list order, then home.
 TEST(StatesManager, FindsTheStateAboveAnObject) {
   CampaignFixture f;

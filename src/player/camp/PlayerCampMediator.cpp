@@ -51,8 +51,9 @@ void PlayerCampMediator::OnRegister() {
   if (save && save->SavedCampUpgradePrice < 0 && statsHelper)
     save->SavedCampUpgradePrice = statsHelper->GetCurrentCampStatUpgradeCost(shared::CampStatsType::HitPoints);
   view->Init(this);
+  // Before the camp is moved to its saved place: the restore starts from home.
+  view->RestoreCampTowerPoints();
   SetCampSavedPosition();
-  view->SpawnCampTowerPoints();
   if (gameModel) gameModel->SetPlayerCamp(view);
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "campaign/IEnemyState.h"
 #include "campaign/IState.h"
 #include "campaign/StatesManager.h"
 #include "campaign/TriggerEventsSender.h"
@@ -17,6 +18,7 @@
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/ioc/Injector.h"
+#include "platform/spline/SplineFollower.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "player/camp/PayCoinFlight.h"
@@ -100,11 +102,39 @@ void PlayerCampView::ProcessRevive() {
 }
 
 void PlayerCampView::SpawnCampTowerPoints() {
-  campaign::IState* state = statesManager ? statesManager->GetCurrentPlayerState() : nullptr;
-  if (!state || !prefabsManager) return;
-  const shared::PrefabTemplate prefab = prefabsManager->LoadPrefab(state->CampTowerPointType());
+  if (campaign::IState* state = statesManager ? statesManager->GetCurrentPlayerState() : nullptr)
+    SpawnCampTowerPointsIn(*state);
+}
+
+void PlayerCampView::RestoreCampTowerPoints() {
+  if (!statesManager) return;
+  // The camp is still where the scene put it, at home, the first stop. For each later stop it is
+  // set down where that state's win left it, its points are spawned around it, and it goes back.
+  auto* follower = commonOptions && commonOptions->CampFollower
+                       ? commonOptions->CampFollower->GetComponent<platform::spline::SplineFollower>()
+                       : nullptr;
+  const bool placed = follower && follower->HasResult();
+  const double percent = follower ? follower->percent() : 0.0;
+  bool moved = false;
+  for (campaign::IState* stop : statesManager->CampStops()) {
+    if (const auto* won = dynamic_cast<const campaign::IEnemyState*>(stop); won && follower) {
+      follower->SetPercent(won->CampSplinePosition());
+      moved = true;
+    }
+    SpawnCampTowerPointsIn(*stop);
+  }
+  if (!moved) return;
+  if (placed)
+    follower->SetPercent(percent);
+  else
+    follower->Restart();  // where its start would have put it
+}
+
+void PlayerCampView::SpawnCampTowerPointsIn(campaign::IState& state) {
+  if (!prefabsManager) return;
+  const shared::PrefabTemplate prefab = prefabsManager->LoadPrefab(state.CampTowerPointType());
   if (!prefab) return;
-  auto& list = const_cast<std::vector<platform::core::GameObject*>&>(state->TowerPoints());
+  auto& list = const_cast<std::vector<platform::core::GameObject*>&>(state.TowerPoints());
   platform::core::Transform* parent = !list.empty() && list.front() ? list.front()->transform().parent() : nullptr;
   for (platform::core::GameObject* node : towerPoints) {
     if (!node) continue;

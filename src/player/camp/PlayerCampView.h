@@ -33,6 +33,7 @@ class Image;
 class Text;
 }  // namespace platform::ui
 namespace campaign {
+class IState;
 class ITriggerEventsListener;
 class StatesManager;
 class TriggerEventsSender;
@@ -88,7 +89,12 @@ class PlayerCampView : public platform::ioc::View, public shared::IPlayerCamp {
   void ProcessRevive();
   // Maximum hit points and level text from the camp stats.
   void UpdateStats();
+  // Spawns the camp's tower points in the state it stands in now (after a win that drove it there).
   void SpawnCampTowerPoints();
+  // At start: spawns the points of every stop the camp has made, in order, each where the camp
+  // stood then, so that the points (and the towers the save keeps for them) are those of the
+  // game that was played, the ones left behind included.
+  void RestoreCampTowerPoints();
   // Takes `payAmount` coins: repair while damaged, else the upgrade price.
   void StartCoinPayingSequence(int payAmount);
   void UpdateUpgradeButtonState();
@@ -104,6 +110,7 @@ class PlayerCampView : public platform::ioc::View, public shared::IPlayerCamp {
 
  private:
   void ShowHealth();
+  void SpawnCampTowerPointsIn(campaign::IState& state);
   void ProcessCoinPaid(int amount);
 
   data::PlayerOptions* playerOptions = nullptr;

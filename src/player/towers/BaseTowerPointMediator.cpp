@@ -32,17 +32,23 @@ void BaseTowerPointMediator::OnRegister() {
   connections.Listen(processStateWinSignal, [this] { ProcessStateWin(); });
   viewConnections.Listen(view->OnTowerUpgradedSignal, [this] { ProcessTowerUpgraded(); });
   CalculatePointId();
-  int stage = 0, price = 0;
-  if (const data::SaveInfo* save = dataManager ? dataManager->SaveInfo() : nullptr) {
-    for (const data::SavedTowerInfo& saved : save->SavedTowerInfos)
-      if (saved.Id == view->Id()) {
-        stage = saved.StageNumber;
-        price = saved.SavedPrice;
-        break;
-      }
-  }
-  view->Init(this, stage, price);
+  const data::SavedTowerInfo* saved = FindSavedTower();
+  view->Init(this, saved ? saved->StageNumber : 0, saved ? saved->SavedPrice : 0);
   UpdatePointState();
+}
+
+const data::SavedTowerInfo* BaseTowerPointMediator::FindSavedTower() const {
+  const data::SaveInfo* save = dataManager ? dataManager->SaveInfo() : nullptr;
+  if (!save) return nullptr;
+  auto find = [&](const std::string& id) -> const data::SavedTowerInfo* {
+    for (const data::SavedTowerInfo& saved : save->SavedTowerInfos)
+      if (saved.Id == id) return &saved;
+    return nullptr;
+  };
+  if (const data::SavedTowerInfo* saved = find(view->Id())) return saved;
+  // The next save writes the point under its own id.
+  const std::string former = FormerPointId(StateOrder());
+  return former.empty() ? nullptr : find(former);
 }
 
 void BaseTowerPointMediator::OnRemove() {
@@ -53,10 +59,16 @@ void BaseTowerPointMediator::OnRemove() {
     if (sender && sender->Listener() == this) sender->SetListener(nullptr);
 }
 
-void BaseTowerPointMediator::CalculatePointId() {
+int BaseTowerPointMediator::StateOrder() const {
   const campaign::IState* state = statesManager ? statesManager->GetObjectParentState(view->transform()) : nullptr;
-  view->SetId(TowerPointStages::MakeId(state ? state->Order() : 0, view->transform().GetSiblingIndex()));
+  return state ? state->Order() : 0;
 }
+
+std::string BaseTowerPointMediator::PointId(int stateOrder) const {
+  return TowerPointStages::MakeId(stateOrder, view->transform().GetSiblingIndex());
+}
+
+void BaseTowerPointMediator::CalculatePointId() { view->SetId(PointId(StateOrder())); }
 
 void BaseTowerPointMediator::OnTriggerStayEvent(platform::core::GameObject& other) {
   if (!view || !other.CompareTag(PlayerTag)) return;

@@ -1,8 +1,11 @@
 // Wires a tower point to the game: its id from the state's order and its place among its
 // siblings, its saved stage, the payment rule while the soldier stands on its build or upgrade
 // spot, TowerUpgradedSignal after each bought stage, and hiding points the camp has left behind
-// after a win. TowerPointMediator and CampTowerPointMediator only name their view type for the binding.
+// after a win. TowerPointMediator only names its view type for the binding; CampTowerPointMediator
+// also gives the camp's points ids of their own.
 #pragma once
+
+#include <string>
 
 #include "campaign/ITriggerEventsListener.h"
 #include "platform/ioc/Connections.h"
@@ -22,6 +25,7 @@ class StatesManager;
 namespace data {
 class DataManager;
 class PlayerOptions;
+struct SavedTowerInfo;
 }  // namespace data
 
 namespace player {
@@ -43,8 +47,17 @@ class BaseTowerPointMediator : public platform::ioc::Mediator, public campaign::
   // Set by the context before Inject (a derived point view converts to it).
   BaseTowerPointView* view = nullptr;
 
+ protected:
+  // The id the save keeps the point under, given the order of the state that holds it.
+  virtual std::string PointId(int stateOrder) const;
+  // An id that earlier saves kept the point under, read when PointId has no entry; empty when
+  // there is none.
+  virtual std::string FormerPointId(int /*stateOrder*/) const { return {}; }
+
  private:
   void CalculatePointId();
+  const data::SavedTowerInfo* FindSavedTower() const;
+  int StateOrder() const;
   void ProcessStateWin();
   void ProcessTowerUpgraded();
   void UpdatePointState();

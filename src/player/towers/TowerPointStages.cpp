@@ -10,6 +10,10 @@ std::string TowerPointStages::MakeId(int stateOrder, int siblingIndex) {
   return std::to_string(stateOrder) + "_" + std::to_string(siblingIndex);
 }
 
+std::string TowerPointStages::MakeCampId(int stateOrder, int campSlot) {
+  return "Camp_" + MakeId(stateOrder, campSlot);
+}
+
 void TowerPointStages::Init(int stage, int savedPrice) {
   stageNum = std::max(0, stage);
   InitCost();

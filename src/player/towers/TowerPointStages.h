@@ -1,6 +1,7 @@
 // The stage ladder of one tower point: how many stages are bought, the coins still owed for the
-// next one, and the id under which the save keeps them ("<state order>_<index among siblings>").
-// Tower point views forward payments here; a payment that completes a stage moves to the next.
+// next one, and the id under which the save keeps them ("<state order>_<index among siblings>",
+// or "Camp_<state order>_<slot>" for the camp's own points). Tower point views forward payments
+// here; a payment that completes a stage moves to the next.
 #pragma once
 
 #include <string>
@@ -13,6 +14,8 @@ namespace player {
 class TowerPointStages {
  public:
   static std::string MakeId(int stateOrder, int siblingIndex);
+  // A camp point: the state the camp stopped in and which of the camp's points it is there.
+  static std::string MakeCampId(int stateOrder, int campSlot);
 
   void SetStages(std::vector<TowerUpgradingStageInfo> stages) { upgradingStages = std::move(stages); }
   const std::vector<TowerUpgradingStageInfo>& Stages() const { return upgradingStages; }
