@@ -96,9 +96,17 @@ bool GameApplication::Boot() {
   world_.SetFacility(clips.get());
   LoadMaterials();
 
-  if (!scenes_->LoadScene(options_.startScene)) {
+  platform::core::Scene* start = scenes_->LoadScene(options_.startScene);
+  if (!start) {
     shared::Debugger::LogError("GameApplication -> cannot load " + options_.startScene + " from " + contentDir);
     return false;
+  }
+  if (options_.startScene == SceneLoader::MainSceneName) {
+    if (const std::string problem = MainContextRoot::StartProblem(start); !problem.empty()) {
+      shared::Debugger::LogError("GameApplication -> " + problem);
+      loaderRun_.MainSceneFailed = true;
+      return false;
+    }
   }
   if (options_.autoplay) {
     if (!makePilot_) {
@@ -166,6 +174,8 @@ void GameApplication::Frame(float deltaTime) {
   }
   world_.Frame(deltaTime);
   ++frames_;
+  // The loader has found a main scene that cannot start the game: nothing would ever happen.
+  if (loaderRun_.MainSceneFailed) quit = true;
   recorder->Update();
   if (options_.untilState > 0 && (recorder->CampaignStatesWon() >= options_.untilState || recorder->CampLost()))
     quit = true;
@@ -207,6 +217,7 @@ MainContext* GameApplication::mainContext() {
 }
 
 int GameApplication::ExitCode() const {
+  if (loaderRun_.MainSceneFailed) return 1;
   if (options_.untilState > 0 && (!recorder || recorder->CampaignStatesWon() < options_.untilState)) return 1;
   return 0;
 }
