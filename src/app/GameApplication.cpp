@@ -179,6 +179,14 @@ void GameApplication::Frame(float deltaTime) {
   recorder->Update();
   if (options_.untilState > 0 && (recorder->CampaignStatesWon() >= options_.untilState || recorder->CampLost()))
     quit = true;
+  // A target past the campaign's last state would keep the run going for ever.
+  if (options_.untilState > 0 && recorder->CampaignStateCount() > 0 &&
+      options_.untilState > recorder->CampaignStateCount() && !quit) {
+    shared::Debugger::LogError("GameApplication -> --until-state " + std::to_string(options_.untilState) +
+                               ": the campaign's last state is " + std::to_string(recorder->CampaignStateCount()) +
+                               "; the run ends here");
+    quit = true;
+  }
   if (!options_.screenshot.empty() && LimitReached()) renderer_->RequestScreenshot(options_.screenshot);
   renderer_->Present();
   frameStats.Record(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());

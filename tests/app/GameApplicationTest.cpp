@@ -150,3 +150,16 @@ TEST_F(GameApplicationFixture, AStartStraightOnABrokenMainSceneFailsTheBoot) {
   EXPECT_TRUE(game_->Boot()) << log.Text();
   EXPECT_EQ(game_->ExitCode(), 0);
 }
+
+// A target beyond the campaign's last state can never be reached: said once the campaign is
+// up, and the run ends with exit code 1 instead of going on for ever.
+TEST_F(GameApplicationFixture, AnUntilStateBeyondTheCampaignEndsTheRun) {
+  options_.untilState = 2;  // the small main scene holds one state
+  options_.frames = 600;
+  platform::core::LogCapture log;
+  ASSERT_NO_FATAL_FAILURE(Boot());
+  EXPECT_EQ(game_->Run(), 1);
+  EXPECT_LT(game_->framesRun(), 600);
+  EXPECT_EQ(log.Errors(), 1) << log.Text();
+  EXPECT_TRUE(log.Contains("--until-state 2: the campaign's last state is 1; the run ends here")) << log.Text();
+}
