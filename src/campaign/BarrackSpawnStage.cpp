@@ -16,8 +16,8 @@ std::vector<std::string> BarrackSpawnStage::Repair() {
   }
   if (Count < 0 || Count > MaxCount) {
     const int clamped = std::clamp(Count, 0, MaxCount);
-    problems.push_back("Count: " + std::to_string(Count) + " is outside 0 to " + std::to_string(MaxCount) +
-                       "; using " + std::to_string(clamped));
+    problems.push_back("Count: " + std::to_string(Count) + " is outside 0 to " + std::to_string(MaxCount) + "; using " +
+                       std::to_string(clamped));
     Count = clamped;
   }
   return problems;

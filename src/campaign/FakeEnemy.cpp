@@ -12,8 +12,8 @@ namespace campaign {
 
 void FakeEnemy::RepairType() {
   if (shared::EnumHelper::Description(Type)) return;
-  shared::Debugger::LogError("FakeEnemy -> " + gameObject().PathInScene() + ": Type: " +
-                             std::to_string(static_cast<int>(Type)) +
+  shared::Debugger::LogError("FakeEnemy -> " + gameObject().PathInScene() +
+                             ": Type: " + std::to_string(static_cast<int>(Type)) +
                              " is no enemy type with a template; using Default");
   Type = shared::EnemyType::Default;
 }

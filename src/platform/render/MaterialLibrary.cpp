@@ -28,7 +28,8 @@ const Material* MaterialLibrary::Find(std::string_view name) const {
   for (auto& m : materials)
     if (m.name == name) return &m;
   ++missedLookups;
-  if (reportedNames.emplace(name).second) core::Log::Error("MaterialLibrary -> Can't find material: " + std::string(name));
+  if (reportedNames.emplace(name).second)
+    core::Log::Error("MaterialLibrary -> Can't find material: " + std::string(name));
   return nullptr;
 }
 

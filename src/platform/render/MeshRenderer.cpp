@@ -68,7 +68,8 @@ void RepairShape(MeshPart& part, const core::GameObject& object, const std::stri
 void MeshRenderer::Rebuild() {
   built = true;
   RepairShape(primary, gameObject(), "shape");
-  for (size_t i = 0; i < parts.size(); ++i) RepairShape(parts[i], gameObject(), "parts[" + std::to_string(i) + "].shape");
+  for (size_t i = 0; i < parts.size(); ++i)
+    RepairShape(parts[i], gameObject(), "parts[" + std::to_string(i) + "].shape");
   resolved.clear();
   resolved.push_back(Resolve(primary));
   for (const MeshPart& p : parts) resolved.push_back(Resolve(p));

@@ -51,8 +51,9 @@ class LocalRemoteConfig : public IRemoteConfig {
 
   // Before readiness, for a missing key, or for a value of another type, the default. A value
   // of the wrong type is logged with its key at the first read only; the game reads some keys
-  // every frame, so later reads are just counted (WrongTypeReads). GetInt takes whole numbers only; GetString also gives a list or object value
-  // as its JSON text, so list keys may be written as plain JSON in the file.
+  // every frame, so later reads are just counted (WrongTypeReads). GetInt takes whole numbers
+  // only; GetString also gives a list or object value as its JSON text, so list keys may be
+  // written as plain JSON in the file.
   bool GetBool(std::string_view key, bool defaultValue) const override;
   int GetInt(std::string_view key, int defaultValue) const override;
   double GetDouble(std::string_view key, double defaultValue) const override;
