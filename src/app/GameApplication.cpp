@@ -96,9 +96,17 @@ bool GameApplication::Boot() {
   world_.SetFacility(clips.get());
   LoadMaterials();
 
-  if (!scenes_->LoadScene(options_.startScene)) {
+  platform::core::Scene* start = scenes_->LoadScene(options_.startScene);
+  if (!start) {
     shared::Debugger::LogError("GameApplication -> cannot load " + options_.startScene + " from " + contentDir);
     return false;
+  }
+  if (options_.startScene == SceneLoader::MainSceneName) {
+    if (const std::string problem = MainContextRoot::StartProblem(start); !problem.empty()) {
+      shared::Debugger::LogError("GameApplication -> " + problem);
+      loaderRun_.MainSceneFailed = true;
+      return false;
+    }
   }
   if (options_.autoplay) {
     if (!makePilot_) {
@@ -166,9 +174,19 @@ void GameApplication::Frame(float deltaTime) {
   }
   world_.Frame(deltaTime);
   ++frames_;
+  // The loader has found a main scene that cannot start the game: nothing would ever happen.
+  if (loaderRun_.MainSceneFailed) quit = true;
   recorder->Update();
   if (options_.untilState > 0 && (recorder->CampaignStatesWon() >= options_.untilState || recorder->CampLost()))
     quit = true;
+  // A target past the campaign's last state would keep the run going for ever.
+  if (options_.untilState > 0 && recorder->CampaignStateCount() > 0 &&
+      options_.untilState > recorder->CampaignStateCount() && !quit) {
+    shared::Debugger::LogError("GameApplication -> --until-state " + std::to_string(options_.untilState) +
+                               ": the campaign's last state is " + std::to_string(recorder->CampaignStateCount()) +
+                               "; the run ends here");
+    quit = true;
+  }
   if (!options_.screenshot.empty() && LimitReached()) renderer_->RequestScreenshot(options_.screenshot);
   renderer_->Present();
   frameStats.Record(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
@@ -207,6 +225,7 @@ MainContext* GameApplication::mainContext() {
 }
 
 int GameApplication::ExitCode() const {
+  if (loaderRun_.MainSceneFailed) return 1;
   if (options_.untilState > 0 && (!recorder || recorder->CampaignStatesWon() < options_.untilState)) return 1;
   return 0;
 }

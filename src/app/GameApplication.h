@@ -51,7 +51,8 @@ class GameApplication {
   GameApplication(const GameApplication&) = delete;
   GameApplication& operator=(const GameApplication&) = delete;
 
-  // Builds the facilities and loads "LoadingScene". False when the game cannot start.
+  // Builds the facilities and loads the start scene ("LoadingScene"). False when the game
+  // cannot start, a start straight on a main scene that cannot start the game included.
   bool Boot();
   // One frame of the given real duration (headless runs use 1/60 s).
   void Frame(float deltaTime);
@@ -78,7 +79,8 @@ class GameApplication {
   MainContext* mainContext();
   // Every attempt at a state so far (the summary's "states").
   const StateRunRecorder& stateRuns() const { return *recorder; }
-  // The process exit code: 1 when --until-state was not reached.
+  // The process exit code: 1 when the main scene could not start the game, or --until-state
+  // was not reached.
   int ExitCode() const;
   // What this run keeps across main-scene reloads.
   const SceneLoader::RunState& loaderRun() const { return loaderRun_; }

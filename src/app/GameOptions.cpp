@@ -1,22 +1,38 @@
 #include "app/GameOptions.h"
 
 #include <charconv>
-#include <cstdlib>
+#include <cmath>
 #include <cstring>
+#include <limits>
+#include <string_view>
 
 namespace app {
 
 namespace {
+// The whole text as one number of T within [min, max]: no sign other than '-', no spaces, no
+// rest, nothing out of T's range, and for floating-point values nothing infinite or NaN.
 template <class T>
-bool ParseNumber(const char* text, T& out) {
+bool ParseNumber(const char* text, T& out, T min, T max) {
   if (!text || !*text) return false;
-  char* end = nullptr;
-  if constexpr (std::is_floating_point_v<T>) {
-    out = static_cast<T>(std::strtod(text, &end));
-  } else {
-    out = static_cast<T>(std::strtoll(text, &end, 10));
-  }
-  return end && *end == '\0';
+  const char* end = text + std::strlen(text);
+  T value{};
+  const auto [stop, error] = std::from_chars(text, end, value);
+  if (error != std::errc() || stop != end) return false;
+  if constexpr (std::is_floating_point_v<T>)
+    if (!std::isfinite(value)) return false;
+  if (value < min || value > max) return false;
+  out = value;
+  return true;
+}
+
+// "WIDTHxHEIGHT", each side within [min, max].
+bool ParseSize(const char* text, int& width, int& height, int min, int max) {
+  if (!text) return false;
+  const std::string_view all(text);
+  const size_t x = all.find('x');
+  if (x == std::string_view::npos) return false;
+  const std::string w(all.substr(0, x)), h(all.substr(x + 1));
+  return ParseNumber(w.c_str(), width, min, max) && ParseNumber(h.c_str(), height, min, max);
 }
 }  // namespace
 
@@ -24,12 +40,12 @@ const char* GameOptions::Usage() {
   return "usage: game [options]\n"
          "  --headless               no window and no sound; fixed 1/60 s frames as fast as possible\n"
          "  --frames N               stop after N frames\n"
-         "  --seconds S              stop after S seconds of game time\n"
+         "  --seconds S              stop after S seconds of game time (at most 100000)\n"
          "  --data-dir DIR           folder for the save file and preferences\n"
-         "  --seed N                 seed of every random choice of the run\n"
-         "  --window WxH             window size (default 720x1280)\n"
-         "  --screenshot FILE        write the last frame as a PNG\n"
-         "  --remote-config-delay S  seconds before the local remote configuration is ready\n"
+         "  --seed N                 seed of every random choice of the run (0 to 4294967295)\n"
+         "  --window WxH             window size (default 720x1280, each side 64 to 8192)\n"
+         "  --screenshot FILE        write the last frame as a PNG (needs a window: not with --headless)\n"
+         "  --remote-config-delay S  seconds before the local remote configuration is ready (at most 3600)\n"
          "  --no-remote-config       the remote configuration never becomes ready\n"
          "  --autoplay               a built-in pilot plays through the touch input\n"
          "  --until-state N          stop once the campaign's Nth state is won (exit 1 if the run ends first)\n"
@@ -45,22 +61,25 @@ std::optional<std::string> GameOptions::Parse(int argc, char** argv, GameOptions
     if (arg == "--headless") {
       out.headless = true;
     } else if (arg == "--frames") {
-      if (!ParseNumber(value(), out.frames) || out.frames < 0) return bad("expected a number of frames");
+      if (!ParseNumber(value(), out.frames, 0L, std::numeric_limits<long>::max()))
+        return bad("expected a number of frames");
     } else if (arg == "--seconds") {
-      if (!ParseNumber(value(), out.seconds) || out.seconds < 0) return bad("expected a number of seconds");
+      // The game clock is a float: far beyond this it no longer advances by a frame, and the
+      // run would never end.
+      if (!ParseNumber(value(), out.seconds, 0.0, MaxSeconds))
+        return bad("expected a number of seconds from 0 to 100000");
     } else if (arg == "--data-dir") {
       const char* v = value();
       if (!v || !*v) return bad("expected a folder");
       out.dataDir = v;
     } else if (arg == "--seed") {
-      long long seed = 0;
-      if (!ParseNumber(value(), seed) || seed < 0) return bad("expected a non-negative integer");
-      out.seed = static_cast<uint32_t>(seed);
+      // Seeds are 32-bit: a larger number is refused rather than wrapped onto another seed.
+      if (!ParseNumber(value(), out.seed, uint32_t{0}, std::numeric_limits<uint32_t>::max()))
+        return bad("expected an integer from 0 to 4294967295");
     } else if (arg == "--window") {
-      const char* v = value();
       int w = 0, h = 0;
-      if (!v || std::sscanf(v, "%dx%d", &w, &h) != 2 || w < 64 || h < 64 || w > 8192 || h > 8192)
-        return bad("expected WIDTHxHEIGHT, for example 720x1280");
+      if (!ParseSize(value(), w, h, 64, 8192))
+        return bad("expected WIDTHxHEIGHT, each from 64 to 8192, for example 720x1280");
       out.windowWidth = w;
       out.windowHeight = h;
     } else if (arg == "--screenshot") {
@@ -68,14 +87,15 @@ std::optional<std::string> GameOptions::Parse(int argc, char** argv, GameOptions
       if (!v || !*v) return bad("expected a file name");
       out.screenshot = v;
     } else if (arg == "--remote-config-delay") {
-      if (!ParseNumber(value(), out.remoteConfigDelay) || out.remoteConfigDelay < 0)
-        return bad("expected a number of seconds");
+      if (!ParseNumber(value(), out.remoteConfigDelay, 0.f, 3600.f))
+        return bad("expected a number of seconds from 0 to 3600 (--no-remote-config for never)");
     } else if (arg == "--no-remote-config") {
       out.noRemoteConfig = true;
     } else if (arg == "--autoplay") {
       out.autoplay = true;
     } else if (arg == "--until-state") {
-      if (!ParseNumber(value(), out.untilState) || out.untilState < 1) return bad("expected a state number from 1");
+      if (!ParseNumber(value(), out.untilState, 1, std::numeric_limits<int>::max()))
+        return bad("expected a state number from 1");
     } else if (arg == "--content") {
       const char* v = value();
       if (!v || !*v) return bad("expected a folder");
@@ -88,6 +108,11 @@ std::optional<std::string> GameOptions::Parse(int argc, char** argv, GameOptions
       return "unknown option " + arg + "\n" + Usage();
     }
   }
+  // The headless renderer draws nothing, so there would be no picture to write.
+  if (out.headless && !out.screenshot.empty())
+    return std::string(
+        "--screenshot: needs a window and writes nothing with --headless (drop --headless; "
+        "SDL_VIDEODRIVER=offscreen gives a window without a display)");
   return std::nullopt;
 }
 

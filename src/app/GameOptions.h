@@ -9,6 +9,9 @@
 namespace app {
 
 struct GameOptions {
+  // The longest --seconds the float game clock can still count out frame by frame.
+  static constexpr double MaxSeconds = 100000;
+
   bool headless = false;
   long frames = -1;     // stop after this many frames (-1: no limit)
   double seconds = -1;  // stop after this much game time (-1: no limit)
@@ -26,7 +29,8 @@ struct GameOptions {
   // The first scene; tests start from the main scene of a small content folder.
   std::string startScene = "LoadingScene";
 
-  // Parses argv; on a bad option returns the message to show.
+  // Parses argv; on a bad option (a value out of its range included, and --screenshot with
+  // --headless) returns the message to show.
   static std::optional<std::string> Parse(int argc, char** argv, GameOptions& out);
   static const char* Usage();
 };

@@ -42,4 +42,18 @@ MainContextRoot* MainContextRoot::Find(platform::core::World& world) {
   return nullptr;
 }
 
+std::string MainContextRoot::StartProblem(const platform::core::Scene* scene) {
+  if (!scene) return "the main scene did not load";
+  const std::vector<platform::core::GameObject*> roots = scene->GetRootGameObjects();
+  if (roots.empty()) return scene->name() + " has no objects";
+  for (platform::core::GameObject* object : roots) {
+    const auto* root = object->GetComponent<MainContextRoot>();
+    if (!root) continue;
+    if (!root->context()) return scene->name() + ": the MainContextRoot of " + object->name + " has no context";
+    if (root->context()->failed()) return scene->name() + ": the game's context failed to start";
+    return {};
+  }
+  return scene->name() + " has no root object with a MainContextRoot: nothing starts the game";
+}
+
 }  // namespace app

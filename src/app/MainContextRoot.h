@@ -4,13 +4,15 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/core/Component.h"
 #include "shared/IContextObject.h"
 
 namespace platform::core {
+class Scene;
 class World;
-}
+}  // namespace platform::core
 
 namespace app {
 
@@ -28,6 +30,9 @@ class MainContextRoot : public platform::core::Component, public shared::IContex
   // The root of the loaded main scene whose context is up, skipping one whose scene is going
   // away (a lost state reloads the main scene); null when there is none.
   static MainContextRoot* Find(platform::core::World& world);
+  // Why a just loaded main scene cannot start the game (not loaded, no objects, no root, or
+  // a context that failed to start), or empty when it can.
+  static std::string StartProblem(const platform::core::Scene* scene);
 
   platform::core::GameObject& ContextObject() override { return gameObject(); }
 

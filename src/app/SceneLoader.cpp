@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/MainContextRoot.h"
 #include "platform/content/FieldVisitor.h"
 #include "platform/core/World.h"
 #include "platform/routines/RoutineRunner.h"
@@ -30,6 +31,13 @@ Routine LoadMainScene(SceneLoader* self, platform::core::World* world) {
   while (!load->isDone()) {
     tick();
     co_await WaitForNextFrame();
+  }
+  // A main scene that cannot start the game would leave the player before an empty world.
+  if (const std::string problem = MainContextRoot::StartProblem(world->GetSceneByName(SceneLoader::MainSceneName));
+      !problem.empty()) {
+    shared::Debugger::LogError("SceneLoader -> " + problem);
+    if (run) run->MainSceneFailed = true;
+    co_return;
   }
 
   // Without a remote configuration the loader waits out its budget, as with an offline SDK.

@@ -20,6 +20,8 @@ class SceneLoader : public platform::core::Component {
   struct RunState {
     // True until the first main-scene load of the run has finished.
     bool IsFirstInit = true;
+    // Set (and logged) when a loaded main scene cannot start the game: the run ends.
+    bool MainSceneFailed = false;
   };
 
   std::string defaultLevelConfig;  // content file with the default level data

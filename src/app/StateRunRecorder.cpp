@@ -14,6 +14,7 @@
 #include "platform/core/World.h"
 #include "platform/ioc/Injector.h"
 #include "shared/IPlayerCamp.h"
+#include "shared/SaturatingMath.h"
 #include "shared/Signals.h"
 
 namespace app {
@@ -110,7 +111,10 @@ void StateRunRecorder::ReadScreen() {
     StateRunRecord* last = Current();
     if (!last || last->finished) Open();
   }
-  if (states_) campaignStatesWon = states_->CurrentEnemyStateNum();
+  if (states_) {
+    campaignStatesWon = states_->CurrentEnemyStateNum();
+    campaignStateCount = static_cast<int>(states_->States().size());
+  }
   StateRunRecord* r = Current();
   const bool counting = r && !r->finished;
   if (counting) r->seconds = world_.time().time - openedAt;
@@ -118,8 +122,10 @@ void StateRunRecorder::ReadScreen() {
   if (balances) {
     const int soft = balances->GetCurrency(shared::CurrencyType::Soft);
     if (lastSoft && counting) {
-      if (soft > *lastSoft) r->coinsEarned += soft - *lastSoft;
-      if (soft < *lastSoft) r->coinsSpent += *lastSoft - soft;
+      // Balances from a save may sit near int's limit: the totals stop there.
+      const shared::Saturated change = shared::SaturatingSubtract(soft, *lastSoft);
+      if (change.value > 0) r->coinsEarned = shared::SaturatingAdd(r->coinsEarned, change.value).value;
+      if (change.value < 0) r->coinsSpent = shared::SaturatingSubtract(r->coinsSpent, change.value).value;
     }
     lastSoft = soft;
   }

@@ -44,6 +44,8 @@ class StateRunRecorder {
   int CampaignStatesWon() const { return campaignStatesWon; }
   // The camp went down and the state was lost without a revival.
   bool CampLost() const { return campLostForGood; }
+  // The campaign's enemy-held states as last seen; 0 before any campaign was up.
+  int CampaignStateCount() const { return campaignStateCount; }
 
  private:
   MainContext* FindContext();
@@ -58,6 +60,7 @@ class StateRunRecorder {
   MainContext* context_ = nullptr;
   // Services of the attached context, gone with it.
   campaign::StatesManager* states_ = nullptr;
+  int campaignStateCount = 0;
   data::ICurrencyBalances* balances = nullptr;
   data::IGameModel* model = nullptr;
   data::CommonOptions* common = nullptr;

@@ -3,6 +3,9 @@
 // defenders, guarding the flag. Set in the scene; the remote level data may replace them.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "shared/SharedEnums.h"
 
 namespace platform::content {
@@ -12,6 +15,10 @@ class FieldVisitor;
 namespace campaign {
 
 struct BarrackSpawnStage {
+  // More enemies than any wave is meant to hold; a larger Count is a typing mistake that
+  // would keep the state from ever finishing.
+  static constexpr int MaxCount = 10000;
+
   shared::EnemyType Type = shared::EnemyType::Default;
   int Count = 0;
   float SpawnRate = 1;  // enemies per second
@@ -20,6 +27,10 @@ struct BarrackSpawnStage {
 
   // Seconds before each spawn of the stage.
   float SpawnDelay() const { return 1.f / SpawnRate; }
+
+  // Makes the stage playable: a Type without a template becomes Default, a Count outside 0 to
+  // MaxCount the nearest bound. Returns one "Member: problem" text per change.
+  std::vector<std::string> Repair();
 
   void Visit(platform::content::FieldVisitor& v);
 };

@@ -7,6 +7,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"
 #include "platform/ioc/Injector.h"
+#include "shared/SaturatingMath.h"
 #include "shared/Signals.h"
 
 namespace campaign {
@@ -57,7 +58,9 @@ void BaseEnemyMediator::ProcessDead(shared::DamageSourceType sourceType) {
   if (sourceType == shared::DamageSourceType::Camp) return;
   addPlayerXpSignal->Dispatch(view->XpPoints());
   const glm::vec3 position = view->EnemyTransform().position();
-  currencyModel = shared::SpawnCurrencyModel(shared::CurrencyType::Soft, position, 2 * view->RewardAmountSoft(), false);
+  // Twice the reward, capped at int's limit for an absurd content value.
+  const int soft = shared::SaturatingMultiply(2, view->RewardAmountSoft()).value;
+  currencyModel = shared::SpawnCurrencyModel(shared::CurrencyType::Soft, position, soft, false);
   spawnCurrencySignal->Dispatch(&currencyModel);
   platform::core::Random& random = view->random();
   if (view->HardDropChance() > 0.f && random.Range(0.f, 1.f) < view->HardDropChance()) {

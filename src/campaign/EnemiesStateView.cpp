@@ -92,7 +92,10 @@ void EnemiesStateView::InitEnemies() {
     if (!container) return;
     platform::core::Transform& parent = container->transform();
     for (int i = 0; i < parent.childCount(); ++i)
-      if (auto* fake = parent.GetChild(i).gameObject().GetComponent<FakeEnemy>()) into.push_back(fake);
+      if (auto* fake = parent.GetChild(i).gameObject().GetComponent<FakeEnemy>()) {
+        fake->RepairType();
+        into.push_back(fake);
+      }
   };
   collect(defenceEnemiesContainer, defenceEnemies);
   collect(firstWaveContainer, attackingFakeEnemies);

@@ -15,6 +15,7 @@
 #include "platform/tween/TweenManager.h"
 #include "shared/Debugger.h"
 #include "shared/PrefabsManager.h"
+#include "shared/SaturatingMath.h"
 #include "shared/Signals.h"
 
 namespace campaign {
@@ -100,7 +101,7 @@ const BarrackSpawnStage* EnemyBarrackView::CurrentStage() const {
 
 int EnemyBarrackView::TotalCount() const {
   int total = 0;
-  for (const BarrackSpawnStage& stage : spawnStages) total += stage.Count;
+  for (const BarrackSpawnStage& stage : spawnStages) total = shared::SaturatingAdd(total, stage.Count).value;
   return total;
 }
 
@@ -132,7 +133,7 @@ float EnemyBarrackView::SumOverTemplates(const char* member) const {
 }
 
 void EnemyBarrackView::RecalculateTotalReward() {
-  barrackTotalReward = static_cast<int>(SumOverTemplates("rewardAmount"));
+  barrackTotalReward = shared::SaturatingCast(SumOverTemplates("rewardAmount")).value;
 }
 
 void EnemyBarrackView::RecalculateTotalXp() { barrackTotalXp = SumOverTemplates("xpPoints"); }
@@ -140,6 +141,20 @@ void EnemyBarrackView::RecalculateTotalXp() { barrackTotalXp = SumOverTemplates(
 float EnemyBarrackView::GetTotalXp() {
   RecalculateTotalXp();
   return barrackTotalXp;
+}
+
+void EnemyBarrackView::OnViewAwake() { RepairStages(); }
+
+void EnemyBarrackView::SetStages(std::vector<BarrackSpawnStage> stages) {
+  spawnStages = std::move(stages);
+  RepairStages();
+}
+
+void EnemyBarrackView::RepairStages() {
+  for (size_t i = 0; i < spawnStages.size(); ++i)
+    for (const std::string& problem : spawnStages[i].Repair())
+      shared::Debugger::LogError("EnemyBarrackView -> " + gameObject().PathInScene() + ": spawnStages[" +
+                                 std::to_string(i) + "]." + problem);
 }
 
 void EnemyBarrackView::OnDisable() { OnDisabledSignal.Dispatch(); }

@@ -100,13 +100,17 @@ class EnemyBarrackView : public platform::ioc::View, public IEnemyBarrack, publi
   float StartDelay() const override { return startDelay; }
   void SetStartDelay(float seconds) override { startDelay = seconds; }
   const std::vector<BarrackSpawnStage>& Stages() const override { return spawnStages; }
-  void SetStages(std::vector<BarrackSpawnStage> stages) override { spawnStages = std::move(stages); }
+  // Stages that cannot be played as they are (see BarrackSpawnStage::Repair) are repaired,
+  // each change logged with the barrack and the member.
+  void SetStages(std::vector<BarrackSpawnStage> stages) override;
   const std::vector<BarrackSpawnStage>& SpawnStages() const { return spawnStages; }
 
+  void OnViewAwake() override;
   void OnDisable() override;
   void Visit(platform::content::FieldVisitor& v) override;
 
  private:
+  void RepairStages();
   platform::routines::Routine SpawningRoutine(bool allowInter);
   void ShowWaveInter();
   // Sum over the stages of Count times a member of the stage type's template.

@@ -1,9 +1,22 @@
 #include "campaign/FakeEnemy.h"
 
+#include <string>
+
 #include "platform/anim/Animator.h"
 #include "platform/content/FieldVisitor.h"
+#include "platform/core/GameObject.h"
+#include "shared/Debugger.h"
+#include "shared/EnumHelper.h"
 
 namespace campaign {
+
+void FakeEnemy::RepairType() {
+  if (shared::EnumHelper::Description(Type)) return;
+  shared::Debugger::LogError("FakeEnemy -> " + gameObject().PathInScene() +
+                             ": Type: " + std::to_string(static_cast<int>(Type)) +
+                             " is no enemy type with a template; using Default");
+  Type = shared::EnemyType::Default;
+}
 
 void FakeEnemy::Visit(platform::content::FieldVisitor& v) {
   v.Field("Type", Type);

@@ -34,6 +34,10 @@ class FakeEnemy : public platform::core::Component {
   glm::vec2 MinMaxMovingSpeed{0.f};
   float UnfollowDistance = 0;
 
+  // A Type without an enemy template becomes Default, logged with the object and the value,
+  // so that the state still gets an enemy it can kill.
+  void RepairType();
+
   void Visit(platform::content::FieldVisitor& v) override;
 };
 

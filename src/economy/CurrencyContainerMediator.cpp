@@ -18,7 +18,8 @@ void CurrencyContainerMediator::Inject(platform::ioc::Injector& in) {
 void CurrencyContainerMediator::OnRegister() {
   if (!view) return;
   connections.Listen(view->OnTouched, [this](platform::core::GameObject* other) { OnTouched(other); });
-  connections.Listen(view->OnCurrencyCollected, [this](bool isLast) { OnCurrencyCollected(isLast); });
+  connections.Listen(view->OnCurrencyCollected,
+                     [this](int amount, bool isLast) { OnCurrencyCollected(amount, isLast); });
   view->Init();
 }
 
@@ -42,10 +43,10 @@ void CurrencyContainerMediator::OnTouched(platform::core::GameObject* other) {
   view->ProcessCurrencyCollected(target->transform());
 }
 
-void CurrencyContainerMediator::OnCurrencyCollected(bool isLast) {
+void CurrencyContainerMediator::OnCurrencyCollected(int amount, bool isLast) {
   if (isLast && view->IsTutorial() && dataManager)
     dataManager->AddDoneTutorial(shared::TutorialType::Basic_CurrencyCollecting, false);
-  if (currencyManager) currencyManager->AddCurrencyWithFx(view->Type(), 1, isLast);
+  if (currencyManager) currencyManager->AddCurrencyWithFx(view->Type(), amount, isLast);
 }
 
 }  // namespace economy

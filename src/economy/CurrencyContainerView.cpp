@@ -32,6 +32,12 @@ void CurrencyContainerView::Visit(platform::content::FieldVisitor& v) {
   v.Field("timeErrorMinMax", timeErrorMinMax);
   v.Field("movingEaseX", movingEaseX);
   v.Field("movingEaseZ", movingEaseZ);
+  v.Field("maxCoinObjects", maxCoinObjects);
+}
+
+int CurrencyContainerView::CoinValue(int amount, int coins, int index) {
+  if (coins <= 0) return 0;
+  return amount / coins + (index < amount % coins ? 1 : 0);
 }
 
 void CurrencyContainerView::Init() {
@@ -47,7 +53,8 @@ void CurrencyContainerView::Init() {
   }
   if (!coinsPool) return;
   platform::core::Random& rnd = random();
-  for (int i = 0; i < currencyAmount; ++i) {
+  const int coins = std::min(currencyAmount, std::max(1, maxCoinObjects));
+  for (int i = 0; i < coins; ++i) {
     const float duration = rnd.Range(minMaxFallingTime.x, minMaxFallingTime.y);
     const float angle = glm::radians(rnd.Range(0.f, 360.f));
     const glm::vec3 d(std::sin(angle), 0.f, std::cos(angle));
@@ -65,7 +72,7 @@ void CurrencyContainerView::Init() {
     } else {
       t.SetLocalPosition(d * r);
     }
-    currencyObjects.push_back({coin, false, false});
+    currencyObjects.push_back({coin, CoinValue(currencyAmount, coins, i), false, false});
   }
 }
 
@@ -129,20 +136,20 @@ void CurrencyContainerView::OnCoinArrived(size_t index) {
   coin.flying = false;
   ++collectedCurrencies;
   GameObject* object = coin.object.Get();
-  OnCurrencyCollected.Dispatch(collectedCurrencies == static_cast<int>(currencyObjects.size()));
+  OnCurrencyCollected.Dispatch(coin.value, collectedCurrencies == static_cast<int>(currencyObjects.size()));
   if (object && coinsPool) coinsPool->Return(type, *object);
 }
 
 int CurrencyContainerView::TakeCoinsInFlight() {
-  int count = 0;
+  int units = 0;
   for (Coin& coin : currencyObjects) {
     if (!coin.flying) continue;
     coin.flying = false;
     coin.arrived = true;
-    ++count;
+    ++collectedCurrencies;
+    units += coin.value;  // at most the pile's amount: no overflow
   }
-  collectedCurrencies += count;
-  return count;
+  return units;
 }
 
 void CurrencyContainerView::DestroyContainer() {

@@ -1,8 +1,9 @@
 // A pile of coins on the ground, left by a dead enemy or the tutorial. When it becomes active
-// it scatters one pooled coin per money unit around itself and stays locked for a moment;
-// once touched, every coin flies to the catch point on the player and each arrival is
-// reported once through OnCurrencyCollected (true for the pile's last coin). The pile
-// destroys itself when its last coin has arrived. Its trigger volume reports touches.
+// it scatters one pooled coin per money unit around itself (at most maxCoinObjects; the coins
+// of a bigger pile carry several units each) and stays locked for a moment; once touched,
+// every coin flies to the catch point on the player and each arrival is reported once through
+// OnCurrencyCollected with its units (and true for the pile's last coin). The pile destroys
+// itself when its last coin has arrived. Its trigger volume reports touches.
 #pragma once
 
 #include <vector>
@@ -49,9 +50,12 @@ class CurrencyContainerView : public platform::ioc::View, public ICurrencyContai
   glm::vec2 timeErrorMinMax{-0.2f, 0.2f};
   platform::tween::Ease movingEaseX = platform::tween::Ease::InSine;
   platform::tween::Ease movingEaseZ = platform::tween::Ease::InSine;
+  // Coin objects of one pile at most, the number the pool keeps idle: a huge drop stays a
+  // handful of objects.
+  int maxCoinObjects = 100;
 
-  // One per arriving coin; true for the last coin of the pile.
-  platform::ioc::Signal<bool> OnCurrencyCollected;
+  // One per arriving coin: the money units it carries, and true for the last coin of the pile.
+  platform::ioc::Signal<int, bool> OnCurrencyCollected;
   // The trigger volume was entered or is still occupied by the given object.
   platform::ioc::Signal<platform::core::GameObject*> OnTouched;
 
@@ -67,9 +71,12 @@ class CurrencyContainerView : public platform::ioc::View, public ICurrencyContai
   void Init();
   // Starts the coins' flight to target; a second call does nothing.
   void ProcessCurrencyCollected(platform::core::Transform& target);
-  // Coins that have left the pile but not yet arrived; they stop counting from here on, so
-  // the caller can bank them itself when the pile goes away mid-flight.
+  // The money units of the coins that have left the pile but not yet arrived; they stop
+  // counting from here on, so the caller can bank them itself when the pile goes away mid-flight.
   int TakeCoinsInFlight();
+  // Money units that coin `index` of a pile of `amount` units carries when the pile has
+  // `coins` coin objects: the units spread evenly, the first coins one more.
+  static int CoinValue(int amount, int coins, int index);
 
   bool IsCollected() const { return isCollected; }
   int CollectedCurrencies() const { return collectedCurrencies; }
@@ -82,6 +89,7 @@ class CurrencyContainerView : public platform::ioc::View, public ICurrencyContai
  private:
   struct Coin {
     platform::core::WeakRef<platform::core::GameObject> object;
+    int value = 1;
     bool flying = false;
     bool arrived = false;
   };

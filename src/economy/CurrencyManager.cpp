@@ -11,7 +11,9 @@
 #include "platform/routines/Wait.h"
 #include "shared/CoroutineExecutor.h"
 #include "shared/Debugger.h"
+#include "shared/EnumHelper.h"
 #include "shared/ISoundsService.h"
+#include "shared/SaturatingMath.h"
 #include "shared/Signals.h"
 
 namespace economy {
@@ -41,8 +43,8 @@ void CurrencyManager::Init() {
   } else {
     shared::Debugger::LogError("CurrencyManager -> Init without a loaded save");
   }
-  currencies.emplace(CurrencyType::Soft, soft);
-  currencies.emplace(CurrencyType::Hard, hard);
+  currencies.emplace(CurrencyType::Soft, FromSave(CurrencyType::Soft, soft));
+  currencies.emplace(CurrencyType::Hard, FromSave(CurrencyType::Hard, hard));
   OnCurrencyAmountUpdated->Dispatch(CurrencyType::Soft);
   OnCurrencyAmountUpdated->Dispatch(CurrencyType::Hard);
 }
@@ -52,13 +54,31 @@ int CurrencyManager::GetCurrency(CurrencyType type) const {
   return it == currencies.end() ? 0 : it->second;
 }
 
+int CurrencyManager::FromSave(CurrencyType type, int balance) const {
+  if (balance >= 0) return balance;
+  shared::Debugger::LogError("CurrencyManager -> The saved " + std::string(shared::EnumHelper::Name(type)) +
+                             " balance " + std::to_string(balance) + " is negative; starting from 0");
+  return 0;
+}
+
 void CurrencyManager::AddCurrency(CurrencyType type, int amount, bool saveImmediately) {
-  currencies[type] += amount;
+  if (amount < 0) {
+    shared::Debugger::LogError("CurrencyManager -> A credit of " + std::to_string(amount) + " " +
+                               std::string(shared::EnumHelper::Name(type)) + " is negative; ignored");
+    return;
+  }
+  const shared::Saturated balance = shared::SaturatingAdd(currencies[type], amount);
+  currencies[type] = balance.value;
+  // A balance at the limit stays there; said once per currency, not at every coin.
+  if (balance.capped && cappedCurrencies.insert(type).second)
+    shared::Debugger::LogError("CurrencyManager -> The " + std::string(shared::EnumHelper::Name(type)) +
+                               " balance is at its limit of " + std::to_string(balance.value) +
+                               "; what goes beyond it is not kept");
   if (amount == 1) {
     PlayCoinSound();
   } else {
     const int maxSounds = playerOptions ? playerOptions->MaxCoinSounds : 0;
-    coinSounds = std::clamp(coinSounds + amount, 0, std::max(0, maxSounds));
+    coinSounds = std::clamp(shared::SaturatingAdd(coinSounds, amount).value, 0, std::max(0, maxSounds));
     if (!coinSoundsRoutineRunning && coinSounds > 0 && coroutineExecutor) {
       coinSoundsRoutineRunning = true;
       if (!coroutineExecutor->StartCoroutine(CoinSoundsRoutine()).IsValid()) coinSoundsRoutineRunning = false;
@@ -75,7 +95,10 @@ void CurrencyManager::AddCurrencyWithFx(CurrencyType type, int amount, bool save
 
 void CurrencyManager::RemoveCurrency(CurrencyType type, int amount) {
   int& balance = currencies[type];
-  if (balance < amount) {
+  if (amount < 0) {
+    shared::Debugger::LogError("CurrencyManager -> A debit of " + std::to_string(amount) + " " +
+                               std::string(shared::EnumHelper::Name(type)) + " is negative; ignored");
+  } else if (balance < amount) {
     shared::Debugger::LogError("Not enough currency!");
   } else {
     balance -= amount;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "data/ICurrencyBalances.h"
 #include "platform/routines/Routine.h"
@@ -42,11 +43,12 @@ class CurrencyManager : public data::ICurrencyBalances, public shared::ICoinWall
 
   // Balances from the save (soft only once the tutorial pile was picked up), announced.
   void Init();
-  // Credit; saves both balances at once when asked, then announces the balance.
+  // Credit; saves both balances at once when asked, then announces the balance. A balance
+  // stops at int's limit (logged once per currency); a negative credit is refused.
   void AddCurrency(shared::CurrencyType type, int amount, bool saveImmediately) override;
   // AddCurrency plus OnCurrencyAddedSignal, for the floating pickup counter.
   void AddCurrencyWithFx(shared::CurrencyType type, int amount, bool saveImmediately);
-  // Debit; refused (error logged) when the balance is too small. Never saves.
+  // Debit; refused (error logged) when the balance is too small or the amount negative. Never saves.
   void RemoveCurrency(shared::CurrencyType type, int amount);
 
   // data::ICurrencyBalances.
@@ -60,6 +62,8 @@ class CurrencyManager : public data::ICurrencyBalances, public shared::ICoinWall
   int PlayedCoinSounds() const { return playedCoinSounds; }
 
  private:
+  // A saved balance below 0 starts at 0 (logged).
+  int FromSave(shared::CurrencyType type, int balance) const;
   platform::routines::Routine CoinSoundsRoutine();
   void PlayCoinSound();
 
@@ -74,6 +78,8 @@ class CurrencyManager : public data::ICurrencyBalances, public shared::ICoinWall
   data::DataManager* dataManager = nullptr;
 
   std::map<shared::CurrencyType, int> currencies;
+  // Currencies whose balance has hit the limit (logged once each).
+  std::set<shared::CurrencyType> cappedCurrencies;
   int coinSounds = 0;
   bool coinSoundsRoutineRunning = false;
   int playedCoinSounds = 0;

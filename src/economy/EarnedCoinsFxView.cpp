@@ -11,6 +11,7 @@
 #include "platform/routines/RoutineRunner.h"
 #include "platform/routines/Wait.h"
 #include "platform/ui/Text.h"
+#include "shared/SaturatingMath.h"
 
 namespace economy {
 
@@ -70,7 +71,7 @@ void EarnedCoinsFxView::Hide() { gameObject().SetActive(false); }
 
 void EarnedCoinsFxView::ShowAddedCurrency(int amount) {
   if (currentShowingRoutine.IsValid() && routines && routines->IsRunning(currentShowingRoutine)) {
-    currentAddingAmount += amount;
+    currentAddingAmount = shared::SaturatingAdd(currentAddingAmount, amount).value;
     return;
   }
   ResetFx();
@@ -90,7 +91,7 @@ platform::routines::Routine EarnedCoinsFxView::CountingRoutine() {
           glm::mix(static_cast<float>(minMaxIncreasingStep.x), static_cast<float>(minMaxIncreasingStep.y), t));
       step = std::clamp(step, 1, currentAddingAmount);
       currentAddingAmount -= step;
-      currentShowingAmount += step;
+      currentShowingAmount = shared::SaturatingAdd(currentShowingAmount, step).value;
       if (amountText) amountText->text = "+" + std::to_string(currentShowingAmount);
       const float u = std::clamp(static_cast<float>(currentShowingAmount) / span, 0.f, 1.f);
       if (fxContainer) {

@@ -6,6 +6,7 @@
 #include "data/DataManager.h"
 #include "platform/ioc/Injector.h"
 #include "shared/Debugger.h"
+#include "shared/SaturatingMath.h"
 
 namespace progression {
 
@@ -107,7 +108,8 @@ bool StatsHelper::IsCampStatMax(const data::CampStatsUpgradingStages& table, int
 }
 
 bool StatsHelper::IsWeaponUnlockedByLevel(const data::WeaponInfo& weapon, int xpLevel) {
-  return xpLevel >= weapon.UnlockLevel - 1;
+  // UnlockLevel comes from the weapon's asset and may be any int.
+  return xpLevel >= shared::SaturatingSubtract(weapon.UnlockLevel, 1).value;
 }
 
 float StatsHelper::WeaponStatValue(const data::WeaponInfo& weapon, int level, shared::WeaponStatType type) {

@@ -20,6 +20,11 @@ void PrefabsManager::UnknownKey(std::string_view type, int value) {
   Debugger::LogError("PrefabsManager -> Unknown prefab key: " + std::string(type) + " " + std::to_string(value));
 }
 
+void PrefabsManager::NoTemplate(std::string_view type, int value) {
+  if (!reportedKeys.emplace(std::string(type), value).second) return;
+  Debugger::LogError("PrefabsManager -> " + std::string(type) + " " + std::to_string(value) + " has no template");
+}
+
 PrefabTemplate PrefabsManager::LoadPrefab(std::string_view path) {
   if (path.empty() || !loader) return {};
   auto doc = loader->LoadJson(path);  // logs when missing or broken

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -27,8 +28,15 @@ class PrefabsManager {
  public:
   void Inject(platform::ioc::Injector& in);
 
+  // A value with no template (a number from content that names no value) is logged once per
+  // enumeration and value, then answers the empty template.
   template <class E>
-  requires std::is_enum_v<E> PrefabTemplate LoadPrefab(E key) { return LoadPrefab(PathOf(key)); }
+  requires std::is_enum_v<E> PrefabTemplate LoadPrefab(E key) {
+    const std::string path = PathOf(key);
+    if constexpr (IsTemplateKey<E>())
+      if (path.empty()) NoTemplate(platform::core::ShortTypeName<E>(), static_cast<int>(key));
+    return LoadPrefab(path);
+  }
   PrefabTemplate LoadPrefab(std::string_view path);
   // True when the content has a template file for the key; nothing is logged either way
   // (for decoration that may be left out of a content folder).
@@ -70,10 +78,13 @@ class PrefabsManager {
            std::is_same_v<E, shared::WeaponType>;
   }
   static void UnknownKey(std::string_view type, int value);
+  void NoTemplate(std::string_view type, int value);
   // Shared by every context of the run: paths never change.
   static std::map<std::pair<std::type_index, int>, std::string>& cachedDescriptions();
 
   platform::content::ContentLoader* loader = nullptr;
+  // Keys already reported by NoTemplate.
+  std::set<std::pair<std::string, int>> reportedKeys;
 };
 
 }  // namespace shared

@@ -13,12 +13,13 @@
 #include "platform/scenes/SceneManager.h"
 #include "shared/Debugger.h"
 #include "shared/GlobalConfigHelper.h"
+#include "support/SmallMainScene.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// The loading scene of the game (its loader alone) in front of an empty main scene.
+// The loading scene of the game (its loader alone) in front of the smallest main scene.
 class GameApplicationFixture : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -27,7 +28,7 @@ class GameApplicationFixture : public ::testing::Test {
     fs::create_directories(root_ / "content/Scenes");
     std::ofstream(root_ / "content/Scenes/LoadingScene.json")
         << R"({"objects": [{"name": "SceneLoader", "components": [{"type": "SceneLoader"}]}]})";
-    std::ofstream(root_ / "content/Scenes/MainScene.json") << R"({"objects": [{"name": "Ground"}]})";
+    testing_support::WriteSmallMainScene(root_ / "content");
     options_.headless = true;
     options_.contentDir = (root_ / "content").string();
     options_.dataDir = (root_ / "data").string();
@@ -97,9 +98,68 @@ TEST_F(GameApplicationFixture, TheSummaryCountsTheErrorsOfTheLogFacade) {
   shared::Debugger::LogError("GameApplicationTest -> an error before the run");
   ASSERT_NO_FATAL_FAILURE(Boot());
   ASSERT_TRUE(RunLoader());
-  EXPECT_EQ(nlohmann::json::parse(game_->SummaryJson())["errors"], 0);
+  EXPECT_EQ(nlohmann::json::parse(game_->SummaryJson())["errors"], 0) << log.Text();
   shared::Debugger::LogError("GameApplicationTest -> an error of the run");
   shared::Debugger::Log("GameApplicationTest -> a message of the run");
   EXPECT_EQ(nlohmann::json::parse(game_->SummaryJson())["errors"], 1);
   EXPECT_TRUE(log.Contains("E GameApplicationTest -> an error of the run"));
+}
+
+// A main scene that cannot start the game is an error, and the run ends at once with exit
+// code 1 instead of playing nothing until its limit.
+TEST_F(GameApplicationFixture, AMainSceneThatCannotStartTheGameEndsTheRunWithAnError) {
+  const struct {
+    const char* scene;  // null: no main scene file at all
+    const char* message;
+  } cases[] = {
+      {R"({"objects": []})", "SceneLoader -> MainScene has no objects"},
+      {R"({"objects": [{"name": "Ground"}]})", "SceneLoader -> MainScene has no root object with a MainContextRoot"},
+      {R"({"objects": [{"name": "Root", "components": [{"type": "MainContextRoot"}]}]})",
+       "SceneLoader -> MainScene: the game's context failed to start"},
+      {nullptr, "SceneLoader -> the main scene did not load"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    if (c.scene)
+      testing_support::WriteSmallMainScene(root_ / "content", c.scene);
+    else
+      fs::remove(root_ / "content/Scenes/MainScene.json");
+    options_.frames = 600;
+    platform::core::LogCapture log;
+    ASSERT_NO_FATAL_FAILURE(Boot());
+    EXPECT_EQ(game_->Run(), 1);
+    EXPECT_LT(game_->framesRun(), 600);
+    EXPECT_TRUE(game_->loaderRun().MainSceneFailed);
+    EXPECT_TRUE(log.Contains(c.message)) << log.Text();
+    EXPECT_GE(nlohmann::json::parse(game_->SummaryJson())["errors"].get<int>(), 1);
+  }
+}
+
+// The same check for a run started straight on the main scene: the boot fails.
+TEST_F(GameApplicationFixture, AStartStraightOnABrokenMainSceneFailsTheBoot) {
+  testing_support::WriteSmallMainScene(root_ / "content", R"({"objects": [{"name": "Ground"}]})");
+  options_.startScene = "MainScene";
+  platform::core::LogCapture log;
+  game_ = std::make_unique<app::GameApplication>(options_);
+  EXPECT_FALSE(game_->Boot());
+  EXPECT_TRUE(log.Contains("GameApplication -> MainScene has no root object with a MainContextRoot")) << log.Text();
+  EXPECT_EQ(game_->ExitCode(), 1);
+
+  testing_support::WriteSmallMainScene(root_ / "content");
+  game_ = std::make_unique<app::GameApplication>(options_);
+  EXPECT_TRUE(game_->Boot()) << log.Text();
+  EXPECT_EQ(game_->ExitCode(), 0);
+}
+
+// A target beyond the campaign's last state can never be reached: said once the campaign is
+// up, and the run ends with exit code 1 instead of going on for ever.
+TEST_F(GameApplicationFixture, AnUntilStateBeyondTheCampaignEndsTheRun) {
+  options_.untilState = 2;  // the small main scene holds one state
+  options_.frames = 600;
+  platform::core::LogCapture log;
+  ASSERT_NO_FATAL_FAILURE(Boot());
+  EXPECT_EQ(game_->Run(), 1);
+  EXPECT_LT(game_->framesRun(), 600);
+  EXPECT_EQ(log.Errors(), 1) << log.Text();
+  EXPECT_TRUE(log.Contains("--until-state 2: the campaign's last state is 1; the run ends here")) << log.Text();
 }

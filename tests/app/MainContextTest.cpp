@@ -20,42 +20,18 @@
 #include "platform/routines/RoutineRunner.h"
 #include "platform/scenes/SceneManager.h"
 #include "shared/Signals.h"
+#include "support/SmallMainScene.h"
 
 using namespace platform;
 namespace fs = std::filesystem;
 
 namespace {
 
-// A main scene with the option records its services need (in a deliberate order) and the
-// context root.
-constexpr const char* MainSceneJson = R"({"objects": [
-  {"name": "Options", "id": "options",
-   "components": [{"type": "OptionsRoot", "options": [{"ref": "options", "path": "Player"}, {"ref": "options", "path": "Common"},
-                                                       {"ref": "options", "path": "States"}, {"ref": "options", "path": "Enemy"},
-                                                       {"ref": "options", "path": "Optimization"}]}],
-   "children": [{"name": "Common", "components": [{"type": "CommonOptions", "FxPoolContainer": {"ref": "fx"}, "BulletsContainer": {"ref": "bullets"},
-                                                               "CoinsPoolContainer": {"ref": "coins"}, "CurrenciesContainer": {"ref": "coins"}}]},
-                {"name": "Player", "components": [{"type": "PlayerOptions", "DefaultGoldAmount": 42, "Weapons": ["Weapons/Gun"]}]},
-                {"name": "States", "components": [{"type": "StatesOptions", "EnemyStates": [{"ref": "state"}]}]},
-                {"name": "Enemy", "components": [{"type": "EnemyOptions", "EnemiesPool": {"ref": "pool"}}]},
-                {"name": "Optimization", "components": [{"type": "OptimizationOptions"}]}]},
-  {"name": "Pool", "id": "pool", "active": false},
-  {"name": "State", "id": "state", "components": [{"type": "EnemiesStateView", "id": "S", "order": 0}]},
-  {"name": "Camera", "tag": "MainCamera"},
-  {"name": "Fx", "id": "fx"},
-  {"name": "Bullets", "id": "bullets"},
-  {"name": "Coins", "id": "coins"},
-  {"name": "Root", "components": [{"type": "MainContextRoot", "optionsRoot": {"ref": "options"}}]}
-]})";
-
 class MainContextFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     root_ = fs::temp_directory_path() / ("main_context_test_" + std::to_string(::getpid()));
-    fs::create_directories(root_ / "content/Scenes");
-    std::ofstream(root_ / "content/Scenes/MainScene.json") << MainSceneJson;
-    fs::create_directories(root_ / "content/Weapons");
-    std::ofstream(root_ / "content/Weapons/Gun.json") << R"({"Id": "gun", "Levels": [{"UpradeToNextCost": 0}]})";
+    testing_support::WriteSmallMainScene(root_ / "content");
     log_ = std::make_unique<core::LogCapture>();
     app::GameOptions options;
     options.headless = true;

@@ -355,4 +355,59 @@ TEST(BarrackComponents, ABarrackLoadsFromContent) {
   EXPECT_EQ(&view->SpawnPointTransform(), &f.world.Find("SpawnPoint")->transform());
 }
 
+// Damaged stages in a scene file: each is repaired to something playable and logged once with
+// the scene, the barrack, the member and the value found.
+TEST(BarrackComponents, StagesOutOfRangeAreRepairedAndNamed) {
+  const struct {
+    const char* stage;
+    shared::EnemyType type;
+    int count;
+    const char* message;
+  } cases[] = {
+      {R"({"Type": 999, "Count": 2})", shared::EnemyType::Default, 2,
+       "Barracks: Barrack: spawnStages[0].Type: 999 is no enemy type with a template; spawning Default"},
+      {R"({"Type": -1, "Count": 2})", shared::EnemyType::Default, 2, "spawnStages[0].Type: -1 is no enemy type"},
+      {R"({"Type": 1, "Count": 2000000000})", shared::EnemyType::Lvl_2, 10000,
+       "Barracks: Barrack: spawnStages[0].Count: 2000000000 is outside 0 to 10000; using 10000"},
+      {R"({"Type": 1, "Count": -3})", shared::EnemyType::Lvl_2, 0, "spawnStages[0].Count: -3 is outside 0 to 10000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stage);
+    BarrackScene f;
+    std::ofstream(f.folder.path / "content/Scenes/Barracks.json")
+        << R"({"name": "Barracks", "objects": [{"name": "Barrack", "components": [{"type": "EnemyBarrackView", "spawnStages": [)"
+        << c.stage << "]}]}]}";
+    platform::core::LogCapture log;
+    ASSERT_NE(f.sceneManager.LoadScene("Barracks", platform::scenes::LoadSceneMode::Additive), nullptr);
+    auto* view = f.world.Find("Barrack")->GetComponent<campaign::EnemyBarrackView>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->Stages().size(), 1u);
+    EXPECT_EQ(view->Stages()[0].Type, c.type);
+    EXPECT_EQ(view->Stages()[0].Count, c.count);
+    EXPECT_EQ(log.Errors(), 1) << log.Text();
+    EXPECT_TRUE(log.Contains(c.message)) << log.Text();
+  }
+}
+
+// Stages handed over later (the remote level data) are repaired the same way, and a wave of
+// an unknown type still brings enemies that can be killed, so the state can finish.
+TEST(BarrackWave, StagesSetLaterAreRepairedAndTheWaveStillEnds) {
+  BarrackScene f;
+  auto& barrack = f.AddBarrack("Barrack", {});
+  platform::core::LogCapture log;
+  barrack.SetStages({Stage(2, 10, true, false, static_cast<shared::EnemyType>(999)),
+                     Stage(campaign::BarrackSpawnStage::MaxCount + 1, 1)});
+  EXPECT_EQ(log.Errors(), 2) << log.Text();
+  EXPECT_TRUE(log.Contains("North/Barrack: spawnStages[1].Count: 10001")) << log.Text();
+  barrack.SetStages({Stage(2, 10, true, false, static_cast<shared::EnemyType>(999))});
+  f.Begin(0);
+  f.signal<shared::StartAttackSignal>().Dispatch();
+  f.Frames(2);
+  EXPECT_EQ(f.Count("started:2"), 1);
+  ASSERT_EQ(f.Alive().size(), 2u) << log.Text();
+  f.KillAll();
+  EXPECT_EQ(f.flagOpenings, 1);
+  EXPECT_EQ(log.Errors(), 3) << log.Text();
+}
+
 }  // namespace

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "StateTestScene.h"
+#include "campaign/FakeEnemy.h"
+#include "platform/core/Log.h"
 
 using campaign_test::RecordingEnemy;
 using campaign_test::StateScene;
@@ -44,6 +46,22 @@ TEST(StateAttack, TurnsTheFirstWaveIntoPooledMarchersNearestFirst) {
   for (GameObject* fake : f.fakes) fakeNames.push_back(fake->name);
   f.world.Frame(StateScene::kFrame);
   for (const std::string& name : fakeNames) EXPECT_EQ(f.world.Find(name), nullptr) << "fakes are destroyed";
+}
+
+TEST(StateAttack, AFakeOfAnUnknownTypeMarchesAsTheDefaultEnemy) {
+  StateScene f;
+  f.Build();
+  auto* fake = f.fakes[0]->GetComponent<campaign::FakeEnemy>();
+  fake->Type = static_cast<shared::EnemyType>(999);
+  platform::core::LogCapture log;
+  f.state->InitEnemies();  // as the state's registration does
+  EXPECT_EQ(fake->Type, shared::EnemyType::Default);
+  EXPECT_EQ(log.Errors(), 1) << log.Text();
+  EXPECT_TRUE(log.Contains("North/FirstWave/Fake6: Type: 999 is no enemy type with a template; using Default"))
+      << log.Text();
+  f.signal<shared::StartAttackSignal>().Dispatch();
+  EXPECT_EQ(f.Alive().size(), 3u) << "every fake became a marcher the state can kill";
+  EXPECT_EQ(log.Errors(), 1) << log.Text();
 }
 
 TEST(StateAttack, TowerPointsPopUpInTurnAndTheGatesSink) {

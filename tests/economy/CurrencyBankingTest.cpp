@@ -147,6 +147,58 @@ TEST(CoinBanking, AReloadDuringTheFlightKeepsWhatWasBankedAndWhatWasFlying) {
   EXPECT_EQ(restart.Soft(), 7 + 12);
 }
 
+// A drop range of a million must not make a million objects: a pile makes at most
+// maxCoinObjects coins, which carry the amount between them, to the unit.
+TEST(CoinBanking, ABigPileMakesAHandfulOfCoinsThatCarryTheWholeAmount) {
+  const struct {
+    int amount;
+    int coins;
+  } cases[] = {{99, 99}, {100, 100}, {101, 100}, {1'000'000, 100}, {2'147'483'647, 100}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.amount);
+    DataFolder folder;
+    EconomyScene scene(folder.path);
+    scene.Start();
+    long long added = 0;
+    int saves = 0;
+    scene.signal<shared::OnCurrencyAddedSignal>().AddListener([&](CurrencyType, int amount) { added += amount; });
+    scene.storage.SetFaultPoint([&](platform::storage::WriteStep step) {
+      saves += step == platform::storage::WriteStep::Renamed;
+      return false;
+    });
+    economy::CurrencyContainerView* pile = scene.SpawnPile(c.amount, {0, 0, 0}, CurrencyType::Hard);
+    ASSERT_NE(pile, nullptr);
+    EXPECT_EQ(pile->CoinsCount(), c.coins);
+    EXPECT_EQ(scene.pool().Pool(CurrencyType::Hard)->CountActive(), c.coins);
+    scene.Run(1.f);
+    EconomyScene::Touch(*pile, *scene.player);
+    scene.Run(2.f);
+    EXPECT_EQ(scene.currencies().GetCurrency(CurrencyType::Hard), c.amount);
+    EXPECT_EQ(added, c.amount);
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(scene.dataManager().SaveInfo()->HardCount, c.amount);
+  }
+}
+
+// Coins of a big pile still in the air when the scene goes away are banked with their units.
+TEST(CoinBanking, AReloadDuringTheFlightOfABigPileKeepsItsWholeAmount) {
+  DataFolder folder;
+  {
+    EconomyScene scene(folder.path);
+    scene.Start();
+    MarkTutorialDone(scene);
+    economy::CurrencyContainerView* pile = scene.SpawnPile(1'000'003, {0, 0, 0});
+    scene.Run(1.f);
+    pile->timeDistanceCurve = {{0.f, 0.6f}, {100.f, 0.6f}};
+    pile->timeErrorMinMax = {-0.5f, 0.5f};
+    EconomyScene::Touch(*pile, *scene.player);
+    while (pile->CollectedCurrencies() < 3) scene.world.Frame(EconomyScene::kFrame);
+    ASSERT_LT(pile->CollectedCurrencies(), pile->CoinsCount());
+    scene.Teardown();
+  }
+  EXPECT_EQ(SavedSoft(folder), 1'000'003);
+}
+
 TEST(CoinBanking, TheTutorialPileBringsTheStartingMoneyAndItsMarkWithTheLastCoin) {
   DataFolder folder;
   {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "EconomyTestScene.h"
@@ -94,6 +95,70 @@ TEST(CurrencyManager, BigCreditsClinkAtMostMaxCoinSoundsTimesSpreadOut) {
   EXPECT_EQ(m.PlayedCoinSounds(), 2 + 10);
   EXPECT_EQ(m.PendingCoinSounds(), 0);
   EXPECT_EQ(scene.Soft(), 504);
+}
+
+// A save near int's limit (a hacked or damaged file) must not overflow: credits stop at the
+// limit, which is logged once per currency, and the capped balance is what gets saved.
+TEST(CurrencyManager, BalancesFromANearlyFullSaveStopAtTheLimitAndSayItOnce) {
+  constexpr int Max = std::numeric_limits<int>::max();
+  DataFolder folder;
+  {
+    EconomyScene first(folder.path);
+    first.dataManager().Init();
+    data::SaveInfo& save = *first.dataManager().SaveInfo();
+    save.SoftCount = Max - 1;
+    save.HardCount = Max - 2;
+    save.DoneTutorials.push_back(shared::TutorialType::Basic_CurrencyCollecting);
+    first.dataManager().SaveToFile();
+  }
+  EconomyScene scene(folder.path);
+  scene.Start();
+  economy::CurrencyManager& m = scene.currencies();
+  platform::core::LogCapture log;
+  m.AddCurrency(CurrencyType::Hard, 2, false);  // exactly to the limit: nothing to say
+  EXPECT_EQ(log.Errors(), 0) << log.Text();
+  m.AddCurrency(CurrencyType::Hard, 2'000'000'000, false);
+  m.AddCurrency(CurrencyType::Hard, 5, false);
+  for (int coin = 0; coin < 3; ++coin) m.AddCurrencyWithFx(CurrencyType::Soft, 1, coin == 2);
+  EXPECT_EQ(m.GetCurrency(CurrencyType::Hard), Max);
+  EXPECT_EQ(scene.Soft(), Max);
+  EXPECT_EQ(log.Errors(), 2) << log.Text();
+  EXPECT_TRUE(log.Contains("The Hard balance is at its limit of 2147483647")) << log.Text();
+  EXPECT_TRUE(log.Contains("The Soft balance is at its limit")) << log.Text();
+  EXPECT_EQ(m.PendingCoinSounds(), scene.playerOptions->MaxCoinSounds);  // the queue is capped too
+  EXPECT_EQ(scene.dataManager().SaveInfo()->SoftCount, Max);
+  EXPECT_EQ(scene.dataManager().SaveInfo()->HardCount, Max);
+
+  m.RemoveCurrency(CurrencyType::Hard, Max);
+  EXPECT_EQ(m.GetCurrency(CurrencyType::Hard), 0);
+}
+
+// A negative amount is a content or caller fault: neither a credit nor a debit may move a
+// balance the wrong way (a debit of INT_MIN would overflow besides).
+TEST(CurrencyManager, NegativeCreditsAndDebitsAreRefused) {
+  DataFolder folder;
+  EconomyScene scene(folder.path);
+  scene.Start();
+  economy::CurrencyManager& m = scene.currencies();
+  m.AddCurrency(CurrencyType::Soft, 10, false);
+  const struct {
+    bool credit;
+    int amount;
+    const char* message;
+  } cases[] = {
+      {true, -3, "A credit of -3 Soft is negative; ignored"},
+      {false, -3, "A debit of -3 Soft is negative; ignored"},
+      {false, std::numeric_limits<int>::min(), "A debit of -2147483648 Soft is negative"},
+  };
+  for (const auto& c : cases) {
+    platform::core::LogCapture log;
+    if (c.credit)
+      m.AddCurrency(CurrencyType::Soft, c.amount, false);
+    else
+      m.RemoveCurrency(CurrencyType::Soft, c.amount);
+    EXPECT_EQ(scene.Soft(), 10) << c.message;
+    EXPECT_TRUE(log.Contains(c.message)) << log.Text();
+  }
 }
 
 TEST(CurrencyAmountText, FollowsItsOwnBalanceAndHidesWhileTheShopIsOpen) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include "platform/core/Log.h"
@@ -246,8 +247,13 @@ TEST(StatsHelperWeapons, AvailabilityBySavedRecordOrLevel) {
       {"unlock level 3 opens at level 2 (the third shown)", "shotgun", 251, true},
       {"a saved record opens it whatever the level", "pistol", 0, true},
       {"an id the options lack is locked", "laser", 1e6f, false},
+      // Unlock levels at int's limits (a damaged asset) must not overflow on the way.
+      {"the lowest unlock level is open", "lowest", 0, true},
+      {"the highest unlock level stays closed", "highest", 1e6f, false},
   };
   Records r;
+  r.options.Weapons.push_back(Weapon("lowest", std::numeric_limits<int>::min()));
+  r.options.Weapons.push_back(Weapon("highest", std::numeric_limits<int>::max()));
   r.save.SavedWeaponInfos = std::vector<data::SavedWeaponInfo>{{"pistol", 0, false}};
   platform::core::LogCapture log;
   for (const auto& c : cases) {

@@ -103,6 +103,13 @@ TEST(PrefabsManager, LoadsByKeyCachesPathsAndRejectsOtherKeys) {
   EXPECT_FALSE(prefabs->LoadPrefab(shared::SoundType::PlayerWin));  // not a template key
   EXPECT_EQ(log.Errors(), 2);
   EXPECT_TRUE(log.Contains("PrefabsManager -> Unknown prefab key"));
+
+  // A number from content that names no value of a template key: said once per value.
+  for (int spawn = 0; spawn < 5; ++spawn) EXPECT_FALSE(prefabs->LoadPrefab(static_cast<shared::EnemyType>(999)));
+  EXPECT_FALSE(prefabs->LoadPrefab(static_cast<shared::TowerType>(99)));
+  EXPECT_EQ(log.Errors(), 4) << log.Text();
+  EXPECT_TRUE(log.Contains("PrefabsManager -> EnemyType 999 has no template")) << log.Text();
+  EXPECT_TRUE(log.Contains("PrefabsManager -> TowerType 99 has no template")) << log.Text();
   fs::remove_all(root);
 }
 

@@ -16,6 +16,12 @@ GameObject::~GameObject() {
 
 Scene* GameObject::scene() const { return scene_; }
 
+std::string GameObject::PathInScene() const {
+  std::string path = name;
+  for (const Transform* up = transform_.parent(); up; up = up->parent()) path = up->gameObject().name + "/" + path;
+  return (scene_ ? scene_->name() : std::string("(no scene)")) + ": " + path;
+}
+
 Component* GameObject::AttachComponent(std::unique_ptr<Component> component, uint8_t hooks, std::string_view typeName,
                                        bool runLifeCycle) {
   Component* raw = component.get();

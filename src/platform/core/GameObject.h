@@ -30,6 +30,8 @@ class GameObject : public Object {
   World& world() const { return *world_; }
   Scene* scene() const;
   bool CompareTag(std::string_view t) const { return tag == t; }
+  // "MainScene: States/State_1/Barrack": where the object is, for messages about its fields.
+  std::string PathInScene() const;
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }

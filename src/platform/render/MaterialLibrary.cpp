@@ -27,7 +27,9 @@ bool MaterialLibrary::Contains(std::string_view name) const {
 const Material* MaterialLibrary::Find(std::string_view name) const {
   for (auto& m : materials)
     if (m.name == name) return &m;
-  core::Log::Error("MaterialLibrary -> Can't find material: " + std::string(name));
+  ++missedLookups;
+  if (reportedNames.emplace(name).second)
+    core::Log::Error("MaterialLibrary -> Can't find material: " + std::string(name));
   return nullptr;
 }
 

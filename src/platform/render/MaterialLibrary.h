@@ -4,6 +4,8 @@
 // run-time swap of one named material for another on every renderer under an object.
 #pragma once
 
+#include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,8 +23,11 @@ class MaterialLibrary {
 
   // Adds or replaces the material of that name.
   void Add(const Material& material);
-  // Null, with an error in the log, when no material has that name.
+  // Null when no material has that name: an error in the log the first time a name is
+  // missed, and only counted after that (every renderer of a missing material asks).
   const Material* Find(std::string_view name) const;
+  // Look-ups of missing names so far, the logged ones included.
+  int MissedLookups() const { return missedLookups; }
   bool Contains(std::string_view name) const;
 
   // Every part of every mesh renderer under root (inactive ones too) whose material name
@@ -32,6 +37,10 @@ class MaterialLibrary {
   int ReplaceInChildren(core::GameObject& root, std::string_view fromName, std::string_view toName) const;
 
   void Visit(content::FieldVisitor& v);
+
+ private:
+  mutable std::set<std::string, std::less<>> reportedNames;
+  mutable int missedLookups = 0;
 };
 
 }  // namespace platform::render

@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <string>
 
 #include "platform/content/FieldVisitor.h"
 #include "platform/core/GameObject.h"
@@ -53,8 +54,22 @@ MeshRenderer::ResolvedPart MeshRenderer::Resolve(const MeshPart& part) const {
   return out;
 }
 
+namespace {
+// A shape number that names no primitive would index past the mesh slots: drawn as a box.
+void RepairShape(MeshPart& part, const core::GameObject& object, const std::string& field) {
+  const int shape = static_cast<int>(part.type);
+  if (shape >= 0 && shape < PrimitiveTypeCount) return;
+  core::Log::Error("MeshRenderer -> " + object.PathInScene() + ": " + field + ": " + std::to_string(shape) +
+                   " is no shape (0 box, 1 sphere, 2 cylinder, 3 capsule, 4 cone, 5 plane); drawn as a box");
+  part.type = PrimitiveType::Box;
+}
+}  // namespace
+
 void MeshRenderer::Rebuild() {
   built = true;
+  RepairShape(primary, gameObject(), "shape");
+  for (size_t i = 0; i < parts.size(); ++i)
+    RepairShape(parts[i], gameObject(), "parts[" + std::to_string(i) + "].shape");
   resolved.clear();
   resolved.push_back(Resolve(primary));
   for (const MeshPart& p : parts) resolved.push_back(Resolve(p));

@@ -111,16 +111,17 @@ const json* LocalRemoteConfig::Find(std::string_view key) const {
   return it == values->end() ? nullptr : &*it;
 }
 
-void LocalRemoteConfig::WrongType(std::string_view key, const char* expected, const json& value) {
-  core::Log::Error("LocalRemoteConfig -> key \"" + std::string(key) + "\": expected " + expected + ", got " +
-                   TypeOf(value) + "; using the default");
+void LocalRemoteConfig::WrongType(std::string_view key, const std::string& problem) const {
+  ++wrongTypeReads;
+  if (!reportedKeys.emplace(key).second) return;
+  core::Log::Error("LocalRemoteConfig -> key \"" + std::string(key) + "\": " + problem + "; using the default");
 }
 
 bool LocalRemoteConfig::GetBool(std::string_view key, bool defaultValue) const {
   const json* v = Find(key);
   if (!v) return defaultValue;
   if (v->is_boolean()) return v->get<bool>();
-  WrongType(key, "true or false", *v);
+  WrongType(key, std::string("expected true or false, got ") + TypeOf(*v));
   return defaultValue;
 }
 
@@ -132,11 +133,10 @@ int LocalRemoteConfig::GetInt(std::string_view key, int defaultValue) const {
     // Whole numbers written as 2.0 name the same integer; fractions have no integer value.
     if (d == std::floor(d) && d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max())
       return static_cast<int>(d);
-    core::Log::Error("LocalRemoteConfig -> key \"" + std::string(key) + "\": expected an integer, got " + v->dump() +
-                     "; using the default");
+    WrongType(key, "expected an integer, got " + v->dump());
     return defaultValue;
   }
-  WrongType(key, "an integer", *v);
+  WrongType(key, std::string("expected an integer, got ") + TypeOf(*v));
   return defaultValue;
 }
 
@@ -144,7 +144,7 @@ double LocalRemoteConfig::GetDouble(std::string_view key, double defaultValue) c
   const json* v = Find(key);
   if (!v) return defaultValue;
   if (v->is_number()) return v->get<double>();
-  WrongType(key, "a number", *v);
+  WrongType(key, std::string("expected a number, got ") + TypeOf(*v));
   return defaultValue;
 }
 
@@ -153,7 +153,7 @@ std::string LocalRemoteConfig::GetString(std::string_view key, const std::string
   if (!v) return defaultValue;
   if (v->is_string()) return v->get<std::string>();
   if (v->is_array() || v->is_object()) return v->dump(-1, ' ', false, json::error_handler_t::replace);
-  WrongType(key, "a string", *v);
+  WrongType(key, std::string("expected a string, got ") + TypeOf(*v));
   return defaultValue;
 }
 

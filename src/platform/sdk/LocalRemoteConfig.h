@@ -9,6 +9,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -48,9 +49,11 @@ class LocalRemoteConfig : public IRemoteConfig {
   int AddReadyListener(std::function<void()> listener) override;
   void RemoveReadyListener(int id) override;
 
-  // Before readiness, for a missing key, or for a value of another type (logged with the key),
-  // the default. GetInt takes whole numbers only; GetString also gives a list or object value
-  // as its JSON text, so list keys may be written as plain JSON in the file.
+  // Before readiness, for a missing key, or for a value of another type, the default. A value
+  // of the wrong type is logged with its key at the first read only; the game reads some keys
+  // every frame, so later reads are just counted (WrongTypeReads). GetInt takes whole numbers
+  // only; GetString also gives a list or object value as its JSON text, so list keys may be
+  // written as plain JSON in the file.
   bool GetBool(std::string_view key, bool defaultValue) const override;
   int GetInt(std::string_view key, int defaultValue) const override;
   double GetDouble(std::string_view key, double defaultValue) const override;
@@ -58,6 +61,8 @@ class LocalRemoteConfig : public IRemoteConfig {
 
   // Number of keys read from the file.
   size_t ValueCount() const;
+  // Reads so far that met a value of the wrong type, the logged ones included.
+  int WrongTypeReads() const { return wrongTypeReads; }
 
  private:
   void Load(storage::Storage& storage);
@@ -65,9 +70,11 @@ class LocalRemoteConfig : public IRemoteConfig {
   void BecomeReady();
   // The value of a key once ready, else null.
   const nlohmann::json* Find(std::string_view key) const;
-  static void WrongType(std::string_view key, const char* expected, const nlohmann::json& value);
+  void WrongType(std::string_view key, const std::string& problem) const;
 
   std::unique_ptr<nlohmann::json> values;
+  mutable std::set<std::string, std::less<>> reportedKeys;
+  mutable int wrongTypeReads = 0;
   double readyDelay;
   double elapsed = 0;
   bool ready = false;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "shared/SaturatingMath.h"
+
 namespace player {
 
 bool CampHealth::SetMaxHitPoints(float newMax) {
@@ -37,7 +39,8 @@ bool CampHealth::IsFullHealth() const {
 
 int CampHealth::RepairPrice(float coinHpValue) const {
   if (coinHpValue <= 0) return 0;
-  return static_cast<int>(std::ceil((maxHitPoints - currentHitPoints) / coinHpValue));
+  // Hit points and the coin's worth come from content: a tiny worth must not overflow the price.
+  return shared::SaturatingCast(std::ceil((maxHitPoints - currentHitPoints) / coinHpValue)).value;
 }
 
 CampHealth::PayResult CampHealth::ProcessCoinPaid(int amount, float coinHpValue, int& savedUpgradePrice) {

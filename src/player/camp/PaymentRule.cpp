@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "shared/SaturatingMath.h"
+
 namespace player {
 
 namespace {
@@ -52,7 +54,9 @@ float PaymentRule::FillProgress() const {
 
 int PaymentRule::BatchSize(glm::ivec2 minMax, float streak, int softBalance, int priceCap) {
   const float s = std::clamp(streak, 0.f, 1.f);
-  int step = static_cast<int>(static_cast<float>(minMax.x) + static_cast<float>(minMax.y - minMax.x) * s);
+  // In floating point: the step range comes from content, and its width may not fit an int.
+  const float from = static_cast<float>(minMax.x), to = static_cast<float>(minMax.y);
+  int step = shared::SaturatingCast(from + (to - from) * s).value;
   step = std::clamp(step, 0, std::max(0, softBalance));
   if (priceCap >= 0) step = std::clamp(step, 0, priceCap);
   return step;
@@ -60,7 +64,8 @@ int PaymentRule::BatchSize(glm::ivec2 minMax, float streak, int softBalance, int
 
 float PaymentRule::PriceStreak(int remainingPrice, int stagePrice) {
   if (stagePrice == 0) return 1.f;
-  return 1.f - static_cast<float>(remainingPrice / stagePrice);
+  // Whole stages only; in 64 bits, since INT_MIN / -1 does not fit an int.
+  return 1.f - static_cast<float>(static_cast<long long>(remainingPrice) / stagePrice);
 }
 
 float PaymentRule::RepairStreak(float current, float max) {

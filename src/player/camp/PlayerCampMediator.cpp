@@ -16,6 +16,7 @@
 #include "player/soldier/IPlayer.h"
 #include "progression/StatsHelper.h"
 #include "shared/ICoinWallet.h"
+#include "shared/SaturatingMath.h"
 #include "shared/Signals.h"
 
 namespace player {
@@ -125,7 +126,7 @@ void PlayerCampMediator::ProcessCampUpgraded() {
   data::SaveInfo* save = dataManager ? dataManager->SaveInfo() : nullptr;
   if (save && save->CampStatsInfos) {
     for (data::CurrentCampStatsInfo& info : *save->CampStatsInfos)
-      if (info.Type == shared::CampStatsType::HitPoints) ++info.StageNum;
+      if (info.Type == shared::CampStatsType::HitPoints) info.StageNum = shared::SaturatingAdd(info.StageNum, 1).value;
   }
   if (statsHelper && statsHelper->IsCampStatUpgradedToMax(shared::CampStatsType::HitPoints)) {
     view->UpdateUpgradeButtonState();

@@ -28,6 +28,7 @@
 #include "shared/HitpointsBar.h"
 #include "shared/IPayCoinSource.h"
 #include "shared/PrefabsManager.h"
+#include "shared/SaturatingMath.h"
 #include "shared/Signals.h"
 
 namespace player {
@@ -64,7 +65,8 @@ int PlayerCampView::CurrentCampStage() const {
 }
 
 void PlayerCampView::UpdateStats() {
-  if (levelText) levelText->text = "Level " + std::to_string(CurrentCampStage() + 1);
+  // The saved stage may be anything: the label must not overflow on the way.
+  if (levelText) levelText->text = "Level " + std::to_string(shared::SaturatingAdd(CurrentCampStage(), 1).value);
   const float max = statsHelper ? statsHelper->GetCurrentCampStatValue(shared::CampStatsType::HitPoints) : 0.f;
   health.SetMaxHitPoints(max);
   ShowHealth();

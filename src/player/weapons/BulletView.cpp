@@ -94,7 +94,8 @@ void BulletView::Reset() {
 }
 
 float BulletView::GetDPS(float reloadTime) const {
-  return 1.f / reloadTime * appliedDamage * static_cast<float>(targetsInSequence + 1);
+  // In floating point: targetsInSequence comes from the bullet's template and may be INT_MAX.
+  return 1.f / reloadTime * appliedDamage * (static_cast<float>(targetsInSequence) + 1.f);
 }
 
 // --- Flight ---------------------------------------------------------------------------

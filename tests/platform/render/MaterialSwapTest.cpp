@@ -115,3 +115,18 @@ TEST(MeshRenderer, BoundsCoverEveryPart) {
   EXPECT_NEAR(b.max().y, 3.5f, 1e-4);
   EXPECT_NEAR(b.min().y, -1.5f, 1e-4);
 }
+
+// Every renderer of a missing material asks for it: the log names each missing material
+// once, however many renderers ask, and the repeats are only counted.
+TEST_F(LibraryFixture, AMissingMaterialIsLoggedOncePerName) {
+  LogCapture log;
+  for (int i = 0; i < 50; ++i) {
+    auto& o = world.CreateGameObject("Prop" + std::to_string(i));
+    Mesh(o, i % 2 ? "NoSuchRock" : "NoSuchTree");
+  }
+  EXPECT_EQ(log.Errors(), 2) << log.Text();
+  EXPECT_TRUE(log.Contains("Can't find material: NoSuchRock"));
+  EXPECT_TRUE(log.Contains("Can't find material: NoSuchTree"));
+  EXPECT_EQ(library.MissedLookups(), 50);
+  EXPECT_EQ(library.Find("StateWinGround")->color, Green);
+}

@@ -132,6 +132,25 @@ TEST_F(LocalRemoteConfigTest, TypedGettersGiveTheDefaultForAWrongTypeAndNameTheK
   }
 }
 
+// The game reads some keys every frame: a wrongly typed value is logged once per key, then
+// only counted, and every read still gives the default.
+TEST_F(LocalRemoteConfigTest, AWronglyTypedValueIsLoggedOnceThenCounted) {
+  WriteFile(R"({"flag": "yes", "count": 2.5, "good": true})");
+  auto config = Start(0.0);
+  Frames(1, 0.016f);
+  LogCapture log;
+  for (int frame = 0; frame < 600; ++frame) {
+    EXPECT_FALSE(config->GetBool("flag", false));
+    EXPECT_EQ(config->GetInt("count", 4), 4);
+    EXPECT_TRUE(config->GetBool("good", false));
+  }
+  EXPECT_EQ(config->GetInt("flag", 1), 1);  // another getter, the same faulty key
+  EXPECT_EQ(log.Errors(), 2) << log.Text();
+  EXPECT_TRUE(log.Contains("key \"flag\": expected true or false, got a string; using the default")) << log.Text();
+  EXPECT_TRUE(log.Contains("key \"count\": expected an integer, got 2.5")) << log.Text();
+  EXPECT_EQ(config->WrongTypeReads(), 1201);
+}
+
 TEST_F(LocalRemoteConfigTest, ABrokenOrMissingFileGivesNoValues) {
   struct Case {
     const char* what;

@@ -21,7 +21,9 @@ TEST(CampHealth, RepairPriceIsMissingHitPointsOverCoinValueRoundedUp) {
     float max, damage, coinHp;
     int price;
   };
-  const Case cases[] = {{200, 100, 2, 50}, {200, 0.5f, 2, 1}, {200, 0, 2, 0}, {90, 10, 3, 4}, {100, 99, 1, 99}};
+  // The last: a worth per coin too small for an int price (content values) stops at the limit.
+  const Case cases[] = {{200, 100, 2, 50}, {200, 0.5f, 2, 1}, {200, 0, 2, 0},
+                        {90, 10, 3, 4},    {100, 99, 1, 99},  {1e9f, 1e9f, 1e-6f, 2147483647}};
   for (const Case& c : cases)
     EXPECT_EQ(Camp(c.max, c.damage).RepairPrice(c.coinHp), c.price) << c.max << " - " << c.damage << " / " << c.coinHp;
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 
 #include "campaign/StateTestScene.h"
 #include "campaign/TriggerEventsSender.h"
@@ -37,10 +38,12 @@ struct CampScene : campaign_test::StateScene {
   PlayerCampView* camp = nullptr;
   campaign::TriggerEventsSender* paySpot = nullptr;
   platform::ui::Text* coins = nullptr;
+  platform::ui::Text* level = nullptr;
   int loseEffects = 0;
   std::vector<std::pair<float, float>> healthChanges;
 
-  CampScene() {
+  // campStage: the camp's saved hit-point stage.
+  explicit CampScene(int campStage = 0) {
     in.BindValue<shared::ICoinWallet>(&wallet);
     in.BindValue<shared::IPayCoinSource>(&payCoins);
     in.Bind<progression::StatsHelper>();
@@ -62,7 +65,8 @@ struct CampScene : campaign_test::StateScene {
         [this](float current, float max) { healthChanges.emplace_back(current, max); });
     WriteCampTowerPoint();
     Build();
-    dataManager().SaveInfo()->CampStatsInfos = std::vector<data::CurrentCampStatsInfo>{{}};
+    dataManager().SaveInfo()->CampStatsInfos =
+        std::vector<data::CurrentCampStatsInfo>{{shared::CampStatsType::HitPoints, campStage, 0}};
     dataManager().SaveInfo()->SavedCampUpgradePrice = -1;
 
     GameObject& object = world.CreateGameObject("Camp", &home->transform(), nullptr, true);
@@ -72,6 +76,8 @@ struct CampScene : campaign_test::StateScene {
     camp->triggerEventsSenders = {paySpot};
     coins = world.CreateGameObject("Coins", &object.transform()).AddComponent<platform::ui::Text>();
     camp->coinsText = coins;
+    level = world.CreateGameObject("Level", &object.transform()).AddComponent<platform::ui::Text>();
+    camp->levelText = level;
     world.FinishConstruction(object);
   }
 
@@ -159,6 +165,30 @@ TEST(CampPaySpot, StepOffAndTooFewCoins) {
   f.wallet.soft = 100;
   f.Stand(0.04f);
   EXPECT_EQ(f.wallet.soft, 100) << "back on the spot: the hold starts again";
+}
+
+// A saved stage beyond the camp's table (a damaged or hacked save, up to int's limit) is a
+// camp at its last stage: the top hit points, nothing more to buy, and no overflow on the way.
+TEST(CampPaySpot, ASavedStageBeyondTheTableIsTheLastStage) {
+  const struct {
+    int stage;
+    const char* label;
+  } cases[] = {{2, "Level 3"}, {99, "Level 100"}, {std::numeric_limits<int>::max(), "Level 2147483647"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stage);
+    CampScene f(c.stage);
+    EXPECT_EQ(f.level->text, c.label);
+    EXPECT_FLOAT_EQ(f.camp->MaxHitPoints(), 300) << "as at the last bought stage";
+    EXPECT_EQ(f.coins->text, "MAX");
+    f.wallet.soft = 1000;
+    f.Stand(1);
+    EXPECT_EQ(f.wallet.soft, 1000) << "nothing to repair and nothing to buy";
+    f.Hit(100);
+    f.Stand(1);
+    EXPECT_GT(f.camp->CurrentHitPoints(), 200) << "repairs still work";
+    EXPECT_LT(f.wallet.soft, 1000);
+    EXPECT_EQ(f.dataManager().SaveInfo()->CampStatsInfos->front().StageNum, c.stage);
+  }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // keeps its remaining price, and a short balance caps or stops the batches.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "player/camp/PaymentRule.h"
 #include "player/towers/TowerPointStages.h"
 
@@ -30,12 +32,18 @@ TEST(PaymentRule, BatchSizeFollowsStreakBalanceAndPrice) {
   for (const BatchCase& c : cases)
     EXPECT_EQ(PaymentRule::BatchSize(c.minMax, c.streak, c.balance, c.priceCap), c.expected)
         << c.minMax.x << ".." << c.minMax.y << " streak " << c.streak;
+  // Step ranges from content as wide as int: no overflow on the way.
+  constexpr int Max = std::numeric_limits<int>::max();
+  EXPECT_EQ(PaymentRule::BatchSize({-2'000'000'000, 2'000'000'000}, 1.f, Max, -1), 2'000'000'000);
+  EXPECT_EQ(PaymentRule::BatchSize({0, Max}, 1.f, Max, -1), Max);
 }
 
 TEST(PaymentRule, StreaksOfPricesAndRepairs) {
   EXPECT_EQ(PaymentRule::PriceStreak(100, 100), 0.f);
   EXPECT_EQ(PaymentRule::PriceStreak(99, 100), 1.f);
   EXPECT_EQ(PaymentRule::PriceStreak(0, 0), 1.f) << "a free stage counts as started";
+  EXPECT_FLOAT_EQ(PaymentRule::PriceStreak(std::numeric_limits<int>::min(), -1), 1.f - 2147483648.f)
+      << "a damaged saved price and stage price must not overflow the division";
   EXPECT_FLOAT_EQ(PaymentRule::RepairStreak(100, 200), 0.5f);
   EXPECT_EQ(PaymentRule::RepairStreak(0, 0), 0.f);
 }
