@@ -15,7 +15,7 @@ using platform::core::Log;
 PreferenceStore::PreferenceStore(Storage& storage) : storage_(storage) { Load(); }
 
 void PreferenceStore::Load() {
-  const auto text = storage_.ReadText(std::string(FileName));
+  const auto text = storage_.ReadText(std::string(FileName), MaxFileBytes);
   if (!text) return;
   const std::string where = "PreferenceStore -> " + storage_.FullPath(std::string(FileName)).string();
   json root;
