@@ -80,8 +80,8 @@ TEST_F(PreferenceStoreTest, BrokenFileIsKeptAndTheStoreStartsEmpty) {
 TEST_F(PreferenceStoreTest, EntriesOfOtherTypesAreDroppedByName) {
   // A float beyond the float's range would be kept as infinity and saved as null (found by
   // fuzzing the store: the value was lost at the next save).
-  ASSERT_TRUE(storage.WriteText("prefs.json",
-                                R"({"Good": 1, "Flag": true, "List": [1], "Huge": 99999999999, "Far": -1e300})"));
+  ASSERT_TRUE(
+      storage.WriteText("prefs.json", R"({"Good": 1, "Flag": true, "List": [1], "Huge": 99999999999, "Far": -1e300})"));
   LogCapture log;
   PreferenceStore prefs(storage);
   EXPECT_EQ(prefs.GetInt("Good"), 1);
