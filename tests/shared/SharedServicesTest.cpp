@@ -132,8 +132,9 @@ struct Counter : shared::ListenerBase {
 
 TEST(EventsDispatcher, ListenersRunByOrderAndLeaveWithTheirObject) {
   std::vector<int> calls;
-  core::World world;
+  // The hub outlives the world: the listeners leave it when the world destroys them.
   shared::EventsDispatcher hub;
+  core::World world;
   auto make = [&](int id, int order) {
     auto& o = world.CreateGameObject("l", nullptr, nullptr, true);
     auto* c = o.AddComponent<Counter>();
