@@ -1,5 +1,10 @@
 #include "platform/content/JsonFieldReader.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <type_traits>
+
 #include "platform/content/ContentLoader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
@@ -8,10 +13,58 @@ namespace platform::content {
 
 using nlohmann::json;
 
+namespace {
+constexpr int IntMin = std::numeric_limits<int>::min();
+constexpr int IntMax = std::numeric_limits<int>::max();
+
+// A JSON number as an int, when it is one the int can hold; whole numbers written as 2.0 too
+// when `wholeFloats`.
+bool IntOf(const json& j, bool wholeFloats, int& out) {
+  if (j.is_number_unsigned()) {
+    if (j.get<std::uint64_t>() > static_cast<std::uint64_t>(IntMax)) return false;
+  } else if (j.is_number_integer()) {
+    const std::int64_t n = j.get<std::int64_t>();
+    if (n < IntMin || n > IntMax) return false;
+  } else if (j.is_number_float() && wholeFloats) {
+    const double d = j.get<double>();
+    if (d != std::floor(d) || d < IntMin || d > IntMax) return false;
+  } else {
+    return false;
+  }
+  out = j.get<int>();
+  return true;
+}
+
+// A JSON number as a float, when the float's range holds it.
+bool FloatOf(const json& j, float& out) {
+  if (!j.is_number()) return false;
+  const double d = j.get<double>();
+  if (std::fabs(d) > std::numeric_limits<float>::max()) return false;
+  out = static_cast<float>(d);
+  return true;
+}
+}  // namespace
+
+std::string JoinPath(const std::string& outer, const std::string& inner) {
+  if (inner.empty()) return outer;
+  if (outer.empty()) return inner;
+  return inner.front() == '[' ? outer + inner : outer + "." + inner;
+}
+
 JsonFieldReader::JsonFieldReader(std::string file, std::string path, const json& root, ContentLoader* loader,
                                  std::vector<PendingReference>* references)
-    : file_(std::move(file)), loader_(loader), references_(references) {
-  stack.push_back({&root, std::move(path), {}});
+    : JsonFieldReader(std::move(file), PathOf(), root, loader, references) {
+  if (!path.empty()) recordPath = [path = std::move(path)] { return path; };
+}
+
+JsonFieldReader::JsonFieldReader(std::string file, PathOf path, const json& root, ContentLoader* loader,
+                                 std::vector<PendingReference>* references)
+    : file_(std::move(file)), recordPath(std::move(path)), loader_(loader), references_(references) {
+  stack.push_back({&root, {}, {}});
+}
+
+std::string JsonFieldReader::FullPath(const std::string& inner) const {
+  return JoinPath(recordPath ? recordPath() : std::string(), inner);
 }
 
 const json* JsonFieldReader::Member(std::string_view name, std::string& pathOut) {
@@ -29,7 +82,14 @@ const json* JsonFieldReader::Member(std::string_view name, std::string& pathOut)
 }
 
 void JsonFieldReader::TypeError(const std::string& path, const char* expected) {
-  core::Log::Error(file_ + ": " + path + ": expected " + expected);
+  core::Log::Error(file_ + ": " + FullPath(path) + ": expected " + expected);
+}
+
+bool JsonFieldReader::TooDeep(const std::string& path) {
+  if (stack.size() < MaxNesting) return false;
+  core::Log::Error(file_ + ": " + FullPath(path) + ": records and lists nested more than " +
+                   std::to_string(MaxNesting) + " deep; left out");
+  return true;
 }
 
 void JsonFieldReader::Field(std::string_view name, bool& value) {
@@ -46,22 +106,15 @@ void JsonFieldReader::Field(std::string_view name, int& value) {
   std::string path;
   const json* j = Member(name, path);
   if (!j) return;
-  if (j->is_number_integer())
-    value = j->get<int>();
-  else if (j->is_number_float() && j->get<double>() == static_cast<double>(static_cast<int>(j->get<double>())))
-    value = static_cast<int>(j->get<double>());
-  else
-    TypeError(path, "an integer");
+  if (!IntOf(*j, true, value))
+    TypeError(path, j->is_number_integer() ? "an integer from -2147483648 to 2147483647" : "an integer");
 }
 
 void JsonFieldReader::Field(std::string_view name, float& value) {
   std::string path;
   const json* j = Member(name, path);
   if (!j) return;
-  if (j->is_number())
-    value = j->get<float>();
-  else
-    TypeError(path, "a number");
+  if (!FloatOf(*j, value)) TypeError(path, j->is_number() ? "a number within the float range" : "a number");
 }
 
 void JsonFieldReader::Field(std::string_view name, std::string& value) {
@@ -85,11 +138,15 @@ bool JsonFieldReader::ReadVector(std::string_view name, V& value, bool integers)
     V out = value;
     for (int i = 0; i < N; ++i) {
       const json& e = (*j)[static_cast<size_t>(i)];
-      if (!e.is_number() || (integers && !e.is_number_integer())) {
+      bool read = false;
+      if constexpr (std::is_same_v<typename V::value_type, int>)
+        read = IntOf(e, false, out[i]);
+      else
+        read = FloatOf(e, out[i]);
+      if (!read) {
         TypeError(path, integers ? "a list of integers" : "a list of numbers");
         return false;
       }
-      out[i] = e.get<typename V::value_type>();
     }
     value = out;
     return true;
@@ -170,9 +227,10 @@ bool JsonFieldReader::ReadReference(const json& j, const std::string& path, Pend
     return false;
   }
   if (!references_) {
-    core::Log::Error(file_ + ": " + path + ": references are not allowed here");
+    core::Log::Error(file_ + ": " + FullPath(path) + ": references are not allowed here");
     return false;
   }
+  out.recordPath = recordPath;
   out.fieldPath = path;
   return true;
 }
@@ -213,6 +271,7 @@ void JsonFieldReader::AssetReference(std::string_view name, std::shared_ptr<void
     assetPath = (*j)["asset"].get<std::string>();
   else if (j->is_object()) {
     // An asset written inline.
+    if (TooDeep(path)) return;
     stack.push_back({j, path, {}});
     auto inlineAsset = factory(*this);
     stack.pop_back();
@@ -223,14 +282,14 @@ void JsonFieldReader::AssetReference(std::string_view name, std::shared_ptr<void
     return;
   }
   if (!loader_) {
-    core::Log::Error(file_ + ": " + path + ": cannot load asset '" + assetPath + "' here");
+    core::Log::Error(file_ + ": " + FullPath(path) + ": cannot load asset '" + assetPath + "' here");
     return;
   }
   auto loaded = loader_->LoadAsset(assetPath, type, factory);
   if (loaded)
     asset = loaded;
   else
-    core::Log::Error(file_ + ": " + path + ": missing asset '" + assetPath + "'");
+    core::Log::Error(file_ + ": " + FullPath(path) + ": missing asset '" + assetPath + "'");
 }
 
 bool JsonFieldReader::BeginRecord(std::string_view name) {
@@ -241,6 +300,7 @@ bool JsonFieldReader::BeginRecord(std::string_view name) {
     TypeError(path, "an object");
     return false;
   }
+  if (TooDeep(path)) return false;
   stack.push_back({j, path, {}});
   return true;
 }
@@ -258,6 +318,7 @@ std::optional<size_t> JsonFieldReader::BeginList(std::string_view name, size_t) 
     TypeError(path, "a list");
     return std::nullopt;
   }
+  if (TooDeep(path)) return std::nullopt;
   stack.push_back({j, path, {}});
   return j->size();
 }
@@ -276,7 +337,7 @@ void JsonFieldReader::ReportUnknownMembers(const std::set<std::string>& ignored)
   if (!top.node->is_object()) return;
   for (auto it = top.node->begin(); it != top.node->end(); ++it) {
     if (top.seen.count(it.key()) || ignored.count(it.key())) continue;
-    core::Log::Warning(file_ + ": " + (top.path.empty() ? "" : top.path + ".") + it.key() + ": unknown field");
+    core::Log::Warning(file_ + ": " + JoinPath(FullPath(top.path), it.key()) + ": unknown field");
   }
 }
 

@@ -17,11 +17,20 @@ namespace platform::content {
 
 class ContentLoader;
 
+// Where a record sits in its file ("objects[2].components[0](Gun)"), spelled out only when a
+// message needs it: objects nested deep in a file must not carry a growing path each.
+using PathOf = std::function<std::string()>;
+
+// "a.b" from "a" and "b"; either may be empty, and a list index joins without a dot.
+std::string JoinPath(const std::string& outer, const std::string& inner);
+
 // A reference read from content, to be resolved when the whole file is built.
 struct PendingReference {
   std::string id;         // the object's id in the file
   std::string childPath;  // optional path below it ("Body/Gun")
-  std::string fieldPath;  // for messages
+  PathOf recordPath;      // for messages: the record the field belongs to (may be empty)
+  std::string fieldPath;  // for messages: the field below that record
+  std::string Where() const { return JoinPath(recordPath ? recordPath() : std::string(), fieldPath); }
   core::GameObject** objectSlot = nullptr;
   std::function<void(core::Component*)> componentSlot;
   FieldVisitor::ComponentFinder finder = nullptr;
@@ -30,8 +39,12 @@ struct PendingReference {
 
 class JsonFieldReader : public FieldVisitor {
  public:
-  // file: for messages; root: the JSON object of the record; loader: for assets (may be null).
+  // file: for messages; path: where the record is in the file; root: the JSON object of the
+  // record; loader: for assets (may be null).
   JsonFieldReader(std::string file, std::string path, const nlohmann::json& root, ContentLoader* loader,
+                  std::vector<PendingReference>* references);
+  // The same with the record's place worked out only for a message.
+  JsonFieldReader(std::string file, PathOf path, const nlohmann::json& root, ContentLoader* loader,
                   std::vector<PendingReference>* references);
 
   bool IsLoading() const override { return true; }
@@ -64,17 +77,23 @@ class JsonFieldReader : public FieldVisitor {
  private:
   struct Frame {
     const nlohmann::json* node;
-    std::string path;
+    std::string path;  // below the record's own place
     std::set<std::string> seen;
   };
+  // The whole path of a field for a message: the record's place joined with `inner`.
+  std::string FullPath(const std::string& inner) const;
   // The member to read, or null when absent; records it as seen.
   const nlohmann::json* Member(std::string_view name, std::string& pathOut);
   void TypeError(const std::string& path, const char* expected);
+  // A record type that holds itself could follow the file down any depth: stop (logged).
+  static constexpr size_t MaxNesting = 64;
+  bool TooDeep(const std::string& path);
   template <int N, class V>
   bool ReadVector(std::string_view name, V& value, bool integers);
   bool ReadReference(const nlohmann::json& j, const std::string& path, PendingReference& out);
 
   std::string file_;
+  PathOf recordPath;
   ContentLoader* loader_;
   std::vector<PendingReference>* references_;
   std::vector<Frame> stack;

@@ -34,7 +34,7 @@ LocalRemoteConfig::LocalRemoteConfig(storage::Storage& storage, double readyDela
 LocalRemoteConfig::~LocalRemoteConfig() { Uninstall(); }
 
 void LocalRemoteConfig::Load(storage::Storage& storage) {
-  const std::optional<std::string> text = storage.ReadText(std::string(FileName));
+  const std::optional<std::string> text = storage.ReadText(std::string(FileName), MaxFileBytes);
   if (!text) return;  // no file: a configuration without values
   json root;
   std::string error;

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstddef>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -30,9 +31,12 @@ class LocalRemoteConfig : public IRemoteConfig {
  public:
   static constexpr std::string_view FileName = "remote_config.json";
   static constexpr double NeverReady = std::numeric_limits<double>::infinity();
+  // The remote lists of offers make this file a few kilobytes; a larger one is refused.
+  static constexpr std::size_t MaxFileBytes = 4 * 1024 * 1024;
 
-  // Reads FileName from the storage's data folder when it is there; a broken file is logged
-  // and gives no values. `readyDelaySeconds` counts real (unscaled) frame time from Install.
+  // Reads FileName from the storage's data folder when it is there; a broken file, or one
+  // that is not a regular file or larger than MaxFileBytes, is logged and gives no values.
+  // `readyDelaySeconds` counts real (unscaled) frame time from Install.
   LocalRemoteConfig(storage::Storage& storage, double readyDelaySeconds);
   ~LocalRemoteConfig() override;
   LocalRemoteConfig(const LocalRemoteConfig&) = delete;

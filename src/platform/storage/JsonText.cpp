@@ -20,8 +20,10 @@ struct ErrorFinder : nlohmann::json_sax<nlohmann::json> {
   bool end_object() override { return true; }
   bool start_array(std::size_t) override { return true; }
   bool end_array() override { return true; }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& ex) override {
+  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& ex) override {
     message = ex.what();
+    // A syntax error names its line and column; a number out of range does not.
+    if (message.find(" at line ") == std::string::npos) message += " at byte " + std::to_string(position);
     return false;
   }
 };

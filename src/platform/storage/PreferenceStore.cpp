@@ -15,7 +15,7 @@ using platform::core::Log;
 PreferenceStore::PreferenceStore(Storage& storage) : storage_(storage) { Load(); }
 
 void PreferenceStore::Load() {
-  const auto text = storage_.ReadText(std::string(FileName));
+  const auto text = storage_.ReadText(std::string(FileName), MaxFileBytes);
   if (!text) return;
   const std::string where = "PreferenceStore -> " + storage_.FullPath(std::string(FileName)).string();
   json root;
@@ -40,6 +40,11 @@ void PreferenceStore::Load() {
       }
       values.emplace(key, value.get<int>());
     } else if (value.is_number_float()) {
+      // Beyond the float's range the value would turn infinite, which JSON cannot hold.
+      if (std::fabs(value.get<double>()) > std::numeric_limits<float>::max()) {
+        Log::Error(where + ": " + key + ": float out of range, dropped");
+        continue;
+      }
       values.emplace(key, static_cast<float>(value.get<double>()));
     } else if (value.is_string()) {
       values.emplace(key, value.get<std::string>());

@@ -3,6 +3,7 @@
 // constructed; changes stay in memory until Save, which writes the file atomically.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
@@ -15,9 +16,12 @@ class Storage;
 class PreferenceStore {
  public:
   static constexpr std::string_view FileName = "prefs.json";
+  // A few settings take a few hundred bytes; a larger file is not ours and is refused.
+  static constexpr std::size_t MaxFileBytes = 1024 * 1024;
 
   // Reads the file; a broken one is logged, kept as "prefs.json.unreadable" and the store
-  // starts empty.
+  // starts empty. One that is not a regular file or is larger than MaxFileBytes is refused
+  // (logged) and the store starts empty.
   explicit PreferenceStore(Storage& storage);
 
   // A getter returns `fallback` when the key is missing or holds another type.

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "platform/core/Log.h"
+#include "platform/storage/FileRead.h"
 
 namespace platform::storage {
 namespace fs = std::filesystem;
@@ -90,29 +91,12 @@ bool Storage::Exists(const fs::path& relative) const {
   return !path.empty() && fs::exists(path, ec);
 }
 
-std::optional<std::string> Storage::ReadText(const fs::path& relative) const {
+std::optional<std::string> Storage::ReadText(const fs::path& relative, std::size_t maxBytes) const {
   const fs::path path = FullPath(relative);
   if (path.empty()) return std::nullopt;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno != ENOENT) LogFailure("Can't open file", path, errno);
-    return std::nullopt;
-  }
-  std::string text;
-  char buffer[16384];
-  for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got == 0) break;
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      LogFailure("Can't read file", path, errno);
-      ::close(fd);
-      return std::nullopt;
-    }
-    text.append(buffer, static_cast<size_t>(got));
-  }
-  ::close(fd);
-  return text;
+  FileText file = ReadRegularFile(path, maxBytes);
+  if (!file.text && !file.missing) Log::Error("Storage -> Can't read file: " + path.string() + ": " + file.error);
+  return std::move(file.text);
 }
 
 bool Storage::WriteText(const fs::path& relative, std::string_view text) {

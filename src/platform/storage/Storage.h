@@ -4,6 +4,7 @@
 // leaves either the old or the new file, never a cut one.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -35,8 +36,13 @@ class Storage {
   bool CreateFolder(const std::filesystem::path& relative = {}) const;
   bool Exists(const std::filesystem::path& relative) const;
 
+  // Files the game keeps here are small; one larger than this is refused.
+  static constexpr std::size_t MaxTextBytes = 4 * 1024 * 1024;
+
   // The whole file; none when it does not exist or cannot be read (the latter is logged).
-  std::optional<std::string> ReadText(const std::filesystem::path& relative) const;
+  // What is not a regular file (a FIFO, a folder, a link to a device) or is larger than
+  // `maxBytes` is refused with an error naming it, without blocking.
+  std::optional<std::string> ReadText(const std::filesystem::path& relative, std::size_t maxBytes = MaxTextBytes) const;
   // Replaces the file's content atomically, creating missing folders. False (logged) on failure,
   // in which case the previous content is untouched.
   bool WriteText(const std::filesystem::path& relative, std::string_view text);

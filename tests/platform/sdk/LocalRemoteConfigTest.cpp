@@ -12,6 +12,7 @@
 #include "platform/core/World.h"
 #include "platform/storage/Storage.h"
 #include "platform/storage/TempFolder.h"
+#include "support/OddFiles.h"
 
 using platform::core::LogCapture;
 using platform::core::World;
@@ -186,4 +187,19 @@ TEST_F(LocalRemoteConfigTest, UninstallRemovesTheFacilityAndStopsCounting) {
   config.reset();  // the destructor uninstalls
   EXPECT_EQ(world.Facility<IRemoteConfig>(), nullptr);
   Frames(3, 1.0f);  // no hook left behind to call into freed memory
+}
+
+TEST_F(LocalRemoteConfigTest, AFileThatIsNotARegularFileOrTooLargeGivesNoValuesAtOnce) {
+  for (const test_support::OddFile kind : test_support::AllOddFiles) {
+    SCOPED_TRACE(test_support::NameOf(kind));
+    ASSERT_TRUE(
+        test_support::MakeOddFile(temp.Path() / LocalRemoteConfig::FileName, kind, LocalRemoteConfig::MaxFileBytes));
+    LogCapture log;
+    auto config = Start(0.0);
+    EXPECT_EQ(log.Errors(), 1) << log.Text();
+    EXPECT_TRUE(log.Contains("remote_config.json: " + std::string(test_support::RefusalOf(kind)))) << log.Text();
+    Frames(1, 0.016f);
+    EXPECT_TRUE(config->IsReady());
+    EXPECT_EQ(config->ValueCount(), 0u);
+  }
 }

@@ -78,14 +78,19 @@ TEST_F(PreferenceStoreTest, BrokenFileIsKeptAndTheStoreStartsEmpty) {
 }
 
 TEST_F(PreferenceStoreTest, EntriesOfOtherTypesAreDroppedByName) {
-  ASSERT_TRUE(storage.WriteText("prefs.json", R"({"Good": 1, "Flag": true, "List": [1], "Huge": 99999999999})"));
+  // A float beyond the float's range would be kept as infinity and saved as null (found by
+  // fuzzing the store: the value was lost at the next save).
+  ASSERT_TRUE(
+      storage.WriteText("prefs.json", R"({"Good": 1, "Flag": true, "List": [1], "Huge": 99999999999, "Far": -1e300})"));
   LogCapture log;
   PreferenceStore prefs(storage);
   EXPECT_EQ(prefs.GetInt("Good"), 1);
   EXPECT_FALSE(prefs.HasKey("Flag"));
   EXPECT_FALSE(prefs.HasKey("List"));
   EXPECT_FALSE(prefs.HasKey("Huge"));
-  EXPECT_EQ(log.Errors(), 3);
+  EXPECT_FALSE(prefs.HasKey("Far"));
+  EXPECT_EQ(log.Errors(), 4);
   EXPECT_TRUE(log.Contains("Flag"));
   EXPECT_TRUE(log.Contains("Huge"));
+  EXPECT_TRUE(log.Contains("Far: float out of range, dropped")) << log.Text();
 }

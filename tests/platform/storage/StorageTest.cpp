@@ -6,9 +6,12 @@
 #include <optional>
 
 #include "platform/core/Log.h"
+#include "platform/storage/PreferenceStore.h"
 #include "platform/storage/TempFolder.h"
+#include "support/OddFiles.h"
 
 using platform::core::LogCapture;
+using platform::storage::PreferenceStore;
 using platform::storage::Storage;
 using platform::storage::WriteStep;
 namespace fs = std::filesystem;
@@ -103,12 +106,43 @@ TEST_F(StorageTest, FailedWriteKeepsOldContentAndLeavesNoTemp) {
   EXPECT_FALSE(fs::exists(storage.DataFolder() / "busy.tmp"));
 }
 
-TEST_F(StorageTest, UnreadableFileIsLoggedWithItsPath) {
-  ASSERT_TRUE(storage.CreateFolder("dir.txt"));
+// What cannot be a file the game keeps is refused with an error naming it, without blocking
+// on a FIFO or reading an endless device; the save, the preferences and the remote
+// configuration all read through here, and the preference store starts empty.
+TEST_F(StorageTest, WhatIsNotARegularFileOrTooLargeIsRefusedWithItsPath) {
+  for (const test_support::OddFile kind : test_support::AllOddFiles) {
+    SCOPED_TRACE(test_support::NameOf(kind));
+    const fs::path save = storage.DataFolder() / "Saves/Save.txt";
+    ASSERT_TRUE(test_support::MakeOddFile(save, kind, Storage::MaxTextBytes));
+    {
+      LogCapture log;
+      EXPECT_FALSE(storage.ReadText("Saves/Save.txt").has_value());
+      EXPECT_EQ(log.Errors(), 1) << log.Text();
+      EXPECT_TRUE(log.Contains(save.string() + ": " + test_support::RefusalOf(kind))) << log.Text();
+    }
+    const fs::path prefs = storage.DataFolder() / PreferenceStore::FileName;
+    ASSERT_TRUE(test_support::MakeOddFile(prefs, kind, PreferenceStore::MaxFileBytes));
+    LogCapture log;
+    PreferenceStore store(storage);
+    EXPECT_EQ(log.Errors(), 1) << log.Text();
+    EXPECT_TRUE(log.Contains(prefs.string() + ": " + test_support::RefusalOf(kind))) << log.Text();
+    EXPECT_FALSE(store.HasKey("CurrentLevel"));
+  }
+}
+
+// The cap is the file's size exactly; a link is followed to the file it names.
+TEST_F(StorageTest, AFileUpToTheCapOrALinkToOneIsRead) {
+  ASSERT_TRUE(storage.WriteText("ten.txt", "0123456789"));
+  EXPECT_EQ(storage.ReadText("ten.txt", 10), "0123456789");
   LogCapture log;
-  EXPECT_FALSE(storage.ReadText("dir.txt").has_value());
-  EXPECT_EQ(log.Errors(), 1);
-  EXPECT_TRUE(log.Contains("dir.txt"));
+  EXPECT_FALSE(storage.ReadText("ten.txt", 9).has_value());
+  EXPECT_TRUE(log.Contains("ten.txt: larger than the 9 bytes allowed")) << log.Text();
+  fs::create_symlink(storage.DataFolder() / "ten.txt", storage.DataFolder() / "link.txt");
+  EXPECT_EQ(storage.ReadText("link.txt"), "0123456789");
+  // A link to nothing is no file, as a missing one.
+  fs::create_symlink(storage.DataFolder() / "gone.txt", storage.DataFolder() / "dangling.txt");
+  EXPECT_FALSE(storage.ReadText("dangling.txt").has_value());
+  EXPECT_EQ(log.Errors(), 1) << log.Text();
 }
 
 // A crash after any step leaves the old or the new content, never a mix or an empty file,
