@@ -48,18 +48,7 @@ void SaveSystem::Block(std::string_view why) {
 }
 
 std::optional<fs::path> SaveSystem::KeepAside(std::string_view text, std::string_view suffix) {
-  // Far more copies than a player will ever have; the bound only stops a folder full of them.
-  constexpr int maxCopies = 1000;
-  for (int n = 0; n < maxCopies; ++n) {
-    fs::path copy = fs::path(SAVE_FOLDER) / SaveFileName();
-    copy += std::string(suffix) + (n == 0 ? "" : "." + std::to_string(n));
-    if (storage_.Exists(copy)) continue;
-    // Storage logged why when the write fails.
-    if (!storage_.WriteText(copy, text)) return std::nullopt;
-    return copy;
-  }
-  Debugger::LogError("SaveSystem -> No free name for another copy of " + SaveFilePath().string() + std::string(suffix));
-  return std::nullopt;
+  return storage_.KeepCopy(fs::path(SAVE_FOLDER) / SaveFileName(), text, suffix);
 }
 
 SaveInfo SaveSystem::LoadSaveInfo(const SaveValidator::Content* content) {

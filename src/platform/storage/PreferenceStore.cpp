@@ -16,15 +16,20 @@ PreferenceStore::PreferenceStore(Storage& storage) : storage_(storage) { Load();
 
 void PreferenceStore::Load() {
   const auto text = storage_.ReadText(std::string(FileName), MaxFileBytes);
-  if (!text) return;
+  if (!text) {
+    // Storage logged why. Unread, it cannot be copied: it must outlive this run untouched.
+    if (storage_.Exists(std::string(FileName))) saveBlocked = true;
+    return;
+  }
   const std::string where = "PreferenceStore -> " + storage_.FullPath(std::string(FileName)).string();
   json root;
   std::string error;
   if (!ParseJson(*text, root, error) || !root.is_object()) {
     if (error.empty()) error = "expected a JSON object";
-    std::string copy = std::string(FileName) + ".unreadable";
-    const bool kept = storage_.WriteText(copy, *text);
-    Log::Error(where + ": " + error + (kept ? "; kept a copy as " + copy : "") + "; starting with no preferences");
+    const auto copy = storage_.KeepCopy(std::string(FileName), *text, ".unreadable");
+    if (!copy) saveBlocked = true;  // no copy kept: the file itself must stay
+    Log::Error(where + ": " + error + (copy ? "; kept a copy as " + copy->string() : "; no copy could be kept") +
+               "; starting with no preferences");
     return;
   }
   for (const auto& [key, value] : root.items()) {
@@ -100,6 +105,7 @@ void PreferenceStore::DeleteKey(std::string_view key) {
 void PreferenceStore::DeleteAll() { values.clear(); }
 
 bool PreferenceStore::Save() {
+  if (saveBlocked) return false;
   json root = json::object();
   for (const auto& [key, value] : values) {
     if (const int* i = std::get_if<int>(&value)) {

@@ -36,8 +36,10 @@ class PreferenceStore {
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
-  // Writes every value to the file; false (logged) when the write failed.
+  // Writes every value to the file; false (logged) when the write failed, and false without
+  // writing in a run whose file existed but could not be read or copied aside.
   bool Save();
+  bool SaveBlocked() const { return saveBlocked; }
 
  private:
   using Value = std::variant<int, float, std::string>;
@@ -45,6 +47,7 @@ class PreferenceStore {
 
   Storage& storage_;
   std::map<std::string, Value, std::less<>> values;
+  bool saveBlocked = false;  // the file on disk could not be read or copied: leave it as it is
 };
 
 }  // namespace platform::storage

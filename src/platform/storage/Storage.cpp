@@ -152,4 +152,20 @@ bool Storage::WriteText(const fs::path& relative, std::string_view text) {
   return true;
 }
 
+std::optional<std::filesystem::path> Storage::KeepCopy(const std::filesystem::path& relative, std::string_view text,
+                                                       std::string_view suffix) {
+  // Far more copies than a player will ever have; the bound only stops a folder full of them.
+  constexpr int maxCopies = 1000;
+  for (int n = 0; n < maxCopies; ++n) {
+    std::filesystem::path copy = relative;
+    copy += std::string(suffix) + (n == 0 ? "" : "." + std::to_string(n));
+    if (Exists(copy)) continue;
+    // WriteText logged why when it fails.
+    if (!WriteText(copy, text)) return std::nullopt;
+    return copy;
+  }
+  core::Log::Error("Storage -> No free name for another copy of " + FullPath(relative).string() + std::string(suffix));
+  return std::nullopt;
+}
+
 }  // namespace platform::storage

@@ -47,6 +47,12 @@ class Storage {
   // in which case the previous content is untouched.
   bool WriteText(const std::filesystem::path& relative, std::string_view text);
 
+  // Keeps `text` as a copy beside a file the game cannot use, under `relative` + `suffix`, or
+  // + `suffix` + ".1", ".2"... so that no earlier copy is ever overwritten. The copy's path, or
+  // none (logged) when it could not be written.
+  std::optional<std::filesystem::path> KeepCopy(const std::filesystem::path& relative, std::string_view text,
+                                                std::string_view suffix);
+
   // Test hook that simulates a crash: called after each step of a write, returning true stops
   // the write right there (nothing is cleaned up, as after a real crash) and WriteText is false.
   using FaultPoint = std::function<bool(WriteStep)>;

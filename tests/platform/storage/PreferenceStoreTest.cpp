@@ -77,6 +77,34 @@ TEST_F(PreferenceStoreTest, BrokenFileIsKeptAndTheStoreStartsEmpty) {
   EXPECT_EQ(storage.ReadText("prefs.json.unreadable"), broken);
 }
 
+// Each broken file of a later start is kept beside the earlier copies, never over them.
+TEST_F(PreferenceStoreTest, EveryBrokenFileKeepsACopyOfItsOwn) {
+  const std::string brokenTexts[] = {"{\"A\": 1,", "[1, 2]", "not json"};
+  for (const std::string& broken : brokenTexts) {
+    ASSERT_TRUE(storage.WriteText("prefs.json", broken));
+    LogCapture log;
+    PreferenceStore prefs(storage);
+    prefs.SetInt("A", 2);
+    EXPECT_TRUE(prefs.Save());
+  }
+  EXPECT_EQ(storage.ReadText("prefs.json.unreadable"), brokenTexts[0]);
+  EXPECT_EQ(storage.ReadText("prefs.json.unreadable.1"), brokenTexts[1]);
+  EXPECT_EQ(storage.ReadText("prefs.json.unreadable.2"), brokenTexts[2]);
+}
+
+// A file that is there but cannot be read (here a folder in its place) cannot be copied, so
+// the run leaves it alone instead of saving over it.
+TEST_F(PreferenceStoreTest, AFileThatCannotBeReadIsNotSavedOver) {
+  ASSERT_TRUE(storage.CreateFolder("prefs.json"));
+  LogCapture log;
+  PreferenceStore prefs(storage);
+  EXPECT_GE(log.Errors(), 1);
+  EXPECT_TRUE(prefs.SaveBlocked());
+  prefs.SetInt("A", 1);
+  EXPECT_FALSE(prefs.Save());
+  EXPECT_TRUE(fs::is_directory(temp.Path() / "prefs.json"));
+}
+
 TEST_F(PreferenceStoreTest, EntriesOfOtherTypesAreDroppedByName) {
   // A float beyond the float's range would be kept as infinity and saved as null (found by
   // fuzzing the store: the value was lost at the next save).
