@@ -1,6 +1,7 @@
 // The preference store reading "prefs.json": whatever it keeps of a file must save and load
 // again unchanged.
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "FuzzSupport.h"
@@ -21,6 +22,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using platform::storage::PreferenceStore;
   platform::storage::Storage storage(folder->Path());
+  // Each input starts in an empty folder: the copies of earlier broken files would pile up
+  // until no free name for another is left, and the store then rightly refuses to save.
+  for (const auto& entry : std::filesystem::directory_iterator(folder->Path())) std::filesystem::remove_all(entry);
   fuzz::WriteFile(folder->Path() / PreferenceStore::FileName, data, size);
   std::string first;
   {
