@@ -1,5 +1,6 @@
 // The whole wiring of the game, top to bottom, in binding order: option records, the game
 // model, services, signals, view -> mediator pairs, signal -> command bindings.
+#include "analytics/EventsManager.h"
 #include "app/ContainerBridge.h"
 #include "app/MainContext.h"
 #include "app/MainContextRoot.h"
@@ -34,6 +35,7 @@
 #include "data/GameModel.h"
 #include "data/ICampaignProgress.h"
 #include "data/ICurrencyBalances.h"
+#include "data/IPlayerXpLevel.h"
 #include "data/IWeaponUnlockRule.h"
 #include "data/ProcessRemoteConfigInitedCommand.h"
 #include "data/ResetPlayerProgressCommand.h"
@@ -59,6 +61,9 @@
 #include "platform/render/MaterialLibrary.h"
 #include "platform/routines/RoutineRunner.h"
 #include "platform/scenes/SceneManager.h"
+#include "platform/sdk/IAds.h"
+#include "platform/sdk/IAnalytics.h"
+#include "platform/sdk/IMonetisationSdk.h"
 #include "platform/sdk/IRemoteConfig.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/storage/Storage.h"
@@ -88,6 +93,7 @@
 #include "player/weapons/BulletView.h"
 #include "player/weapons/BulletsPool.h"
 #include "player/weapons/SpawnBulletCommand.h"
+#include "monetisation/AdsManager.h"
 #include "progression/StatsHelper.h"
 #include "shared/CoroutineExecutor.h"
 #include "shared/EventsDispatcher.h"
@@ -95,6 +101,7 @@
 #include "shared/ICoinWallet.h"
 #include "shared/ICurrencyService.h"
 #include "shared/IPayCoinSource.h"
+#include "shared/IAdsManager.h"
 #include "shared/PrefabsManager.h"
 #include "shared/Signals.h"
 #include "tutorials/BasicTutorialEffectMediator.h"
@@ -140,6 +147,8 @@ void MainContext::MapBindings() {
   in.BindAlias<data::ICampaignProgress, campaign::StatesManager>();
   // The facade asks the stats rules whether a weapon may be bought.
   in.BindAlias<data::IWeaponUnlockRule, progression::StatsHelper>();
+  in.BindAlias<data::IPlayerXpLevel, progression::StatsHelper>();
+  in.BindAlias<shared::IAdsManager, monetisation::AdsManager>();
 }
 
 // The engine facilities this world offers, and the context's own root object: the game's
@@ -155,6 +164,9 @@ void MainContext::BindPlatform() {
   if (auto* f = world.Facility<platform::scenes::SceneManager>()) in.BindValue(f);
   if (auto* f = world.Facility<platform::routines::RoutineRunner>()) in.BindValue(f);
   if (auto* f = world.Facility<platform::sdk::IRemoteConfig>()) in.BindValue(f);
+  if (auto* f = world.Facility<platform::sdk::IMonetisationSdk>()) in.BindValue(f);
+  if (auto* f = world.Facility<platform::sdk::IAds>()) in.BindValue(f);
+  if (auto* f = world.Facility<platform::sdk::IAnalytics>()) in.BindValue(f);
   if (auto* f = world.Facility<platform::tween::TweenManager>()) in.BindValue(f);
   if (auto* f = world.Facility<platform::audio::AudioDevice>()) in.BindValue(f);
   if (auto* f = world.Facility<platform::physics::PhysicsWorld>()) in.BindValue(f);
@@ -186,6 +198,8 @@ void MainContext::BindServices() {
   in.Bind<campaign::IStateEndPopups, campaign::StateEndPopupsStandIn>();
   // The remote values by key, over this context's remote configuration.
   in.Bind<data::DVR>();
+  in.Bind<analytics::EventsManager>();
+  in.Bind<monetisation::AdsManager>();
 }
 
 void MainContext::BindSignals() {

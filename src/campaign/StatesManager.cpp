@@ -157,3 +157,11 @@ bool StatesManager::NeedHideTowerPointsOnState(const IState& state) const {
 }
 
 }  // namespace campaign
+
+namespace campaign {
+
+std::string StatesManager::CurrentEnemyStateId() const { return currentEnemyState ? currentEnemyState->Id() : ""; }
+
+int StatesManager::CurrentEnemyStateOrder() const { return currentEnemyState ? currentEnemyState->Order() : 0; }
+
+}  // namespace campaign

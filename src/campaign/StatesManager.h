@@ -68,6 +68,8 @@ class StatesManager : public data::ICampaignProgress {
 
   // Number of states won; also the index of the current target in States().
   int CurrentEnemyStateNum() const override { return currentEnemyStateNum; }
+  std::string CurrentEnemyStateId() const override;
+  int CurrentEnemyStateOrder() const override;
   IEnemyState* CurrentEnemyState() const { return currentEnemyState; }
   // By ascending order.
   const std::vector<IEnemyState*>& States() const { return states; }

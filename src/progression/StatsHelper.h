@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/IPlayerXpLevel.h"
 #include "data/IWeaponUnlockRule.h"
 #include "data/PlayerOptions.h"
 #include "data/SaveInfo.h"
@@ -24,7 +25,7 @@ class DataManager;
 
 namespace progression {
 
-class StatsHelper : public data::IWeaponUnlockRule {
+class StatsHelper : public data::IWeaponUnlockRule, public data::IPlayerXpLevel {
  public:
   using Levels = std::vector<data::PlayerLevelInfo>;
   using Options = data::PlayerOptions;
@@ -34,7 +35,7 @@ class StatsHelper : public data::IWeaponUnlockRule {
 
   // --- On the live records; 0 / false while the options or the save record are missing.
   // Experience level, 0-based (the player sees it + 1).
-  int GetCurrentPlayerXpLevel() const;
+  int GetCurrentPlayerXpLevel() const override;
   // Cumulative experience that passes `level`.
   float GetLevelTartgetXpValue(int level) const;
   float GetPreviousLevelXpValue() const;

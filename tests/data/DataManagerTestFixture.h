@@ -85,6 +85,8 @@ struct FakeCurrencies : data::ICurrencyBalances {
 struct FakeCampaign : data::ICampaignProgress {
   int current = 0;
   int CurrentEnemyStateNum() const override { return current; }
+  std::string CurrentEnemyStateId() const override { return "State_" + std::to_string(current + 1); }
+  int CurrentEnemyStateOrder() const override { return current; }
 };
 
 struct FakeWeaponUnlocks : data::IWeaponUnlockRule {

@@ -40,6 +40,8 @@ std::shared_ptr<data::WeaponInfo> Weapon(const std::string& id, int unlockLevel)
 // Saving reads where the campaign stands; no state has been reached here.
 struct NoCampaign : data::ICampaignProgress {
   int CurrentEnemyStateNum() const override { return 0; }
+  std::string CurrentEnemyStateId() const override { return ""; }
+  int CurrentEnemyStateOrder() const override { return 0; }
 };
 
 class StatsHelperServiceTest : public ::testing::Test {

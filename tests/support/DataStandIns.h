@@ -19,6 +19,8 @@ struct ZeroBalances : data::ICurrencyBalances {
 struct FixedCampaignProgress : data::ICampaignProgress {
   int stateNum = 0;
   int CurrentEnemyStateNum() const override { return stateNum; }
+  std::string CurrentEnemyStateId() const override { return "State_" + std::to_string(stateNum + 1); }
+  int CurrentEnemyStateOrder() const override { return stateNum; }
 };
 
 struct NoWeaponUnlocks : data::IWeaponUnlockRule {

@@ -1,0 +1,87 @@
+// Turns the game's moments into analytics events: each one text, the event name followed by
+// its parameters after colons ("level_start:3:5:2"), logged and handed to the SDK as a design
+// event; some moments also send the SDK's structured level and progression events. It keeps
+// the start time of the events that measure a duration, for one load of the main scene.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "data/DateTime.h"
+#include "platform/sdk/IAnalytics.h"
+
+namespace platform::ioc {
+class Injector;
+}
+namespace data {
+class DataManager;
+class DateManager;
+class ICampaignProgress;
+class IPlayerXpLevel;
+}  // namespace data
+
+namespace analytics {
+
+class EventsManager {
+ public:
+  static constexpr const char* LevelStartName = "level_start";
+  static constexpr const char* LevelWinName = "level_win";
+  static constexpr const char* LevelFailName = "level_fail";
+  static constexpr const char* PlayerRespawnName = "player_respawn";
+  static constexpr const char* AppQuitName = "app_quit";
+  static constexpr const char* InterShowName = "interstitial_show";
+  static constexpr const char* ReviveButtonName = "revive_button";
+  static constexpr const char* PlayerDieName = "player_die";
+  static constexpr const char* CampDestroyName = "camp_destroy";
+  static constexpr const char* PlayerLevelupName = "player_levelup";
+  static constexpr const char* TowerUpgradeName = "tower_buy";
+  static constexpr const char* AddMoneyButtonName = "add_money_button";
+  static constexpr const char* PlayerUpgradePopupButtonName = "upgrade_button";
+  static constexpr const char* UpgradeBuyName = "upgrade_buy";
+  static constexpr const char* UpgradeAdName = "upgrade_ad";
+  static constexpr const char* BaseHealName = "base_heal";
+  static constexpr const char* BaseUpgradeName = "base_upgrade";
+  static constexpr const char* InnapBuyName = "inapp_buy";
+  static constexpr const char* CapturingAllowedName = "capturing_allowed";
+  static constexpr const char* WaveEventName = "wave";
+
+  void Inject(platform::ioc::Injector& in);
+
+  void LogLevelStart();
+  void LogLevelWin();
+  void LogLevelFail();
+  void LogPlayerRespawn();
+  void LogAppQuit();
+  void LogInterStart();
+  void LogIAPBuy();
+  void LogReviveButtonClick();
+  void LogReviveFinished();
+  void LogPlayerDie();
+  void LogCampDestroyed();
+  void LogPlayerLevelup();
+  void LogTowerUpgraded(const std::string& towerId, int towerLevel);
+  void LogRewardedCoinsClick(int coinsAmount);
+  void LogRewardedCoinsDone(int coinsAmount);
+  void LogPlayerUpgradePopupOpened();
+  void LogPlayerUpgradeBought(int levelBought);
+  void LogPlayerUpgradeRewardedBought(int levelBought);
+  void LogWeaponUpgradeBought(const std::string& weaponId, int levelBought);
+  void LogWeaponUpgradeRewardedBought(const std::string& weaponId, int levelBought);
+  void LogCampHealed(int currentHp, int currentCampLevel);
+  void LogCampUpgraded(int currentCampLevel);
+  void LogWaveEvent(platform::sdk::ProgressionStatus status);
+  void LogFlagCapturingAllowed();
+  // The SDK's suggested rewarded placement, when a popup offers a video.
+  void LogSuggestedRewarded(const std::string& placement);
+
+ private:
+  data::DataManager* dataManager = nullptr;
+  data::DateManager* dateManager = nullptr;
+  data::IPlayerXpLevel* statsHelper = nullptr;
+  data::ICampaignProgress* statesManager = nullptr;
+  platform::sdk::IAnalytics* analytics = nullptr;
+  std::map<std::string, data::DateTime> progressionEventStartDates;
+  std::string lastLoggedEventName;
+};
+
+}  // namespace analytics
