@@ -1,10 +1,9 @@
 #include "platform/audio/WavReader.h"
 
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/storage/FileRead.h"
 
 namespace platform::audio {
 namespace {
@@ -29,10 +28,12 @@ constexpr uint16_t kFormatExtensible = 0xFFFE;
 }  // namespace
 
 std::shared_ptr<AudioClip> WavReader::Load(const std::string& filePath, const std::string& clipName) {
-  std::ifstream in(filePath, std::ios::binary);
-  if (!in) return Fail(filePath, "cannot open the file");
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return Parse(bytes, clipName, filePath);
+  // The longest music track is a few megabytes; a cap keeps a wrong file from filling memory.
+  constexpr std::size_t MaxClipBytes = 64u << 20;
+  storage::FileText file = storage::ReadRegularFile(filePath, MaxClipBytes);
+  if (!file.text) return Fail(filePath, file.missing ? "no such file" : file.error.c_str());
+  const std::string& text = *file.text;
+  return Parse(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()), clipName, filePath);
 }
 
 std::shared_ptr<AudioClip> WavReader::Parse(std::span<const uint8_t> bytes, const std::string& clipName,

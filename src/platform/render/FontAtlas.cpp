@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <iterator>
 
 #include "platform/core/Log.h"
+#include "platform/storage/FileRead.h"
 
 // Static, so that other libraries baking their own fonts can use stb_truetype too.
 #define STBTT_STATIC
@@ -66,11 +66,17 @@ bool FontAtlas::Load(const std::string& regularPath, const std::string& boldPath
   bool ok = true;
   const std::string paths[2] = {regularPath, boldPath};
   for (int f = 0; f < 2 && ok; ++f) {
-    std::ifstream in(paths[f], std::ios::binary);
-    std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Fonts are a few hundred kilobytes; the cap keeps a wrong path from being read whole.
+    constexpr std::size_t MaxFontBytes = 32u << 20;
+    storage::FileText file = storage::ReadRegularFile(paths[f], MaxFontBytes);
+    const std::string text = file.text.value_or(std::string());
+    std::vector<unsigned char> data(text.begin(), text.end());
     stbtt_fontinfo info;
-    if (data.empty() || !stbtt_InitFont(&info, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0))) {
-      core::Log::Error("FontAtlas -> Can't read font: " + paths[f]);
+    // stb_truetype trusts the offsets in the file; at least the header it reads first must be there.
+    if (data.size() < 12 || stbtt_GetFontOffsetForIndex(data.data(), 0) < 0 ||
+        !stbtt_InitFont(&info, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0))) {
+      core::Log::Error("FontAtlas -> Can't read font: " + paths[f] +
+                       (file.error.empty() ? "" : " (" + file.error + ")"));
       ok = false;
       break;
     }

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
@@ -135,6 +137,33 @@ TEST(WavReader, RefusesBrokenFilesWithOneError) {
     EXPECT_EQ(log.Errors(), 1);
     EXPECT_TRUE(log.Contains("Sounds/Broken.wav"));
   }
+}
+
+// A sound path that is not a plain file must fail at once: a FIFO would block the reader and a
+// directory would read as nothing.
+TEST(WavReader, RefusesPathsThatAreNotRegularFiles) {
+  const auto dir = std::filesystem::temp_directory_path() / ("wav_paths_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const auto fifo = dir / "Sound.wav";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  struct Case {
+    const char* name;
+    std::filesystem::path path;
+    const char* says;
+  };
+  const std::vector<Case> cases = {
+      {"fifo", fifo, "FIFO"},
+      {"directory", dir, "not a regular file"},
+      {"missing", dir / "Missing.wav", "no such file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LogCapture log;
+    EXPECT_EQ(WavReader::Load(c.path.string(), "clip"), nullptr);
+    EXPECT_EQ(log.Errors(), 1);
+    EXPECT_TRUE(log.Contains(c.says)) << log.Text();
+  }
+  std::filesystem::remove_all(dir);
 }
 
 TEST(WavReader, OverlongDataChunkKeepsWhatIsThere) {
