@@ -5,6 +5,8 @@
 #include "app/MainContext.h"
 #include "app/MainContextRoot.h"
 #include "app/OptionsRoot.h"
+#include "app/SaveNoticeMediator.h"
+#include "app/SaveNoticeView.h"
 #include "app/SetPauseGameCommand.h"
 #include "app/StartCommand.h"
 #include "campaign/DefenceEnemyAttackedCommand.h"
@@ -268,6 +270,7 @@ void MainContext::BindMediators() {
   views.Bind<tutorials::BasicTutorialEffectView, tutorials::BasicTutorialEffectMediator>();
   views.Bind<campaign::StateWinEffectView, campaign::StateWinEffectMediator>();
   views.Bind<campaign::StateLoseEffectView, campaign::StateLoseEffectMediator>();
+  views.Bind<SaveNoticeView, SaveNoticeMediator>();
 }
 
 void MainContext::BindCommands() {

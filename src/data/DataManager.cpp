@@ -63,6 +63,8 @@ void DataManager::Inject(platform::ioc::Injector& in) {
 
 bool DataManager::SaveBlocked() const { return saveSystem && saveSystem->SaveBlocked(); }
 
+SaveLoadNotice DataManager::LoadNotice() const { return saveSystem ? saveSystem->LoadNotice() : SaveLoadNotice{}; }
+
 std::string DataManager::BundleId() const { return appVersion ? appVersion->BundleId : std::string(); }
 
 // ---- load and completion -------------------------------------------------------------

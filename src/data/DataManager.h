@@ -10,6 +10,7 @@
 #include <string>
 
 #include "data/SaveInfo.h"
+#include "data/SaveLoadNotice.h"
 #include "shared/SharedEnums.h"
 
 namespace shared {
@@ -60,6 +61,8 @@ class DataManager {
   // True when the save file could not be read (or a damaged one not kept aside) at start: this
   // run writes nothing over it, and the player should be told that progress is not saved.
   bool SaveBlocked() const;
+  // What the start did to the player's save file, to tell the player.
+  SaveLoadNotice LoadNotice() const;
 
   // Saving; each writes the whole record unless said otherwise.
   void SaveAll();

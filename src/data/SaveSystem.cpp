@@ -43,6 +43,7 @@ void SaveSystem::DeleteSaves() {
 
 void SaveSystem::Block(std::string_view why) {
   blocked = true;
+  notice = {SaveLoadNotice::Kind::NotSaving, ""};
   Debugger::LogError("SaveSystem -> " + SaveFilePath().string() + " " + std::string(why) +
                      ": it is left as it is and progress is not saved until the next start");
 }
@@ -52,6 +53,7 @@ std::optional<fs::path> SaveSystem::KeepAside(std::string_view text, std::string
 }
 
 SaveInfo SaveSystem::LoadSaveInfo(const SaveValidator::Content* content) {
+  notice = {};
   const fs::path relative = fs::path(SAVE_FOLDER) / SaveFileName();
   const std::optional<std::string> text = Load();
   if (!text && storage_.Exists(relative)) {
@@ -73,6 +75,7 @@ SaveInfo SaveSystem::LoadSaveInfo(const SaveValidator::Content* content) {
       }
       Debugger::LogError("SaveSystem -> " + SaveFilePath().string() + " can't be parsed (" + error +
                          "); kept a copy as " + kept->filename().string() + "; starting a new save");
+      notice = {SaveLoadNotice::Kind::NewGameStarted, kept->filename().string()};
     } else if (info->BundleId != bundleId_) {
       // An update starts a new save; the old one stays beside it.
       const std::optional<fs::path> kept = KeepAside(*text, OtherVersionSuffix);
@@ -93,6 +96,7 @@ SaveInfo SaveSystem::LoadSaveInfo(const SaveValidator::Content* content) {
       }
       Debugger::Log("SaveSystem -> " + SaveFilePath().string() + " kept as " + kept->filename().string() +
                     " before its mended record replaces it");
+      notice = {SaveLoadNotice::Kind::ProgressMended, kept->filename().string()};
       // Written at once, so that the next start neither mends nor copies it again.
       SaveSaveInfo(*info);
       return std::move(*info);

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "data/SaveInfo.h"
+#include "data/SaveLoadNotice.h"
 #include "data/SaveValidator.h"
 
 namespace platform::storage {
@@ -58,6 +59,8 @@ class SaveSystem {
   const std::string& BundleId() const { return bundleId_; }
   // True when this run must not write the save file (see LoadSaveInfo); the player is to be told.
   bool SaveBlocked() const { return blocked; }
+  // What the last LoadSaveInfo did to the player's file, for the player.
+  const SaveLoadNotice& LoadNotice() const { return notice; }
   // Full paths, for messages and tools.
   std::filesystem::path SaveFolder() const;
   std::filesystem::path SaveFilePath() const;
@@ -72,6 +75,7 @@ class SaveSystem {
   platform::storage::PreferenceStore& preferences_;
   std::string bundleId_;
   bool blocked = false;
+  SaveLoadNotice notice;
 };
 
 }  // namespace data

@@ -116,6 +116,8 @@ TEST_F(SaveSystemTest, SaveOfAnotherVersionIsKeptAsideAndReplaced) {
   EXPECT_EQ(FileRecord(), SaveInfo("1.3.0"));
   EXPECT_EQ(storage->ReadText("Saves/Save.txt.other-version"), first);
   EXPECT_FALSE(system->SaveBlocked());
+  // A new version starting a new save is expected: nothing to tell.
+  EXPECT_EQ(system->LoadNotice().kind, data::SaveLoadNotice::Kind::None);
   // The preference store is not part of the save.
   EXPECT_EQ(data::PlayerData(*prefs).CurrentLevel(), 6);
 
@@ -162,6 +164,9 @@ TEST_F(SaveSystemTest, EveryUnreadableFileIsKeptUnderANewName) {
     EXPECT_EQ(storage->ReadText(fs::path("Saves") / copy), broken);
     EXPECT_EQ(FileRecord(), SaveInfo("1.2.0"));
     EXPECT_FALSE(system->SaveBlocked());
+    // The player is told, with the name the old file can be found under.
+    EXPECT_EQ(system->LoadNotice().kind, data::SaveLoadNotice::Kind::NewGameStarted);
+    EXPECT_EQ(system->LoadNotice().keptAs, copy);
   }
   EXPECT_EQ(storage->ReadText("Saves/Save.txt.unreadable"), older);
   EXPECT_EQ(storage->ReadText("Saves/Save.txt.unreadable.1"), cut);
@@ -183,6 +188,7 @@ TEST_F(SaveSystemTest, FileThatCannotBeCopiedIsNotReplaced) {
     LogCapture log;
     system->LoadSaveInfo();
     EXPECT_TRUE(system->SaveBlocked());
+    EXPECT_EQ(system->LoadNotice().kind, data::SaveLoadNotice::Kind::NotSaving);
     EXPECT_TRUE(log.Contains("no copy of it can be kept")) << log.Text();
     EXPECT_EQ(writes, 1) << "only the copy was tried";
     storage->SetFaultPoint({});
@@ -227,6 +233,7 @@ TEST_F(SaveSystemTest, FileThatCannotBeReadIsNeverWrittenOver) {
     LogCapture log;
     EXPECT_EQ(system->LoadSaveInfo(), SaveInfo("1.2.0"));
     EXPECT_TRUE(system->SaveBlocked());
+    EXPECT_EQ(system->LoadNotice().kind, data::SaveLoadNotice::Kind::NotSaving);
     EXPECT_GE(log.Errors(), 1);
     EXPECT_TRUE(log.Contains(file.string() + " can't be read: it is left as it is")) << log.Text();
     EXPECT_FALSE(system->SaveSaveInfo(SaveInfo("1.2.0")));
@@ -236,6 +243,7 @@ TEST_F(SaveSystemTest, FileThatCannotBeReadIsNeverWrittenOver) {
     Restart("1.2.0");
     EXPECT_EQ(system->LoadSaveInfo(), saved);
     EXPECT_FALSE(system->SaveBlocked());
+    EXPECT_EQ(system->LoadNotice().kind, data::SaveLoadNotice::Kind::None);
   }
 }
 
@@ -308,6 +316,8 @@ TEST_F(SaveSystemTest, SaveMendedAgainstTheContentIsKeptAsideFirst) {
   EXPECT_EQ(info.PlayerUpgradingStage, 3);
   EXPECT_EQ(storage->ReadText("Saves/Save.txt.repaired"), text);
   EXPECT_EQ(FileRecord(), info);
+  EXPECT_EQ(system->LoadNotice().kind, data::SaveLoadNotice::Kind::ProgressMended);
+  EXPECT_EQ(system->LoadNotice().keptAs, "Save.txt.repaired");
 
   Restart("1.2.0");
   EXPECT_EQ(system->LoadSaveInfo(&content), info);
