@@ -13,6 +13,7 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedTouchSource.h"
@@ -292,4 +293,16 @@ TEST_F(LocalAdsTest, BannerLoadsShowsAStripAtTheBottomAndHides) {
   ads->HideBanner();
   EXPECT_FALSE(ads->IsBannerShown());
   EXPECT_TRUE(events.RaycastAll({360, 20}).empty());
+}
+
+TEST_F(LocalAdsTest, ACardOutlivesTheMainSceneUnderIt) {
+  Start();
+  platform::core::Scene& main = world.CreateScene("MainScene");
+  world.SetActiveScene(&main);
+  ads->ShowRewarded("revive_base");
+  // A lost state reloads the main scene while the video plays.
+  world.UnloadScene(main);
+  Wait(6.1f);
+  ASSERT_TRUE(Tap("AdCloseButton"));
+  EXPECT_EQ(paid.size(), 1u);
 }
