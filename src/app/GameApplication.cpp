@@ -47,9 +47,7 @@ GameApplication::~GameApplication() {
   window_.reset();
   world_.SetFacility<platform::render::MaterialLibrary>(nullptr);
   if (remoteConfig) remoteConfig->Uninstall();
-  world_.SetFacility<platform::sdk::IMonetisationSdk>(nullptr);
-  world_.SetFacility<platform::sdk::IAds>(nullptr);
-  world_.SetFacility<platform::sdk::IAnalytics>(nullptr);
+  if (sdk) sdk->Uninstall();
   world_.SetFacility<platform::storage::PreferenceStore>(nullptr);
   world_.SetFacility<platform::storage::Storage>(nullptr);
   world_.SetFacility<data::AppVersion>(nullptr);
@@ -82,9 +80,11 @@ bool GameApplication::Boot() {
   remoteConfig = std::make_unique<platform::sdk::LocalRemoteConfig>(
       *storage_, options_.noRemoteConfig ? platform::sdk::LocalRemoteConfig::NeverReady : options_.remoteConfigDelay);
   remoteConfig->Install(world_);
-  world_.SetFacility<platform::sdk::IMonetisationSdk>(&sdk);
-  world_.SetFacility<platform::sdk::IAds>(&sdk);
-  world_.SetFacility<platform::sdk::IAnalytics>(&sdk);
+  platform::sdk::LocalSdk::Settings sdkSettings;
+  sdkSettings.initDelaySeconds = options_.sdkInitDelay;
+  sdkSettings.noAds = options_.noAds;
+  sdk = std::make_unique<platform::sdk::LocalSdk>(*storage_, sdkSettings);
+  sdk->Install(world_);
   input_.Install(world_);
   input_.SetScreenSize(options_.windowWidth, options_.windowHeight);
   scripted = std::make_unique<platform::input::ScriptedTouchSource>(input_);

@@ -32,7 +32,7 @@
 #include "platform/routines/RoutineRunner.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/sdk/LocalRemoteConfig.h"
-#include "platform/sdk/NullSdk.h"
+#include "platform/sdk/LocalSdk.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/storage/Storage.h"
 #include "platform/tween/TweenManager.h"
@@ -104,7 +104,7 @@ class GameApplication {
   std::unique_ptr<platform::storage::PreferenceStore> prefs;
   std::unique_ptr<platform::sdk::LocalRemoteConfig> remoteConfig;
   // Initialisation, advertisements and analytics of the monetisation SDK.
-  platform::sdk::NullSdk sdk;
+  std::unique_ptr<platform::sdk::LocalSdk> sdk;
   data::AppVersion appVersion;
   SceneLoader::RunState loaderRun_;
   shared::GlobalConfigHelper globalConfig_;

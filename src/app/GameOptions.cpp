@@ -47,6 +47,8 @@ const char* GameOptions::Usage() {
          "  --screenshot FILE        write the last frame as a PNG (needs a window: not with --headless)\n"
          "  --remote-config-delay S  seconds before the local remote configuration is ready (at most 3600)\n"
          "  --no-remote-config       the remote configuration never becomes ready\n"
+         "  --sdk-init-delay S       seconds before the local monetisation SDK initialises (at most 3600)\n"
+         "  --no-ads                 advertisements never have fill: none is ever ready\n"
          "  --autoplay               a built-in pilot plays through the touch input\n"
          "  --until-state N          stop once the campaign's Nth state is won (exit 1 if the run ends first)\n"
          "  --content DIR            content folder (default: the one built with)\n"
@@ -91,6 +93,11 @@ std::optional<std::string> GameOptions::Parse(int argc, char** argv, GameOptions
         return bad("expected a number of seconds from 0 to 3600 (--no-remote-config for never)");
     } else if (arg == "--no-remote-config") {
       out.noRemoteConfig = true;
+    } else if (arg == "--sdk-init-delay") {
+      if (!ParseNumber(value(), out.sdkInitDelay, 0.f, 3600.f))
+        return bad("expected a number of seconds from 0 to 3600");
+    } else if (arg == "--no-ads") {
+      out.noAds = true;
     } else if (arg == "--autoplay") {
       out.autoplay = true;
     } else if (arg == "--until-state") {

@@ -23,6 +23,8 @@ struct GameOptions {
   int windowHeight = 1280;
   float remoteConfigDelay = 0.5f;
   bool noRemoteConfig = false;
+  float sdkInitDelay = 0.3f;
+  bool noAds = false;
   bool autoplay = false;
   int untilState = -1;
   bool verbose = false;

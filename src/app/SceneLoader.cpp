@@ -7,6 +7,8 @@
 #include "platform/core/World.h"
 #include "platform/routines/RoutineRunner.h"
 #include "platform/scenes/SceneManager.h"
+#include "platform/sdk/IAds.h"
+#include "platform/sdk/IMonetisationSdk.h"
 #include "platform/sdk/IRemoteConfig.h"
 #include "platform/tween/TweenManager.h"
 #include "shared/Debugger.h"
@@ -24,7 +26,20 @@ Routine LoadMainScene(SceneLoader* self, platform::core::World* world) {
   auto* globalConfig = world->Facility<shared::GlobalConfigHelper>();
   if (!run || !globalConfig) shared::Debugger::LogError("SceneLoader -> No run state: every load counts as the first");
   const bool firstInit = !run || run->IsFirstInit;
-  if (firstInit) world->time().targetFrameRate = 60;
+  auto* sdk = world->Facility<platform::sdk::IMonetisationSdk>();
+  auto* ads = world->Facility<platform::sdk::IAds>();
+  if (firstInit) {
+    world->time().targetFrameRate = 60;
+    if (ads && globalConfig)
+      self->bannerLoaded = ads->OnBannerLoaded().AddListener([globalConfig] { globalConfig->IsBannerLoaded = true; });
+    // The first advertisements start loading as soon as the SDK can load them.
+    if (sdk && ads && !sdk->IsInitialized()) {
+      self->sdkInitializedListener = sdk->AddInitializedListener([ads] {
+        ads->PreloadRewarded("init_rewarded");
+        ads->PreloadInterstitial("init_inter");
+      });
+    }
+  }
 
   auto tick = [&] { self->loadingTime += world->time().deltaTime; };
   auto load = scenes->LoadSceneAsync(SceneLoader::MainSceneName, platform::scenes::LoadSceneMode::Additive);
@@ -47,7 +62,14 @@ Routine LoadMainScene(SceneLoader* self, platform::core::World* world) {
     co_await WaitForNextFrame();
   }
 
+  // The SDK's start shares the budget; an SDK that never starts is waited out.
+  while (!(sdk && sdk->IsInitialized()) && self->loadingTime <= SceneLoader::MaxLoadingTime) {
+    tick();
+    co_await WaitForNextFrame();
+  }
+
   if (firstInit) {
+    self->bannerLoaded.Disconnect();
     if (auto* tweens = world->Facility<platform::tween::TweenManager>()) tweens->SetCapacity(1000, 200);
     if (auto* active = world->activeScene(); active && globalConfig) globalConfig->PreviousSceneName = active->name();
     if (run) run->IsFirstInit = false;
@@ -59,6 +81,14 @@ Routine LoadMainScene(SceneLoader* self, platform::core::World* world) {
 void SceneLoader::Awake() {
   loadingTime = 0;
   if (auto* runner = world().Facility<RoutineRunner>()) runner->Start(this, LoadMainScene(this, &world()));
+}
+
+void SceneLoader::OnDisable() {
+  if (sdkInitializedListener != 0)
+    if (auto* sdk = world().Facility<platform::sdk::IMonetisationSdk>())
+      sdk->RemoveInitializedListener(sdkInitializedListener);
+  sdkInitializedListener = 0;
+  bannerLoaded.Disconnect();
 }
 
 void SceneLoader::Visit(platform::content::FieldVisitor& v) { v.Field("defaultLevelConfig", defaultLevelConfig); }

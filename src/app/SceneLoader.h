@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/ioc/Connection.h"
 
 namespace app {
 
@@ -31,7 +32,13 @@ class SceneLoader : public platform::core::Component {
   float Progress() const { return loadingTime / MaxLoadingTime; }
 
   void Awake() override;
+  void OnDisable() override;
   void Visit(platform::content::FieldVisitor& v) override;
+
+  // The SDK subscriptions of a first load: the initialised one (preloads the first
+  // advertisements) and the banner-loaded one, which the wait's end removes.
+  int sdkInitializedListener = 0;
+  platform::ioc::Connection bannerLoaded;
 };
 
 }  // namespace app

@@ -11,6 +11,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/scenes/SceneManager.h"
+#include "platform/sdk/IAds.h"
+#include "platform/sdk/IMonetisationSdk.h"
 #include "shared/Debugger.h"
 #include "shared/GlobalConfigHelper.h"
 #include "support/SmallMainScene.h"
@@ -89,6 +91,27 @@ TEST_F(GameApplicationFixture, EveryGameStartsAsAFirstStartAndAReloadDoesNot) {
   EXPECT_EQ(game_->world().time().targetFrameRate, 60);
   EXPECT_EQ(game_->globalConfig().PreviousSceneName, "LoadingScene");
   EXPECT_EQ(log.Errors(), 0) << log.Text();
+}
+
+// The loader waits for the SDK's start within its budget, and hears of a banner loaded
+// while it waits (the advertisements read that flag later).
+TEST_F(GameApplicationFixture, TheLoaderWaitsForTheSdkAndNotesABannerLoadedMeanwhile) {
+  options_.sdkInitDelay = 1;
+  ASSERT_NO_FATAL_FAILURE(Boot());
+  auto* sdk = game_->world().Facility<platform::sdk::IMonetisationSdk>();
+  ASSERT_NE(sdk, nullptr);
+  for (int frame = 0; frame < 50; ++frame) game_->Frame(1.f / 60);
+  EXPECT_NE(game_->world().GetSceneByName("LoadingScene"), nullptr) << "gone before the SDK started";
+  ASSERT_TRUE(RunLoader());
+  EXPECT_TRUE(sdk->IsInitialized());
+  EXPECT_FALSE(game_->globalConfig().IsBannerLoaded);
+
+  options_.sdkInitDelay = 0;
+  options_.remoteConfigDelay = 1.5f;
+  ASSERT_NO_FATAL_FAILURE(Boot());
+  game_->world().Facility<platform::sdk::IAds>()->LoadBanner();
+  ASSERT_TRUE(RunLoader());
+  EXPECT_TRUE(game_->globalConfig().IsBannerLoaded);
 }
 
 // The run's summary counts the errors written through the game's log facade, and only the

@@ -45,6 +45,10 @@ TEST(GameOptions, ValuesOutOfRangeAreRefusedWithTheOptionsMessage) {
       {{"--window", "720"}, "--window: expected"},
       {{"--remote-config-delay", "inf"}, "--remote-config-delay: expected"},
       {{"--remote-config-delay", "1e39"}, "--remote-config-delay: expected"},
+      {{"--sdk-init-delay", "3601"}, "--sdk-init-delay: expected a number of seconds from 0 to 3600"},
+      {{"--sdk-init-delay", "-0.5"}, "--sdk-init-delay: expected"},
+      {{"--sdk-init-delay", "nan"}, "--sdk-init-delay: expected"},
+      {{"--sdk-init-delay"}, "--sdk-init-delay: expected"},
       {{"--headless", "--screenshot", "a.png"}, "--screenshot: needs a window and writes nothing with --headless"},
       {{"--screenshot", "a.png", "--headless"}, "--screenshot: needs a window"},
   };
@@ -58,10 +62,11 @@ TEST(GameOptions, ValuesOutOfRangeAreRefusedWithTheOptionsMessage) {
 
 TEST(GameOptions, ValuesAtTheEndsOfTheirRangesAreTaken) {
   app::GameOptions options;
-  EXPECT_EQ(Parse({"--seconds", "100000", "--frames", "0", "--seed", "4294967295", "--until-state", "2147483647",
-                   "--window", "64x8192", "--remote-config-delay", "0", "--screenshot", "a.png"},
-                  options),
-            "");
+  EXPECT_EQ(
+      Parse({"--seconds", "100000", "--frames", "0", "--seed", "4294967295", "--until-state", "2147483647", "--window",
+             "64x8192", "--remote-config-delay", "0", "--screenshot", "a.png", "--sdk-init-delay", "3600", "--no-ads"},
+            options),
+      "");
   EXPECT_EQ(options.seconds, 100000.0);
   EXPECT_EQ(options.frames, 0);
   EXPECT_EQ(options.seed, 4294967295u);
@@ -70,6 +75,8 @@ TEST(GameOptions, ValuesAtTheEndsOfTheirRangesAreTaken) {
   EXPECT_EQ(options.windowHeight, 8192);
   EXPECT_EQ(options.remoteConfigDelay, 0.f);
   EXPECT_EQ(options.screenshot, "a.png");
+  EXPECT_EQ(options.sdkInitDelay, 3600.f);
+  EXPECT_TRUE(options.noAds);
 
   app::GameOptions campaign;
   EXPECT_EQ(Parse({"--headless", "--autoplay", "--until-state", "12", "--seed", "1", "--seconds", "2.5"}, campaign),

@@ -1,6 +1,7 @@
 #include "platform/storage/Storage.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -150,6 +151,109 @@ bool Storage::WriteText(const fs::path& relative, std::string_view text) {
   }
   if (Stop(WriteStep::FolderFlushed)) return false;
   return true;
+}
+
+bool Storage::AppendText(const fs::path& relative, std::string_view text) {
+  const fs::path target = FullPath(relative);
+  if (target.empty() || !target.has_filename()) return false;
+  if (!CreateFolder(target.parent_path().lexically_relative(dataFolder_))) return false;
+  // O_NONBLOCK: opening a FIFO put there in place of the file fails instead of waiting.
+  const int fd = ::open(target.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
+  if (fd < 0) {
+    LogFailure("Can't open file for appending", target, errno);
+    return false;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    Log::Error("Storage -> Can't append to " + target.string() + ": not a regular file");
+    return false;
+  }
+  auto fail = [&](std::string_view what) {
+    const int error = errno;
+    ::close(fd);
+    LogFailure(what, target, error);
+    return false;
+  };
+  auto crash = [&] {
+    ::close(fd);
+    return false;
+  };
+  if (Stop(AppendStep::Opened)) return crash();
+  if (appendFaultPoint_) {
+    const size_t half = text.size() / 2;
+    if (!WriteAll(fd, text.substr(0, half))) return fail("Can't append to file");
+    if (Stop(AppendStep::HalfWritten)) return crash();
+    if (!WriteAll(fd, text.substr(half))) return fail("Can't append to file");
+  } else if (!WriteAll(fd, text)) {
+    return fail("Can't append to file");
+  }
+  if (Stop(AppendStep::Written)) return crash();
+  if (::fdatasync(fd) != 0) return fail("Can't flush file");
+  if (::close(fd) != 0) {
+    LogFailure("Can't close file", target, errno);
+    return false;
+  }
+  if (Stop(AppendStep::Flushed)) return false;
+  return true;
+}
+
+std::optional<std::size_t> Storage::CutTornLastLine(const fs::path& relative) {
+  const fs::path path = FullPath(relative);
+  if (path.empty()) return std::nullopt;
+  const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    if (errno == ENOENT) return 0;
+    LogFailure("Can't open file", path, errno);
+    return std::nullopt;
+  }
+  auto fail = [&](std::string_view what) -> std::optional<std::size_t> {
+    const int error = errno;
+    ::close(fd);
+    LogFailure(what, path, error);
+    return std::nullopt;
+  };
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) return fail("Can't inspect file");
+  if (!S_ISREG(info.st_mode)) {
+    ::close(fd);
+    Log::Error("Storage -> Can't cut " + path.string() + ": not a regular file");
+    return std::nullopt;
+  }
+  // Read backwards from the end in blocks: the file may have grown large over many runs.
+  const off_t size = info.st_size;
+  off_t keep = 0;  // bytes up to and including the last newline
+  char block[4096];
+  for (off_t end = size; end > 0;) {
+    const off_t start = end > static_cast<off_t>(sizeof block) ? end - static_cast<off_t>(sizeof block) : 0;
+    const ssize_t got = ::pread(fd, block, static_cast<size_t>(end - start), start);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return fail("Can't read file");
+    }
+    if (got != end - start) {
+      errno = EIO;
+      return fail("Can't read file");
+    }
+    if (end == size && got > 0 && block[got - 1] == '\n') {
+      ::close(fd);
+      return 0;
+    }
+    const void* newline = ::memrchr(block, '\n', static_cast<size_t>(got));
+    if (newline) {
+      keep = start + (static_cast<const char*>(newline) - block) + 1;
+      break;
+    }
+    end = start;
+  }
+  if (keep == size) {
+    ::close(fd);
+    return 0;
+  }
+  if (::ftruncate(fd, keep) != 0) return fail("Can't cut file");
+  if (::fsync(fd) != 0) return fail("Can't flush file");
+  ::close(fd);
+  return static_cast<std::size_t>(size - keep);
 }
 
 std::optional<std::filesystem::path> Storage::KeepCopy(const std::filesystem::path& relative, std::string_view text,

@@ -15,6 +15,9 @@ namespace platform::storage {
 
 // The steps of an atomic write, in order; a fault point may stop the write after any of them.
 enum class WriteStep { TempCreated, TempWritten, TempFlushed, Renamed, FolderFlushed };
+// The steps of an append, in order. Under an append fault point the text goes out in two
+// halves, so that a simulated crash can cut it in the middle as a power loss can.
+enum class AppendStep { Opened, HalfWritten, Written, Flushed };
 
 class Storage {
  public:
@@ -47,6 +50,15 @@ class Storage {
   // in which case the previous content is untouched.
   bool WriteText(const std::filesystem::path& relative, std::string_view text);
 
+  // Adds `text` at the end of the file (created, with its folders, when missing) in one write,
+  // then flushes it to disk. What is there already is never rewritten, so a crash can cut at
+  // most the text being added. False (logged) on failure; what is not a regular file is refused.
+  bool AppendText(const std::filesystem::path& relative, std::string_view text);
+  // Cuts a file that does not end in a newline back to just after its last one (to nothing
+  // when it has none): the torn end of an append a crash stopped. The number of bytes cut, 0
+  // for a missing or empty file or one that ends well; none (logged) when it can't be cut.
+  std::optional<std::size_t> CutTornLastLine(const std::filesystem::path& relative);
+
   // Keeps `text` as a copy beside a file the game cannot use, under `relative` + `suffix`, or
   // + `suffix` + ".1", ".2"... so that no earlier copy is ever overwritten. The copy's path, or
   // none (logged) when it could not be written.
@@ -57,12 +69,17 @@ class Storage {
   // the write right there (nothing is cleaned up, as after a real crash) and WriteText is false.
   using FaultPoint = std::function<bool(WriteStep)>;
   void SetFaultPoint(FaultPoint faultPoint) { faultPoint_ = std::move(faultPoint); }
+  // The same for appends: returning true after a step stops AppendText there (false).
+  using AppendFaultPoint = std::function<bool(AppendStep)>;
+  void SetAppendFaultPoint(AppendFaultPoint faultPoint) { appendFaultPoint_ = std::move(faultPoint); }
 
  private:
   bool Stop(WriteStep step) const { return faultPoint_ && faultPoint_(step); }
+  bool Stop(AppendStep step) const { return appendFaultPoint_ && appendFaultPoint_(step); }
 
   std::filesystem::path dataFolder_;
   FaultPoint faultPoint_;
+  AppendFaultPoint appendFaultPoint_;
 };
 
 }  // namespace platform::storage

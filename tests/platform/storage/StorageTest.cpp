@@ -11,6 +11,7 @@
 #include "support/OddFiles.h"
 
 using platform::core::LogCapture;
+using platform::storage::AppendStep;
 using platform::storage::PreferenceStore;
 using platform::storage::Storage;
 using platform::storage::WriteStep;
@@ -175,5 +176,84 @@ TEST_F(StorageTest, WriteStoppedAfterEachStepLeavesAWholeFile) {
     ASSERT_TRUE(restarted.WriteText("Save.txt", "after"));
     EXPECT_EQ(restarted.ReadText("Save.txt"), "after");
     EXPECT_FALSE(fs::exists(storage.DataFolder() / "Save.txt.tmp"));
+  }
+}
+
+TEST_F(StorageTest, AppendsAddToTheEndAndCreateTheFileAndItsFolders) {
+  ASSERT_TRUE(storage.AppendText("Logs/events.jsonl", "one\n"));
+  ASSERT_TRUE(storage.AppendText("Logs/events.jsonl", "two\n"));
+  EXPECT_EQ(storage.ReadText("Logs/events.jsonl"), "one\ntwo\n");
+  EXPECT_FALSE(storage.AppendText("/tmp/outside.jsonl", "x\n"));
+}
+
+// A crash at any point of an append leaves the earlier lines as they were; only the line
+// being added may be cut, and cutting the torn line gives back a file of whole lines.
+TEST_F(StorageTest, AppendStoppedAfterEachStepKeepsEarlierLinesWhole) {
+  struct Case {
+    AppendStep step;
+    const char* expected;  // the file after the crash
+  };
+  const Case cases[] = {
+      {AppendStep::Opened, "old\n"},
+      {AppendStep::HalfWritten, "old\nnew-"},
+      {AppendStep::Written, "old\nnew-line\n"},
+      {AppendStep::Flushed, "old\nnew-line\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.step));
+    storage.SetAppendFaultPoint({});
+    ASSERT_TRUE(storage.WriteText("a.jsonl", "old\n"));
+    storage.SetAppendFaultPoint([&](AppendStep step) { return step == c.step; });
+    EXPECT_FALSE(storage.AppendText("a.jsonl", "new-line\n"));
+
+    Storage restarted(storage.DataFolder());
+    EXPECT_EQ(restarted.ReadText("a.jsonl"), c.expected);
+    const std::optional<std::size_t> cut = restarted.CutTornLastLine("a.jsonl");
+    ASSERT_TRUE(cut.has_value());
+    EXPECT_EQ(*cut, c.step == AppendStep::HalfWritten ? 4u : 0u);
+    ASSERT_TRUE(restarted.AppendText("a.jsonl", "after\n"));
+    EXPECT_EQ(
+        restarted.ReadText("a.jsonl"),
+        std::string(c.step == AppendStep::Written || c.step == AppendStep::Flushed ? "old\nnew-line\n" : "old\n") +
+            "after\n");
+  }
+}
+
+TEST_F(StorageTest, TornLastLineIsCutBackToTheLastNewline) {
+  // The last newline may lie far before the end, past the block the cut reads at a time.
+  const std::string longTail(10000, 't');
+  const struct {
+    const char* what;
+    std::string text;
+    std::string kept;
+  } cases[] = {
+      {"empty", "", ""},
+      {"whole lines", "a\nb\n", "a\nb\n"},
+      {"torn last line", "a\nb\n{\"ev", "a\nb\n"},
+      {"no newline at all", "abc", ""},
+      {"long torn tail", "first\n" + longTail, "first\n"},
+      {"long whole line", longTail + "\n", longTail + "\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(storage.WriteText("c.jsonl", c.text));
+    const std::optional<std::size_t> cut = storage.CutTornLastLine("c.jsonl");
+    ASSERT_TRUE(cut.has_value());
+    EXPECT_EQ(*cut, c.text.size() - c.kept.size());
+    EXPECT_EQ(storage.ReadText("c.jsonl"), c.kept);
+  }
+  EXPECT_EQ(storage.CutTornLastLine("missing.jsonl"), std::optional<std::size_t>(0));
+}
+
+TEST_F(StorageTest, AppendingToOrCuttingWhatIsNotARegularFileIsRefused) {
+  using test_support::OddFile;
+  for (OddFile kind : {OddFile::Fifo, OddFile::Folder, OddFile::LinkToDevice}) {
+    SCOPED_TRACE(test_support::NameOf(kind));
+    ASSERT_TRUE(test_support::MakeOddFile(storage.FullPath("odd.jsonl"), kind, 0));
+    LogCapture log;
+    EXPECT_FALSE(storage.AppendText("odd.jsonl", "x\n"));
+    EXPECT_FALSE(storage.CutTornLastLine("odd.jsonl").has_value());
+    EXPECT_EQ(log.Errors(), 2);
+    EXPECT_TRUE(log.Contains("odd.jsonl"));
   }
 }

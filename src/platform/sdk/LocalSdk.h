@@ -1,0 +1,70 @@
+// The monetisation SDK that works offline: it initialises a set real-time delay after
+// Install, like a real one reaching its servers, and owns the local advertisements and
+// analytics. Install publishes it as the world's IMonetisationSdk, IAds and IAnalytics.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/sdk/IMonetisationSdk.h"
+#include "platform/sdk/LocalAds.h"
+#include "platform/sdk/LocalAnalytics.h"
+
+namespace platform::core {
+class World;
+}
+namespace platform::storage {
+class Storage;
+}
+
+namespace platform::sdk {
+
+class LocalSdk : public IMonetisationSdk {
+ public:
+  static constexpr double DefaultInitDelay = 0.3;
+
+  struct Settings {
+    double initDelaySeconds = DefaultInitDelay;  // real seconds from Install
+    bool noAds = false;                          // no advertisement is ever ready (--no-ads)
+    LocalAds::Timing adTiming{};
+    std::string sessionId;  // empty: a new one
+  };
+
+  LocalSdk(storage::Storage& storage, Settings settings);
+  ~LocalSdk() override;
+  LocalSdk(const LocalSdk&) = delete;
+  LocalSdk& operator=(const LocalSdk&) = delete;
+
+  // Publishes the three facilities and starts counting towards initialisation each frame.
+  // Uninstall (also run by the destructor) must happen while the world still exists.
+  void Install(core::World& world);
+  void Uninstall();
+
+  bool IsInitialized() const override { return initialized; }
+  // The listener runs once, when the SDK initialises; one added afterwards never runs (id 0).
+  int AddInitializedListener(std::function<void()> listener) override;
+  void RemoveInitializedListener(int id) override;
+
+  LocalAds& ads() { return ads_; }
+  LocalAnalytics& analytics() { return analytics_; }
+
+ private:
+  void Advance(double unscaledSeconds);
+  void Initialize();
+
+  LocalAnalytics analytics_;
+  LocalAds ads_;
+  double initDelay;
+  double elapsed = 0;
+  bool initialized = false;
+  core::World* world_ = nullptr;
+  int hook = 0;
+  int nextListenerId = 1;
+  std::vector<std::pair<int, std::function<void()>>> listeners_;
+  // The listeners being called while the SDK initialises (removals reach them).
+  std::vector<std::pair<int, std::function<void()>>>* firing = nullptr;
+};
+
+}  // namespace platform::sdk
