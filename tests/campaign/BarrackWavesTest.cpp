@@ -277,20 +277,28 @@ TEST(BarrackInter, OnlyABarrackStartedByTheWaveClearedRuleAsksForTheInterstitial
     auto& a = f.AddBarrack("A", {Stage(1, 10, true)});
     a.showInterOnStart = true;
     f.Begin(0);
-    platform::core::LogCapture log;
     f.signal<shared::StartAttackSignal>().Dispatch();
     EXPECT_EQ(f.Alive().size(), 1u) << "started directly";
-    EXPECT_FALSE(log.Contains(campaign::EnemyBarrackView::WaveInterPlacement));
+    EXPECT_TRUE(f.ads().requests.empty());
   }
   {
     BarrackScene f;
     auto& a = f.AddBarrack("A", {Stage(1, 10, true)});
     a.showInterOnStart = true;
     f.Begin(1);
-    platform::core::LogCapture log;
     f.signal<shared::StartAttackSignal>().Dispatch();
     f.KillAll();
-    EXPECT_TRUE(log.Contains(campaign::EnemyBarrackView::WaveInterPlacement));
+    EXPECT_EQ(f.ads().requests, std::vector<std::string>{"inter wave_started_inter delayed"});
+  }
+  {
+    // Not marked to show one: the wave starts without asking.
+    BarrackScene f;
+    f.AddBarrack("A", {Stage(1, 10, true)});
+    f.Begin(1);
+    f.signal<shared::StartAttackSignal>().Dispatch();
+    f.KillAll();
+    EXPECT_EQ(f.Alive().size(), 1u);
+    EXPECT_TRUE(f.ads().requests.empty());
   }
 }
 
