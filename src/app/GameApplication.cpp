@@ -84,7 +84,7 @@ bool GameApplication::Boot() {
   remoteConfig->Install(world_);
   world_.SetFacility<platform::sdk::IMonetisationSdk>(&sdk);
   world_.SetFacility<platform::sdk::IAds>(&sdk);
-  world_.SetFacility<platform::sdk::IAnalytics>(&sdk);
+  world_.SetFacility<platform::sdk::IAnalytics>(analyticsSink ? analyticsSink : &sdk);
   input_.Install(world_);
   input_.SetScreenSize(options_.windowWidth, options_.windowHeight);
   scripted = std::make_unique<platform::input::ScriptedTouchSource>(input_);
