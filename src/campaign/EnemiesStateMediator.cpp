@@ -42,7 +42,7 @@ void EnemiesStateMediator::Inject(platform::ioc::Injector& in) {
   in(showFlagDirectionSignal);
   in(routineRunner);
   in(eventsManager);
-  // The sounds (the looping flag sound) and analytics services are injected here once they exist.
+  // The sounds service (the looping flag sound) is injected here once it exists.
 }
 
 void EnemiesStateMediator::OnRegister() {
