@@ -4,6 +4,7 @@
 // the start time of the events that measure a duration, for one load of the main scene.
 #pragma once
 
+#include <initializer_list>
 #include <map>
 #include <string>
 
@@ -74,7 +75,26 @@ class EventsManager {
   // The SDK's suggested rewarded placement, when a popup offers a video.
   void LogSuggestedRewarded(const std::string& placement);
 
+  // The name of the last event sent in this context ("app_quit" reports it), empty at first.
+  const std::string& LastLoggedEventName() const { return lastLoggedEventName; }
+
  private:
+  // The event text (the name, then each parameter after a colon) to the log and to the SDK.
+  void Send(const char* name, std::initializer_list<std::string> parameters);
+  void StoreStart(const char* name);
+  // Whole seconds since the stored start of `name` (0 and a log line without one); the start
+  // is forgotten unless `keep`.
+  int Duration(const char* name, bool keep);
+  // S, W, X and T of the texts; L is S:X:T and P is S:W:X.
+  int StateNum() const;
+  int LastWave() const;
+  int XpLevel() const;
+  int TowersCount() const;
+  std::string LevelArgs() const;
+  std::string PlayerArgs() const;
+  // The SDK's level number: how many states have saved progress.
+  int SavedStatesCount() const;
+
   data::DataManager* dataManager = nullptr;
   data::DateManager* dateManager = nullptr;
   data::IPlayerXpLevel* statsHelper = nullptr;

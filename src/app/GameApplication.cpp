@@ -85,6 +85,8 @@ bool GameApplication::Boot() {
   sdkSettings.noAds = options_.noAds;
   sdk = std::make_unique<platform::sdk::LocalSdk>(*storage_, sdkSettings);
   sdk->Install(world_);
+  // A test may listen to the analytics in place of the file.
+  if (analyticsSink) world_.SetFacility<platform::sdk::IAnalytics>(analyticsSink);
   input_.Install(world_);
   input_.SetScreenSize(options_.windowWidth, options_.windowHeight);
   scripted = std::make_unique<platform::input::ScriptedTouchSource>(input_);

@@ -60,6 +60,9 @@ class GameApplication {
   // Runs until the frame or time limit or a quit; returns the process exit code.
   int Run();
   void RequestQuit() { quit = true; }
+  // Before Boot: analytics go to `sink` (which must outlive this object) instead of the SDK's
+  // own back end, so that a whole-game test can read every event of the run.
+  void UseAnalyticsSink(platform::sdk::IAnalytics* sink) { analyticsSink = sink; }
 
   // The run's summary as one JSON object (the last line the executable prints).
   std::string SummaryJson() const;
@@ -105,6 +108,7 @@ class GameApplication {
   std::unique_ptr<platform::sdk::LocalRemoteConfig> remoteConfig;
   // Initialisation, advertisements and analytics of the monetisation SDK.
   std::unique_ptr<platform::sdk::LocalSdk> sdk;
+  platform::sdk::IAnalytics* analyticsSink = nullptr;
   data::AppVersion appVersion;
   SceneLoader::RunState loaderRun_;
   shared::GlobalConfigHelper globalConfig_;

@@ -1,5 +1,6 @@
 #include "app/MainContext.h"
 
+#include "analytics/EventsManager.h"
 #include "app/MainContextRoot.h"
 #include "platform/core/World.h"
 #include "platform/ioc/Injector.h"
@@ -19,6 +20,10 @@ void MainContext::Launch() { injector().Get<shared::StartSignal>()->Dispatch(); 
 
 void MainContext::SetPause(bool) { injector().Get<shared::SetPauseGameSignal>(); }
 
-void MainContext::LogAppQuit() {}
+void MainContext::LogAppQuit() {
+  // A context that failed to start has no working services to ask.
+  if (failed()) return;
+  if (auto* events = injector().Get<analytics::EventsManager>()) events->LogAppQuit();
+}
 
 }  // namespace app

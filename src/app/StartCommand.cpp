@@ -6,6 +6,7 @@
 #include "data/DataManager.h"
 #include "economy/CurrenciesPool.h"
 #include "economy/CurrencyManager.h"
+#include "monetisation/AdsManager.h"
 #include "platform/ioc/Injector.h"
 #include "player/fx/FxPool.h"
 #include "player/weapons/BulletsPool.h"
@@ -24,6 +25,7 @@ void StartCommand::Inject(platform::ioc::Injector& in) {
   in(bulletsPool);
   in(currenciesPool);
   in(currencyManager);
+  in(adsManager);
   in(checkAnyStartMessagesToShowSignal);
 }
 
@@ -38,6 +40,7 @@ void StartCommand::Execute() {
   fxPool->Init();
   currencyManager->Init();
   statesManager->Init();
+  adsManager->Init();
   containerBridge->Init();
   checkAnyStartMessagesToShowSignal->Dispatch();
 }

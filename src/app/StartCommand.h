@@ -27,6 +27,9 @@ namespace player {
 class BulletsPool;
 class FxPool;
 }  // namespace player
+namespace monetisation {
+class AdsManager;
+}
 
 namespace app {
 
@@ -47,6 +50,7 @@ class StartCommand : public platform::ioc::Command {
   player::BulletsPool* bulletsPool = nullptr;
   economy::CurrenciesPool* currenciesPool = nullptr;
   economy::CurrencyManager* currencyManager = nullptr;
+  monetisation::AdsManager* adsManager = nullptr;
   shared::CheckAnyStartMessagesToShowSignal* checkAnyStartMessagesToShowSignal = nullptr;
 };
 

@@ -1,4 +1,5 @@
 #include "campaign/EnemiesStateMediator.h"
+#include "analytics/EventsManager.h"
 
 #include "campaign/EnemyBarrackView.h"
 #include "campaign/StateFlag.h"
@@ -9,6 +10,7 @@
 #include "platform/ioc/Injector.h"
 #include "platform/routines/RoutineRunner.h"
 #include "platform/routines/Wait.h"
+#include "platform/sdk/IAnalytics.h"
 #include "shared/Debugger.h"
 #include "shared/Signals.h"
 
@@ -39,7 +41,8 @@ void EnemiesStateMediator::Inject(platform::ioc::Injector& in) {
   in(flagCapturingAllowedSignal);
   in(showFlagDirectionSignal);
   in(routineRunner);
-  // The sounds (the looping flag sound) and analytics services are injected here once they exist.
+  in(eventsManager);
+  // The sounds service (the looping flag sound) is injected here once it exists.
 }
 
 void EnemiesStateMediator::OnRegister() {
@@ -122,8 +125,8 @@ void EnemiesStateMediator::TryOpenFlag() {
   }
   flagCaptured = flag->OnFlagCaptured.AddListener([this] { ProcessFlagCaptured(); });
   flag->SetCapturingAllowed(true);
-  // Analytics: the wave "complete" and the capturing-allowed events are logged here once the
-  // events service exists.
+  eventsManager->LogWaveEvent(platform::sdk::ProgressionStatus::Complete);
+  eventsManager->LogFlagCapturingAllowed();
   flagCapturingAllowedSignal->Dispatch();
   showFlagDirectionSignal->Dispatch();
 }

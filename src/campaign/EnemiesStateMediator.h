@@ -28,6 +28,9 @@ namespace data {
 class DataManager;
 class IGameModel;
 }  // namespace data
+namespace analytics {
+class EventsManager;
+}
 
 namespace campaign {
 
@@ -64,6 +67,7 @@ class EnemiesStateMediator : public platform::ioc::MediatorOf<EnemiesStateView> 
   shared::FlagCapturingAllowedSignal* flagCapturingAllowedSignal = nullptr;
   shared::ShowFlagDirectionSignal* showFlagDirectionSignal = nullptr;
   platform::routines::RoutineRunner* routineRunner = nullptr;
+  analytics::EventsManager* eventsManager = nullptr;
 
   bool restored = false;
   bool flagOpened = false;

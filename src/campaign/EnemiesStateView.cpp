@@ -1,4 +1,5 @@
 #include "campaign/EnemiesStateView.h"
+#include "analytics/EventsManager.h"
 
 #include <glm/geometric.hpp>
 
@@ -18,6 +19,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/routines/RoutineRunner.h"
 #include "platform/routines/Wait.h"
+#include "platform/sdk/IAnalytics.h"
 #include "platform/spline/SplinePath.h"
 #include "platform/tween/TweenManager.h"
 #include "shared/Signals.h"
@@ -61,10 +63,10 @@ void EnemiesStateView::Inject(platform::ioc::Injector& in) {
   in(statesOptions);
   in(enemiesPool);
   in(waveStartedSignal);
+  in(eventsManager);
   in(tweenManager);
   in(routineRunner);
   in(materialLibrary);
-  // The analytics service (wave events) is injected here once it exists.
 }
 
 platform::core::Transform* EnemiesStateView::StatePlane() const { return TransformOf(stateTransform); }
@@ -130,7 +132,7 @@ glm::vec3 EnemiesStateView::AttackPoint() const {
 void EnemiesStateView::StartAttack() {
   if (firstWaveContainer && firstWaveContainer->activeSelf()) {
     waveStartedSignal->Dispatch(0.f, static_cast<int>(attackingFakeEnemies.size()));
-    // Analytics: the wave event with status "start" is logged here once the events service exists.
+    eventsManager->LogWaveEvent(platform::sdk::ProgressionStatus::Start);
     platform::core::Random& random = world().random();
     const glm::vec3 point = AttackPoint();
     float delay = gatesMovingTime;

@@ -33,6 +33,9 @@ namespace data {
 class EnemyOptions;
 class StatesOptions;
 }  // namespace data
+namespace analytics {
+class EventsManager;
+}
 
 namespace campaign {
 
@@ -145,6 +148,7 @@ class EnemiesStateView : public platform::ioc::View, public IEnemyState, public 
   data::StatesOptions* statesOptions = nullptr;
   EnemiesPool* enemiesPool = nullptr;
   shared::WaveStartedSignal* waveStartedSignal = nullptr;
+  analytics::EventsManager* eventsManager = nullptr;
   platform::tween::TweenManager* tweenManager = nullptr;
   platform::routines::RoutineRunner* routineRunner = nullptr;
   platform::render::MaterialLibrary* materialLibrary = nullptr;

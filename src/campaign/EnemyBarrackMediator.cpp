@@ -1,4 +1,5 @@
 #include "campaign/EnemyBarrackMediator.h"
+#include "analytics/EventsManager.h"
 
 #include <algorithm>
 
@@ -13,6 +14,7 @@
 #include "platform/ioc/Injector.h"
 #include "platform/routines/RoutineRunner.h"
 #include "platform/routines/Wait.h"
+#include "platform/sdk/IAnalytics.h"
 #include "platform/spline/SplinePath.h"
 #include "platform/tween/TweenManager.h"
 #include "shared/Debugger.h"
@@ -62,7 +64,7 @@ void EnemyBarrackMediator::Inject(platform::ioc::Injector& in) {
   in(tryShowOfferPopupSignal);
   in(tweenManager);
   in(routineRunner);
-  // The analytics service (wave events) is injected here once it exists.
+  in(eventsManager);
 }
 
 void EnemyBarrackMediator::OnRegister() {
@@ -190,7 +192,7 @@ void EnemyBarrackMediator::ProcessWaveCleared() {
   const auto& barracks = gameModel->EnemySpawningBarracks();
   if (barracks.empty() || barracks.front() != view) return;
   waveFinishedSignal->Dispatch();
-  // Analytics: the wave event with status "complete" is logged here once the events service exists.
+  eventsManager->LogWaveEvent(platform::sdk::ProgressionStatus::Complete);
   StartAttack(true);
   dataManager->SaveStates(true);
 }

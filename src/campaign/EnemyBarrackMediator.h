@@ -37,6 +37,9 @@ class DataManager;
 class EnemyOptions;
 class IGameModel;
 }  // namespace data
+namespace analytics {
+class EventsManager;
+}
 
 namespace campaign {
 
@@ -80,6 +83,7 @@ class EnemyBarrackMediator : public platform::ioc::MediatorOf<EnemyBarrackView> 
   data::IGameModel* gameModel = nullptr;
   EnemiesPool* enemiesPool = nullptr;
   data::DataManager* dataManager = nullptr;
+  analytics::EventsManager* eventsManager = nullptr;
   shared::StartAttackSignal* startAttackSignal = nullptr;
   shared::EnemyDeadSignal* enemyDeadSignal = nullptr;
   shared::WaveEnemySpawnedSignal* waveEnemySpawnedSignal = nullptr;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "analytics/EventsManager.h"
 #include "data/RemoteConfigOptions.h"
 #include "platform/anim/Animator.h"
 #include "platform/content/ContentLoader.h"
@@ -12,8 +13,10 @@
 #include "platform/ioc/Injector.h"
 #include "platform/routines/RoutineRunner.h"
 #include "platform/routines/Wait.h"
+#include "platform/sdk/IAnalytics.h"
 #include "platform/tween/TweenManager.h"
 #include "shared/Debugger.h"
+#include "shared/IAdsManager.h"
 #include "shared/PrefabsManager.h"
 #include "shared/SaturatingMath.h"
 #include "shared/Signals.h"
@@ -25,12 +28,13 @@ using platform::routines::WaitForSeconds;
 
 void EnemyBarrackView::Inject(platform::ioc::Injector& in) {
   in(remoteConfigOptions);
+  in(adsManager);
+  in(eventsManager);
   in(waveStartedSignal);
   in(waveFinishedSignal);
   in(routineRunner);
   in(tweenManager);
   in(contentLoader);
-  // The ads and analytics services are injected here once they exist.
 }
 
 void EnemyBarrackView::StartSpawning(bool allowInter) {
@@ -54,7 +58,7 @@ Routine EnemyBarrackView::SpawningRoutine(bool allowInter) {
   isSpawning = true;
   if (startDelay > 0) co_await WaitForSeconds(startDelay);
 
-  // Analytics: the wave event with status "start" is logged here once the events service exists.
+  eventsManager->LogWaveEvent(platform::sdk::ProgressionStatus::Start);
   currentSpawningStage = 0;
   // By index: the stage list may be rewritten between waits (remote data, debug panel).
   for (size_t s = 0; s < spawnStages.size(); ++s) {
@@ -75,9 +79,8 @@ Routine EnemyBarrackView::SpawningRoutine(bool allowInter) {
 }
 
 void EnemyBarrackView::ShowWaveInter() {
-  // The one place the wave interstitial is asked for: AdsManager.ShowInter(WaveInterPlacement,
-  // withDelay true) goes here once the ads service exists.
-  shared::Debugger::Log(std::string("EnemyBarrackView -> Interstitial requested: ") + WaveInterPlacement);
+  // Delayed, so that the wave's start shows before the advertisement covers it.
+  adsManager->ShowInter(WaveInterPlacement, true);
 }
 
 void EnemyBarrackView::Hide() {

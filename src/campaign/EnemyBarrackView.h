@@ -37,6 +37,12 @@ class TweenManager;
 namespace data {
 class RemoteConfigOptions;
 }
+namespace shared {
+class IAdsManager;
+}
+namespace analytics {
+class EventsManager;
+}
 
 namespace campaign {
 
@@ -117,6 +123,8 @@ class EnemyBarrackView : public platform::ioc::View, public IEnemyBarrack, publi
   float SumOverTemplates(const char* member) const;
 
   data::RemoteConfigOptions* remoteConfigOptions = nullptr;
+  shared::IAdsManager* adsManager = nullptr;
+  analytics::EventsManager* eventsManager = nullptr;
   shared::WaveStartedSignal* waveStartedSignal = nullptr;
   shared::WaveFinishedSignal* waveFinishedSignal = nullptr;
   platform::routines::RoutineRunner* routineRunner = nullptr;

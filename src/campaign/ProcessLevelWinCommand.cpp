@@ -1,9 +1,12 @@
 #include "campaign/ProcessLevelWinCommand.h"
 
+#include "analytics/EventsManager.h"
+#include "platform/ioc/Injector.h"
+
 namespace campaign {
 
-// The one place of the level-win analytics event (EventsManager::LogLevelWin), which the
-// command takes through an Inject(Injector&) once the analytics service exists.
-void ProcessLevelWinCommand::Execute() {}
+void ProcessLevelWinCommand::Inject(platform::ioc::Injector& in) { in(eventsManager); }
+
+void ProcessLevelWinCommand::Execute() { eventsManager->LogLevelWin(); }
 
 }  // namespace campaign

@@ -4,11 +4,22 @@
 
 #include "platform/ioc/Command.h"
 
+namespace platform::ioc {
+class Injector;
+}
+namespace analytics {
+class EventsManager;
+}
+
 namespace campaign {
 
 class ProcessLevelWinCommand : public platform::ioc::Command {
  public:
+  void Inject(platform::ioc::Injector& in);
   void Execute() override;
+
+ private:
+  analytics::EventsManager* eventsManager = nullptr;
 };
 
 }  // namespace campaign

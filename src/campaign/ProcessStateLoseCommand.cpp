@@ -1,16 +1,20 @@
 #include "campaign/ProcessStateLoseCommand.h"
 
+#include "analytics/EventsManager.h"
 #include "campaign/StatesManager.h"
 #include "platform/ioc/Injector.h"
 
 namespace campaign {
 
-// The analytics service (EventsManager) joins these fields once it exists.
-void ProcessStateLoseCommand::Inject(platform::ioc::Injector& in) { in(statesManager); }
+void ProcessStateLoseCommand::Inject(platform::ioc::Injector& in) {
+  in(statesManager);
+  in(eventsManager);
+}
 
 void ProcessStateLoseCommand::Execute() {
-  // The level-fail analytics event goes first, here: eventsManager->LogLevelFail().
-  if (statesManager) statesManager->ProcessCurrentStateLose();
+  // Before the reload, which forgets the level's start time.
+  eventsManager->LogLevelFail();
+  statesManager->ProcessCurrentStateLose();
 }
 
 }  // namespace campaign

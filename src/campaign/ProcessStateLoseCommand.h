@@ -8,6 +8,10 @@ namespace platform::ioc {
 class Injector;
 }
 
+namespace analytics {
+class EventsManager;
+}
+
 namespace campaign {
 
 class StatesManager;
@@ -19,6 +23,7 @@ class ProcessStateLoseCommand : public platform::ioc::Command {
 
  private:
   StatesManager* statesManager = nullptr;
+  analytics::EventsManager* eventsManager = nullptr;
 };
 
 }  // namespace campaign

@@ -1,12 +1,16 @@
 // Runs when the remote configuration has become ready within this context (the container
 // bridge dispatches ProcessRemoteConfigInitedSignal once): applies what depends on remote
-// values at that moment. The banner is switched on here once the ads manager exists.
+// values at that moment: the banner shows (when the remote switch and the no-ads item allow).
 #pragma once
 
 #include "platform/ioc/Command.h"
 
 namespace platform::ioc {
 class Injector;
+}
+
+namespace shared {
+class IAdsManager;
 }
 
 namespace data {
@@ -20,6 +24,7 @@ class ProcessRemoteConfigInitedCommand : public platform::ioc::Command {
 
  private:
   RemoteConfigOptions* remoteConfigOptions = nullptr;
+  shared::IAdsManager* adsManager = nullptr;
 };
 
 }  // namespace data

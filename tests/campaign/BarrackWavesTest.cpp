@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "BarrackTestScene.h"
+#include "data/DateManager.h"
 #include "platform/core/Log.h"
 
 using campaign_test::BarrackScene;
@@ -277,21 +278,56 @@ TEST(BarrackInter, OnlyABarrackStartedByTheWaveClearedRuleAsksForTheInterstitial
     auto& a = f.AddBarrack("A", {Stage(1, 10, true)});
     a.showInterOnStart = true;
     f.Begin(0);
-    platform::core::LogCapture log;
     f.signal<shared::StartAttackSignal>().Dispatch();
     EXPECT_EQ(f.Alive().size(), 1u) << "started directly";
-    EXPECT_FALSE(log.Contains(campaign::EnemyBarrackView::WaveInterPlacement));
+    EXPECT_TRUE(f.ads().requests.empty());
   }
   {
     BarrackScene f;
     auto& a = f.AddBarrack("A", {Stage(1, 10, true)});
     a.showInterOnStart = true;
     f.Begin(1);
-    platform::core::LogCapture log;
     f.signal<shared::StartAttackSignal>().Dispatch();
     f.KillAll();
-    EXPECT_TRUE(log.Contains(campaign::EnemyBarrackView::WaveInterPlacement));
+    EXPECT_EQ(f.ads().requests, std::vector<std::string>{"inter wave_started_inter delayed"});
   }
+  {
+    // Not marked to show one: the wave starts without asking.
+    BarrackScene f;
+    f.AddBarrack("A", {Stage(1, 10, true)});
+    f.Begin(1);
+    f.signal<shared::StartAttackSignal>().Dispatch();
+    f.KillAll();
+    EXPECT_EQ(f.Alive().size(), 1u);
+    EXPECT_TRUE(f.ads().requests.empty());
+  }
+}
+
+// A barrack's wave starts for analytics when its start delay is over; the wave-cleared rule
+// that starts the next barrack reports the finished wave, measured from its start on the
+// device clock (pinned here, as frames do not move it). W is the saved count at the moment.
+TEST(BarrackAnalytics, WaveStartAfterTheDelayAndCompleteWhenClearedWithItsDuration) {
+  BarrackScene f;
+  data::DateManager& clock = *f.in.Get<data::DateManager>();
+  const data::DateTime start = *data::DateTime::FromParts(2025, 6, 1, 9, 0, 0);
+  clock.SetNow(start);
+  f.AddBarrack("A", {Stage(1, 10, true)}, 0.7f);
+  f.AddBarrack("B", {Stage(1, 10, true)});
+  f.Begin(1);
+  f.signal<shared::StartAttackSignal>().Dispatch();
+  f.StartFirstWave();
+  f.KillAll();  // the first wave is cleared: A starts
+  // The first wave's start belongs to the state, which this scene plays itself: no start here.
+  EXPECT_EQ(f.analytics().DesignTexts(), std::vector<std::string>{"wave:0:0:Complete"});
+  f.Frames(0.6f);
+  EXPECT_EQ(f.analytics().CountDesign("wave:0:1:Start"), 0) << "A's start delay runs";
+  f.Frames(0.2f);
+  EXPECT_EQ(f.analytics().CountDesign("wave:0:1:Start"), 1);
+  f.Frames(2.f);
+  clock.SetNow(start.AddSeconds(42.5));
+  f.KillAll();  // A's enemy: B starts at once
+  EXPECT_EQ(f.analytics().DesignTexts(), (std::vector<std::string>{"wave:0:0:Complete", "wave:0:1:Start",
+                                                                   "wave:0:2:Complete:42", "wave:0:2:Start"}));
 }
 
 TEST(BarrackForceWin, HidesLeavesTheListAndSaves) {

@@ -34,6 +34,7 @@
 #include "platform/storage/Storage.h"
 #include "shared/GlobalConfigHelper.h"
 #include "shared/Signals.h"
+#include "support/AnalyticsStandIns.h"
 #include "support/DataStandIns.h"
 
 namespace campaign_test {
@@ -111,6 +112,7 @@ class CampaignFixture {
     in.BindAlias<data::ICampaignProgress, campaign::StatesManager>();
     in.Bind<data::IWeaponUnlockRule, test_support::NoWeaponUnlocks>();
     if (standInBalances) in.Bind<data::ICurrencyBalances, test_support::ZeroBalances>();
+    test_support::BindAnalyticsAndAds(in);
 
     GameObject& homeObject = world.CreateGameObject("Home");
     home = homeObject.AddComponent<campaign::PlayerStateView>();
@@ -126,6 +128,8 @@ class CampaignFixture {
   campaign::StatesManager& states() { return *in.Get<campaign::StatesManager>(); }
   data::DataManager& dataManager() { return *in.Get<data::DataManager>(); }
   data::IGameModel& gameModel() { return *in.Get<data::IGameModel>(); }
+  test_support::RecordingAnalytics& analytics() { return *test_support::RecordedAnalytics(in); }
+  test_support::RecordingAdsManager& ads() { return *test_support::RecordedAds(in); }
   template <class S>
   S& signal() {
     return *in.Get<S>();

@@ -5,6 +5,7 @@
 #include "CampaignFixture.h"
 #include "campaign/CampaignComponents.h"
 #include "campaign/ProcessLevelStartCommand.h"
+#include "campaign/ProcessLevelWinCommand.h"
 #include "platform/core/Log.h"
 
 using campaign_test::CampaignFixture;
@@ -16,6 +17,23 @@ TEST(ProcessLevelStartCommand, SetsPlayGoingThroughTheModelInterface) {
   ASSERT_FALSE(f.gameModel().IsGameGoing());
   f.signal<shared::ProcessLevelStartSignal>().Dispatch();
   EXPECT_TRUE(f.gameModel().IsGameGoing());
+}
+
+// Bound once, as the composition root binds it: only the first win of a load of the main scene
+// is reported; later wins reach only the signal's listeners.
+TEST(ProcessLevelWinCommand, ReportsOnlyTheFirstWinOfTheContext) {
+  CampaignFixture f;
+  f.AddEnemyState("A", 0, 1);
+  f.AddEnemyState("B", 1, 1);
+  f.commands.Bind<shared::ProcessStateWinSignal, campaign::ProcessLevelWinCommand>(platform::ioc::CommandKind::Once);
+  f.Start();
+  int heard = 0;
+  f.signal<shared::ProcessStateWinSignal>().AddListener([&] { ++heard; });
+  f.signal<shared::ProcessStateWinSignal>().Dispatch();
+  f.signal<shared::ProcessStateWinSignal>().Dispatch();
+  EXPECT_EQ(heard, 2);
+  EXPECT_EQ(f.analytics().CountDesign("level_win:"), 1);
+  EXPECT_EQ(f.analytics().calls.front(), "level completed 0");
 }
 
 // State views come from content by class name, with their references to child objects.

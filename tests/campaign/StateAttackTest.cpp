@@ -5,6 +5,7 @@
 
 #include "StateTestScene.h"
 #include "campaign/FakeEnemy.h"
+#include "data/DateManager.h"
 #include "platform/core/Log.h"
 
 using campaign_test::RecordingEnemy;
@@ -122,6 +123,23 @@ TEST(StateAttack, OpensTheFlagOnlyWhenNoAttackerAndNoBarrackIsLeft) {
   EXPECT_EQ(f.flagDirection, 1);
   f.signal<shared::EnemyDeadSignal>().Dispatch(nullptr);
   EXPECT_EQ(f.flagAllowed, 1) << "opened once";
+}
+
+// For analytics the first wave starts with the attack, and the flag's opening ends the last
+// wave and reports that capturing is allowed, each once.
+TEST(StateAttack, TheFirstWaveStartsAndTheOpenedFlagCompletesTheWaveForAnalytics) {
+  StateScene f;
+  f.Build();
+  data::DateManager& clock = *f.in.Get<data::DateManager>();
+  const data::DateTime start = *data::DateTime::FromParts(2025, 6, 1, 9, 0, 0);
+  clock.SetNow(start);
+  f.signal<shared::StartAttackSignal>().Dispatch();
+  EXPECT_EQ(f.analytics().DesignTexts(), std::vector<std::string>{"wave:0:0:Start"});
+  clock.SetNow(start.AddSeconds(61));
+  for (RecordingEnemy* enemy : f.Alive()) f.Kill(*enemy);
+  f.signal<shared::EnemyDeadSignal>().Dispatch(nullptr);
+  EXPECT_EQ(f.analytics().DesignTexts(),
+            (std::vector<std::string>{"wave:0:0:Start", "wave:0:0:Complete:61", "capturing_allowed:0:1:0"}));
 }
 
 TEST(StateAttack, TheCapturedFlagReportsTheWinOnce) {

@@ -288,15 +288,21 @@ TEST(StatesManager, LosingSavesAndReloadsTheLoadingSceneAlone) {
   CampaignFixture::FinishWaves(a, 1);
   f.globalConfig.PreviousSceneName = "LoadingScene";
   std::string previousAtEnd;
+  int levelFailsAtEnd = -1;
   f.signal<shared::LevelPlayEndSignal>().AddListener([&] {
     f.order.push_back("LevelPlayEnd");
     previousAtEnd = f.globalConfig.PreviousSceneName;
+    levelFailsAtEnd = f.analytics().CountDesign("level_fail:");
   });
 
   f.signal<shared::ProcessStateLoseSignal>().Dispatch();
 
   EXPECT_EQ(f.order, (std::vector<std::string>{"LevelPlayEnd", "save"}));
   EXPECT_EQ(previousAtEnd, "LoadingScene");
+  EXPECT_EQ(levelFailsAtEnd, 1) << "the level-fail event goes before the reload";
+  // S, X, T, then W as saved before this attempt (nothing yet) and no duration without a level
+  // start in this context.
+  EXPECT_EQ(f.analytics().DesignTexts(), std::vector<std::string>{"level_fail:0:1:0:0:0"});
   EXPECT_EQ(f.globalConfig.PreviousSceneName, "MainScene");
   const std::vector<data::SavedStateInfo> partly = {{"A", 1}};
   EXPECT_EQ(f.dataManager().SaveInfo()->SavedStates, partly);

@@ -1,5 +1,6 @@
 #include "player/camp/PlayerCampMediator.h"
 
+#include "analytics/EventsManager.h"
 #include "campaign/IEnemy.h"
 #include "campaign/IEnemyState.h"
 #include "campaign/StatesManager.h"
@@ -25,6 +26,7 @@ void PlayerCampMediator::Inject(platform::ioc::Injector& in) {
   in(gameModel);
   in(statesManager);
   in(dataManager);
+  in(eventsManager);
   in(commonOptions);
   in(statsHelper);
   in(wallet);
@@ -126,7 +128,10 @@ void PlayerCampMediator::ProcessCampUpgraded() {
   data::SaveInfo* save = dataManager ? dataManager->SaveInfo() : nullptr;
   if (save && save->CampStatsInfos) {
     for (data::CurrentCampStatsInfo& info : *save->CampStatsInfos)
-      if (info.Type == shared::CampStatsType::HitPoints) info.StageNum = shared::SaturatingAdd(info.StageNum, 1).value;
+      if (info.Type == shared::CampStatsType::HitPoints) {
+        info.StageNum = shared::SaturatingAdd(info.StageNum, 1).value;
+        eventsManager->LogCampUpgraded(info.StageNum);
+      }
   }
   if (statsHelper && statsHelper->IsCampStatUpgradedToMax(shared::CampStatsType::HitPoints)) {
     view->UpdateUpgradeButtonState();

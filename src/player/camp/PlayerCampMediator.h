@@ -23,6 +23,9 @@ struct SpawnCampTowerPointsSignal;
 namespace data {
 class IGameModel;
 }
+namespace analytics {
+class EventsManager;
+}
 
 namespace player {
 
@@ -49,6 +52,7 @@ class PlayerCampMediator : public platform::ioc::MediatorOf<PlayerCampView>, pub
   data::IGameModel* gameModel = nullptr;
   campaign::StatesManager* statesManager = nullptr;
   data::DataManager* dataManager = nullptr;
+  analytics::EventsManager* eventsManager = nullptr;
   data::CommonOptions* commonOptions = nullptr;
   progression::StatsHelper* statsHelper = nullptr;
   shared::ICoinWallet* wallet = nullptr;

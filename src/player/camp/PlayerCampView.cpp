@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "analytics/EventsManager.h"
 #include "campaign/IEnemyState.h"
 #include "campaign/IState.h"
 #include "campaign/StatesManager.h"
@@ -41,6 +42,7 @@ void PlayerCampView::Inject(platform::ioc::Injector& in) {
   in(payCoins);
   in(prefabsManager);
   in(dataManager);
+  in(eventsManager);
   in(startStateLoseEffectSignal);
   in(onPlayerCampHealthChangeSignal);
   in(tweenManager);
@@ -82,6 +84,7 @@ void PlayerCampView::ApplyDamage(float damageAmount) {
   UpdateUpgradeButtonState();
   UpdateCoinsText();
   if (destroyed) {
+    eventsManager->LogCampDestroyed();
     startStateLoseEffectSignal->Dispatch();
   } else {
     damagePulse = 0;
@@ -171,6 +174,7 @@ void PlayerCampView::ProcessCoinPaid(int amount) {
       ShowHealth();
       if (result == CampHealth::PayResult::FullyHealed) OnCampFullHealedSignal.Dispatch();
       UpdateUpgradeButtonState();
+      eventsManager->LogCampHealed(static_cast<int>(health.CurrentHitPoints()), CurrentCampStage());
       break;
     default:
       break;

@@ -47,6 +47,10 @@ namespace progression {
 class StatsHelper;
 }
 
+namespace analytics {
+class EventsManager;
+}
+
 namespace player {
 
 class PlayerCampView : public platform::ioc::View, public shared::IPlayerCamp {
@@ -119,6 +123,7 @@ class PlayerCampView : public platform::ioc::View, public shared::IPlayerCamp {
   campaign::StatesManager* statesManager = nullptr;
   shared::PrefabsManager* prefabsManager = nullptr;
   data::DataManager* dataManager = nullptr;
+  analytics::EventsManager* eventsManager = nullptr;
   data::CommonOptions* commonOptions = nullptr;
   shared::StartStateLoseEffectSignal* startStateLoseEffectSignal = nullptr;
   shared::OnPlayerCampHealthChangeSignal* onPlayerCampHealthChangeSignal = nullptr;

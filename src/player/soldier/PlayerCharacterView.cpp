@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analytics/EventsManager.h"
 #include "campaign/EnemiesHelper.h"
 #include "campaign/IEnemy.h"
 #include "data/DataManager.h"
@@ -46,7 +47,8 @@ void PlayerCharacterView::Inject(platform::ioc::Injector& in) {
   in(spawnDamageFxSignal);
   in(contentLoader);
   in(routineRunner);
-  // Still to come from their services: EventsManager (LogPlayerDie), SoundsManager (walking,
+  in(eventsManager);
+  // Still to come from their services: SoundsManager (walking,
   // weapon, firethrower and death sounds) and ViewsManager (the lose popup).
 }
 
@@ -343,7 +345,7 @@ void PlayerCharacterView::ApplyDamage(float amount, campaign::IEnemy* attacker) 
       isDead = true;
       if (animator) animator->SetDead(true);
       StopMoving();
-      // EventsManager.LogPlayerDie() goes here once analytics exist.
+      eventsManager->LogPlayerDie();
       routineRunner->Stop(losePopupRoutine);
       losePopupRoutine = routineRunner->Start(this, LosePopupDelay(Options->DeathDelay));
       PlaySound(shared::SoundType::PlayerDeath);

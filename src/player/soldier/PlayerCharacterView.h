@@ -53,6 +53,10 @@ namespace progression {
 class StatsHelper;
 }
 
+namespace analytics {
+class EventsManager;
+}
+
 namespace player {
 
 class AttackRangeSensor;
@@ -154,6 +158,7 @@ class PlayerCharacterView : public platform::ioc::View, public IPlayer {
   progression::StatsHelper* statsHelper = nullptr;
   shared::PrefabsManager* prefabsManager = nullptr;
   data::DataManager* dataManager = nullptr;
+  analytics::EventsManager* eventsManager = nullptr;
   data::IGameModel* GameModel = nullptr;
   data::RemoteConfigOptions* remoteConfigOptions = nullptr;
   shared::SpawnBulletSignal* spawnBulletSignal = nullptr;

@@ -1,9 +1,12 @@
 #include "player/towers/AttackPointMediator.h"
 
+#include "analytics/EventsManager.h"
 #include "campaign/StatesManager.h"
 #include "campaign/TriggerEventsSender.h"
+#include "data/RemoteConfigOptions.h"
 #include "platform/core/GameObject.h"
 #include "platform/ioc/Injector.h"
+#include "shared/IAdsManager.h"
 #include "shared/Signals.h"
 
 namespace player {
@@ -12,6 +15,9 @@ void AttackPointMediator::Inject(platform::ioc::Injector& in) {
   in(statesManager);
   in(startAttackSignal);
   in(levelPlayStartSignal);
+  in(remoteConfigOptions);
+  in(eventsManager);
+  in(adsManager);
 }
 
 void AttackPointMediator::OnRegister() {
@@ -60,7 +66,9 @@ void AttackPointMediator::OnTriggerExitEvent(platform::core::GameObject& other) 
 
 void AttackPointMediator::ProcessPointFillDone() {
   view->Hide();
+  eventsManager->LogLevelStart();
   startAttackSignal->Dispatch();
+  if (remoteConfigOptions->EnableIntersOnAttackStart()) adsManager->ShowInter(AttackStartInterPlacement, false);
 }
 
 }  // namespace player

@@ -17,12 +17,22 @@ class Injector;
 namespace campaign {
 class StatesManager;
 }
+namespace data {
+class RemoteConfigOptions;
+}
+namespace shared {
+class IAdsManager;
+}
+namespace analytics {
+class EventsManager;
+}
 
 namespace player {
 
 class AttackPointMediator : public platform::ioc::MediatorOf<AttackPointView>, public campaign::ITriggerEventsListener {
  public:
   static constexpr const char* PlayerTag = "Player";
+  static constexpr const char* AttackStartInterPlacement = "attack_start";
 
   void Inject(platform::ioc::Injector& in);
   void OnRegister() override;
@@ -41,6 +51,9 @@ class AttackPointMediator : public platform::ioc::MediatorOf<AttackPointView>, p
   campaign::StatesManager* statesManager = nullptr;
   shared::StartAttackSignal* startAttackSignal = nullptr;
   shared::LevelPlayStartSignal* levelPlayStartSignal = nullptr;
+  data::RemoteConfigOptions* remoteConfigOptions = nullptr;
+  analytics::EventsManager* eventsManager = nullptr;
+  shared::IAdsManager* adsManager = nullptr;
   bool listening = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analytics/EventsManager.h"
 #include "campaign/TriggerEventsSender.h"
 #include "data/CommonOptions.h"
 #include "data/DataManager.h"
@@ -26,6 +27,7 @@ namespace player {
 void BaseTowerPointView::Inject(platform::ioc::Injector& in) {
   in(prefabsManager);
   in(dataManager);
+  in(eventsManager);
   in(playerOptions);
   in(commonOptions);
   in(payCoins);
@@ -94,6 +96,7 @@ void BaseTowerPointView::ProcessCoinPaid(int payAmount) {
 void BaseTowerPointView::UpgradeToNextStage() {
   if (stages.IsUpgradedToMax()) return;
   const int bought = stages.CurrentUpgradingStageNum();
+  eventsManager->LogTowerUpgraded(Id(), bought);
   if (ITower* tower = CurrentTower()) tower->Hide();
   ResetFillingProgress();
   // Complete the stage whatever was still owed (the debug panel upgrades for free).

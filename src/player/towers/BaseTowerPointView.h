@@ -45,6 +45,10 @@ class DataManager;
 class PlayerOptions;
 }  // namespace data
 
+namespace analytics {
+class EventsManager;
+}
+
 namespace player {
 
 class ITower;
@@ -118,6 +122,7 @@ class BaseTowerPointView : public platform::ioc::View, public ITowerPoint {
 
   shared::PrefabsManager* prefabsManager = nullptr;
   data::DataManager* dataManager = nullptr;
+  analytics::EventsManager* eventsManager = nullptr;
   data::PlayerOptions* playerOptions = nullptr;
   data::CommonOptions* commonOptions = nullptr;
   shared::IPayCoinSource* payCoins = nullptr;

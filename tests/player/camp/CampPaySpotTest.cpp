@@ -110,11 +110,17 @@ TEST(CampPaySpot, DamageDestroysOnceAndReviveRestores) {
   EXPECT_EQ(f.coins->text, "50") << "repair price: 100 missing / 2 per coin";
   EXPECT_FALSE(f.camp->IsDestroyed());
 
+  EXPECT_EQ(f.analytics().CountDesign("camp_destroy"), 0);
+  int destroyEventsAtLoseEffect = -1;
+  f.signal<shared::StartStateLoseEffectSignal>().AddListener(
+      [&] { destroyEventsAtLoseEffect = f.analytics().CountDesign("camp_destroy"); });
   f.Hit(150);
   EXPECT_TRUE(f.camp->IsDestroyed());
   EXPECT_EQ(f.loseEffects, 1);
+  EXPECT_EQ(destroyEventsAtLoseEffect, 1) << "reported before the lose effect starts";
   f.Hit(10);
   EXPECT_EQ(f.loseEffects, 1) << "a destroyed camp is not destroyed again";
+  EXPECT_EQ(f.analytics().DesignTexts(), std::vector<std::string>{"camp_destroy:0:0:1"});
   EXPECT_FLOAT_EQ(f.camp->CurrentHitPoints(), -50);
 
   f.signal<shared::ReviveBaseSignal>().Dispatch();
@@ -132,6 +138,8 @@ TEST(CampPaySpot, RepairsThenBuysTheNextStage) {
   f.Stand(0.02f);
   EXPECT_EQ(f.wallet.soft, 1000 - 5) << "half health: a batch of 5";
   EXPECT_FLOAT_EQ(f.camp->CurrentHitPoints(), 110);
+  // Each repair batch: P, the hit points reached, the camp's stage.
+  EXPECT_EQ(f.analytics().DesignTexts(), std::vector<std::string>{"base_heal:0:0:1:110:0"});
 
   // Repair to full (45 more coins at most), then 1 + 10 + ... of the 50-coin stage.
   for (int i = 0; i < 200 && f.dataManager().SaveInfo()->CampStatsInfos->front().StageNum == 0; ++i) f.Stand(0.02f);
@@ -145,8 +153,14 @@ TEST(CampPaySpot, RepairsThenBuysTheNextStage) {
   EXPECT_LT(spent, 50 + 50 + 10);
   EXPECT_EQ(f.camp->Payment().FillProgress(), 0.f) << "a completed stage restarts the hold";
 
+  EXPECT_EQ(f.analytics().CountDesign("base_upgrade:"), 1);
+  EXPECT_EQ(f.analytics().DesignTexts().back(), "base_upgrade:0:0:1:1") << "the new stage";
+  EXPECT_EQ(f.analytics().DesignTexts()[f.analytics().DesignTexts().size() - 2], "base_heal:0:0:1:200:0")
+      << "the repair to full came before it";
+
   f.Stand(2);
   EXPECT_EQ(f.dataManager().SaveInfo()->CampStatsInfos->front().StageNum, 2);
+  EXPECT_EQ(f.analytics().DesignTexts().back(), "base_upgrade:0:0:1:2");
   EXPECT_EQ(f.coins->text, "MAX");
   EXPECT_EQ(1000 - f.wallet.soft, spent + 80);
   f.Stand(1);

@@ -72,6 +72,8 @@ TEST_F(PlayerCharacterLifeTest, DeathStopsEverythingAndTheLosePopupFollowsAfterT
   platform::core::LogCapture log;
   Hit(150);
   EXPECT_TRUE(soldier.IsDead());
+  EXPECT_EQ(test_support::RecordedAnalytics(s.context->injector())->DesignTexts(),
+            std::vector<std::string>{"player_die:0:0:1"});
   EXPECT_TRUE(AnimatorDead());
   EXPECT_TRUE(soldier.IsLosePopupPending());
   // No step runs: the body keeps its last velocity, the speed still winds down.
@@ -88,6 +90,7 @@ TEST_F(PlayerCharacterLifeTest, DeathStopsEverythingAndTheLosePopupFollowsAfterT
   const float hp = soldier.CurrentHitPoints();
   Hit(10);
   EXPECT_FLOAT_EQ(soldier.CurrentHitPoints(), hp);
+  EXPECT_EQ(test_support::RecordedAnalytics(s.context->injector())->CountDesign("player_die"), 1) << "dies once";
   EXPECT_EQ(s.damageFx.size(), 2u);
 }
 

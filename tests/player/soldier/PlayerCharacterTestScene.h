@@ -52,6 +52,7 @@
 #include "shared/PrefabsManager.h"
 #include "shared/Signals.h"
 #include "shared/SpawnDamageFxModel.h"
+#include "support/AnalyticsStandIns.h"
 #include "support/ContextOwner.h"
 #include "support/DataStandIns.h"
 #include "support/TestContext.h"
@@ -262,6 +263,7 @@ struct PlayerCharacterTestScene {
     in.BindSignal<shared::ProcessStateWinSignal>();
     in.BindSignal<shared::ResetPlayerProgressSignal>();
     in.BindSignal<shared::TryShowRateUsSignal>();
+    test_support::BindAnalyticsAndAds(in);
   }
 
   // The soldier from its template; its view registers and gets its mediator at once.

@@ -3,8 +3,14 @@
 // shrinks the point away.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
 #include "campaign/StateTestScene.h"
 #include "campaign/TriggerEventsSender.h"
+#include "data/RemoteConfigOptions.h"
 #include "player/towers/AttackPointMediator.h"
 #include "player/towers/AttackPointView.h"
 
@@ -61,6 +67,34 @@ TEST(TowerPointAttackPoint, FullFillStartsTheAttackOnce) {
   f.Frames(1.5f);
   EXPECT_EQ(f.attacks, 1) << "a spent point never starts another attack";
   EXPECT_FALSE(point.gameObject().activeSelf()) << "shrunk away";
+}
+
+// The attack starts with the level-start event already sent (the state's first wave logs its
+// own start in the same dispatch), then asks for the "attack_start" interstitial at once when
+// the remote switch allows it.
+TEST(TowerPointAttackPoint, FullFillLogsTheLevelStartThenAsksForTheAttackInterstitial) {
+  for (const bool interOnAttackStart : {true, false}) {
+    SCOPED_TRACE(interOnAttackStart ? "interstitials on attack start" : "switched off");
+    AttackPointScene f;
+    f.loader.ReadRecord(*f.in.Get<data::RemoteConfigOptions>(),
+                        nlohmann::json{{"enableIntersOnAttackStart", interOnAttackStart}}, "test");
+    std::vector<std::string> seenAtAttack;
+    size_t requestsAtAttack = 99;
+    f.signal<shared::StartAttackSignal>().AddListener([&] {
+      seenAtAttack = f.analytics().DesignTexts();
+      requestsAtAttack = f.ads().requests.size();
+    });
+    AttackPointView& point = f.AddPoint(&f.home->transform());
+    point.triggerEventsSender->OnTriggerEnter(*f.player);
+    f.Frames(1.1f);
+    ASSERT_EQ(f.attacks, 1);
+    ASSERT_FALSE(seenAtAttack.empty());
+    EXPECT_EQ(seenAtAttack.front().rfind("level_start:0:", 0), 0u) << seenAtAttack.front();
+    EXPECT_EQ(requestsAtAttack, 0u);
+    EXPECT_EQ(f.ads().requests,
+              interOnAttackStart ? std::vector<std::string>{"inter attack_start now"} : std::vector<std::string>{});
+    EXPECT_EQ(f.analytics().CountDesign("level_start:"), 1);
+  }
 }
 
 TEST(TowerPointAttackPoint, PointOfAnotherStateIsNeverShown) {

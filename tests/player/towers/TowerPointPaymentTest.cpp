@@ -135,6 +135,10 @@ TEST(TowerPointPayment, BoughtAndUpgradedStageByStage) {
   EXPECT_TRUE(point.IsUpgradedToMax());
   EXPECT_EQ(f.wallet.soft, 1000 - 60) << "every price paid exactly";
   EXPECT_EQ(f.upgradedIds, (std::vector<std::string>(3, point.Id())));
+  // The stage being bought, counted from 0.
+  EXPECT_EQ(f.analytics().DesignTexts(),
+            (std::vector<std::string>{"tower_buy:" + point.Id() + ":0", "tower_buy:" + point.Id() + ":1",
+                                      "tower_buy:" + point.Id() + ":2"}));
   ASSERT_NE(point.CurrentTowerObject(), nullptr);
   EXPECT_EQ(point.towersContainer->transform().childCount(), 3) << "one tower per stage";
   EXPECT_TRUE(point.towersContainer->transform().GetChild(0).gameObject().GetComponent<FakeTower>()->hidden);
