@@ -2,6 +2,7 @@
 
 #include "app/MainContextRoot.h"
 #include "app/OptionsRoot.h"
+#include "app/ProgressBar.h"
 #include "app/SceneLoader.h"
 #include "app/TouchMarkerView.h"
 #include "shared/Debugger.h"
@@ -13,6 +14,7 @@ void RegisterAppComponents(platform::content::ComponentRegistry& registry) {
   registry.Register<OptionsRoot>();
   registry.Register<shared::Debugger>();
   registry.Register<SceneLoader>();
+  registry.Register<ProgressBar>();
   registry.Register<TouchMarkerView>();
 }
 

@@ -60,6 +60,12 @@ class GameApplication {
   // Runs until the frame or time limit or a quit; returns the process exit code.
   int Run();
   void RequestQuit() { quit = true; }
+  // Before Boot: the SDK's start and advertisements from elsewhere (tests), in place of the
+  // one the game has; owned by the caller, who keeps them alive as long as this game.
+  void UseSdk(platform::sdk::IMonetisationSdk* startSdk, platform::sdk::IAds* adsSdk) {
+    sdkStart = startSdk;
+    sdkAds = adsSdk;
+  }
 
   // The run's summary as one JSON object (the last line the executable prints).
   std::string SummaryJson() const;
@@ -89,6 +95,8 @@ class GameApplication {
 
  private:
   bool LimitReached() const;
+  // --write-level-data: the main scene's level data to the data folder; the exit code.
+  int WriteLevelData();
   bool OpenDisplay();
   void LoadMaterials();
 
@@ -105,6 +113,8 @@ class GameApplication {
   std::unique_ptr<platform::sdk::LocalRemoteConfig> remoteConfig;
   // Initialisation, advertisements and analytics of the monetisation SDK.
   platform::sdk::NullSdk sdk;
+  platform::sdk::IMonetisationSdk* sdkStart = &sdk;
+  platform::sdk::IAds* sdkAds = &sdk;
   data::AppVersion appVersion;
   SceneLoader::RunState loaderRun_;
   shared::GlobalConfigHelper globalConfig_;
