@@ -14,6 +14,7 @@
 #include "shared/Debugger.h"
 #include "shared/GlobalConfigHelper.h"
 #include "support/SmallMainScene.h"
+#include "support/TestSdk.h"
 
 namespace fs = std::filesystem;
 
@@ -42,6 +43,7 @@ class GameApplicationFixture : public ::testing::Test {
   void Boot() {
     game_.reset();
     game_ = std::make_unique<app::GameApplication>(options_);
+    game_->UseSdk(&sdk_, &sdk_);
     ASSERT_TRUE(game_->Boot());
   }
   // Frames until the loader has unloaded its scene and the main scene is the active one.
@@ -56,6 +58,8 @@ class GameApplicationFixture : public ::testing::Test {
 
   fs::path root_;
   app::GameOptions options_;
+  // Up from the start, so the loader waits only for the remote configuration.
+  testing_support::TestSdk sdk_{true};
   std::unique_ptr<app::GameApplication> game_;
 };
 
