@@ -47,6 +47,14 @@ TEST(GameOptions, ValuesOutOfRangeAreRefusedWithTheOptionsMessage) {
       {{"--remote-config-delay", "1e39"}, "--remote-config-delay: expected"},
       {{"--headless", "--screenshot", "a.png"}, "--screenshot: needs a window and writes nothing with --headless"},
       {{"--screenshot", "a.png", "--headless"}, "--screenshot: needs a window"},
+      // The level data's name becomes part of a file name.
+      {{"--write-level-data", "../up"}, "--write-level-data: expected a name of 1 to 64 letters, digits"},
+      {{"--write-level-data", "a/b"}, "--write-level-data: expected"},
+      {{"--write-level-data", ""}, "--write-level-data: expected"},
+      {{"--write-level-data", "a b"}, "--write-level-data: expected"},
+      {{"--write-level-data", "na\xc3\xafve"}, "--write-level-data: expected"},
+      {{"--write-level-data", std::string(65, 'a')}, "--write-level-data: expected"},
+      {{"--write-level-data"}, "--write-level-data: expected"},
   };
   for (const auto& c : cases) {
     app::GameOptions options;
@@ -70,6 +78,12 @@ TEST(GameOptions, ValuesAtTheEndsOfTheirRangesAreTaken) {
   EXPECT_EQ(options.windowHeight, 8192);
   EXPECT_EQ(options.remoteConfigDelay, 0.f);
   EXPECT_EQ(options.screenshot, "a.png");
+
+  app::GameOptions writing;
+  const std::string longest = std::string(62, 'z') + "_-";
+  EXPECT_EQ(Parse({"--write-level-data", longest}, writing), "");
+  EXPECT_EQ(writing.writeLevelData, longest);
+  EXPECT_EQ(Parse({"--write-level-data", "Aa09"}, writing), "");
 
   app::GameOptions campaign;
   EXPECT_EQ(Parse({"--headless", "--autoplay", "--until-state", "12", "--seed", "1", "--seconds", "2.5"}, campaign),

@@ -9,12 +9,14 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "app/GameApplication.h"
 #include "app/ProgressBar.h"
 #include "app/SceneLoader.h"
 #include "campaign/EnemiesStateView.h"
+#include "data/StatesConfigJson.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/scenes/SceneManager.h"
@@ -50,7 +52,7 @@ class SceneLoaderFixture : public ::testing::Test {
     std::string scene = testing_support::SmallMainSceneJson;
     const std::string rootObject = R"({"name": "Root")";
     scene.insert(scene.find(rootObject), R"({"name": "LevelData", "components": [
-      {"type": "RemoteInitializator", "enemyStates": [{"ref": "state"}]}]},
+      {"type": "RemoteInitializator", "enemyStates": [{"ref": "state"}]}, {"type": "RemoteConfigurator"}]},
       )");
     testing_support::WriteSmallMainScene(root_ / "content", scene.c_str());
     WriteDefaultLevelData(LevelData(777));
@@ -218,4 +220,29 @@ TEST_F(SceneLoaderFixture, TheLevelDataComesFromTheRemoteValueOrTheShippedFile) 
     else
       EXPECT_EQ(log.Errors(), 0) << log.Text();
   }
+}
+
+// The authoring tool writes the scene's states as the scene sets them (no data applied) and
+// exits; a main scene without the tool is an error.
+TEST_F(SceneLoaderFixture, WriteLevelDataWritesTheScenesOwnValues) {
+  options_.writeLevelData = "Test_1";
+  platform::core::LogCapture log;
+  ASSERT_NO_FATAL_FAILURE(Boot());
+  EXPECT_EQ(game_->Run(), 0);
+  EXPECT_EQ(game_->framesRun(), 0);
+  std::ifstream in(root_ / "data/Varndale/Data/RemoteData/RemoteConfigLevels_Test_1.json");
+  std::stringstream text;
+  text << in.rdbuf();
+  const auto written = data::StatesConfigJson::Read(text.str(), "written");
+  ASSERT_TRUE(written.has_value()) << text.str();
+  ASSERT_EQ(written->size(), 1u);
+  EXPECT_EQ((*written)[0].Id, "S");
+  EXPECT_EQ((*written)[0].WinReward, 1000) << "the scene's value, not the shipped data's 777";
+  EXPECT_FALSE((*written)[0].StateBarracks.has_value()) << "a state with fewer than two waves";
+  EXPECT_EQ(log.Errors(), 0) << log.Text();
+
+  testing_support::WriteSmallMainScene(root_ / "content");
+  ASSERT_NO_FATAL_FAILURE(Boot());
+  EXPECT_EQ(game_->Run(), 1);
+  EXPECT_TRUE(log.Contains("GameApplication -> MainScene has no root object with a RemoteConfigurator")) << log.Text();
 }

@@ -17,13 +17,15 @@ What it does to content/Scenes/MainScene.json:
     to the home camp, and the "CampRoute" spline the camp travels on when a won state moves it;
   * gives the camp its route follower and the inactive "TruckBody" and "DestroyedCampBody"
     children, and points CommonOptions (CampFollower, TruckBody, DestroyedCampBody) and
-    StatesOptions.EnemyStates at them.
+    StatesOptions.EnemyStates and the LevelData object's RemoteInitializator at them.
 Edits are made on the text, so the objects it does not own keep their hand formatting, and a
 second run changes nothing.
 
 content/Levels/DefaultLevelConfig.json is then written from the resulting scene: one record
 per state (reward, multipliers, posed first-wave enemies with world positions, barrack stages),
-the shape the loading scene applies at start.
+the shape the loading scene applies at start. The balance is edited here (STATES) and in
+the scene's State_1, never in that file: the scene keeps the same values as the fallback the
+game plays when a document fails.
 
 Balance lives in STATES; the enemies' hit points and coin values are read from their
 templates in content/Prefabs/Enemies so that --table shows what a state really pays.
