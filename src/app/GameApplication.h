@@ -1,8 +1,8 @@
 // One run of the game: the world with every engine facility, the component registry, the
 // content, and the frame loop from the loading scene on. The executable and the whole-game
 // tests both drive the game through this class, so tests run the real game. What must
-// outlive main-scene reloads within the run (the loader's first-start flag, the previous
-// scene's name, the old event hub) is held here, never in statics.
+// outlive main-scene reloads within the run (the loader's first-start flag and the parsed
+// level data, the previous scene's name, the old event hub) is held here, never in statics.
 #pragma once
 
 #include <chrono>

@@ -1,4 +1,5 @@
 // The loading scene's bar: an image filled from the left as far as the loading has got.
+// The loader hands it the share of its time budget spent; the bar only shows it.
 #pragma once
 
 #include "platform/core/Component.h"
