@@ -1,14 +1,12 @@
 #include "campaign/RemoteConfigurator.h"
 
-#include <algorithm>
-
 #include "campaign/EnemiesStateView.h"
 #include "campaign/FakeEnemy.h"
 #include "campaign/IDebuggableEnemyBarrack.h"
+#include "campaign/RemoteInitializator.h"
 #include "data/StatesConfigJson.h"
 #include "platform/content/FieldVisitor.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Scene.h"
 #include "platform/storage/Storage.h"
 #include "shared/Debugger.h"
 
@@ -42,12 +40,7 @@ data::FakeEnemyRemoteInfo Describe(const FakeEnemy& fake) {
 }  // namespace
 
 void RemoteConfigurator::CollectEnemiesStates() {
-  EnemyStates.clear();
-  if (platform::core::Scene* scene = gameObject().scene())
-    for (const auto& root : scene->roots())
-      for (EnemiesStateView* s : root->GetComponentsInChildren<EnemiesStateView>(true)) EnemyStates.push_back(s);
-  std::stable_sort(EnemyStates.begin(), EnemyStates.end(),
-                   [](const EnemiesStateView* a, const EnemiesStateView* b) { return a->order < b->order; });
+  EnemyStates = RemoteInitializator::StatesByOrder(gameObject().scene());
 }
 
 std::vector<data::StateRemoteInfo> RemoteConfigurator::BuildStatesConfig() const {

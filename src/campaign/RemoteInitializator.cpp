@@ -131,14 +131,17 @@ void RemoteInitializator::ApplyBarracks(EnemiesStateView& state, const data::Sta
   }
 }
 
-void RemoteInitializator::CollectEnemiesStates() {
-  enemyStates.clear();
-  if (platform::core::Scene* scene = gameObject().scene())
+std::vector<EnemiesStateView*> RemoteInitializator::StatesByOrder(const platform::core::Scene* scene) {
+  std::vector<EnemiesStateView*> states;
+  if (scene)
     for (const auto& root : scene->roots())
-      for (EnemiesStateView* s : root->GetComponentsInChildren<EnemiesStateView>(true)) enemyStates.push_back(s);
-  std::stable_sort(enemyStates.begin(), enemyStates.end(),
+      for (EnemiesStateView* s : root->GetComponentsInChildren<EnemiesStateView>(true)) states.push_back(s);
+  std::stable_sort(states.begin(), states.end(),
                    [](const EnemiesStateView* a, const EnemiesStateView* b) { return a->order < b->order; });
+  return states;
 }
+
+void RemoteInitializator::CollectEnemiesStates() { enemyStates = StatesByOrder(gameObject().scene()); }
 
 void RemoteInitializator::DestroyFakeEnemies() {
   for (EnemiesStateView* state : enemyStates)

@@ -9,6 +9,9 @@
 #include "platform/core/Component.h"
 #include "shared/SharedEnums.h"
 
+namespace platform::core {
+class Scene;
+}
 namespace platform::ioc {
 class Injector;
 }
@@ -43,6 +46,7 @@ class RemoteInitializator : public platform::core::Component {
   // Authoring: every enemy-held state of the scene, by order; and the posed first waves
   // cleared (they are recreated from the data).
   void CollectEnemiesStates();
+  static std::vector<EnemiesStateView*> StatesByOrder(const platform::core::Scene* scene);
   void DestroyFakeEnemies();
 
   // True once the objects held back have been shown.
