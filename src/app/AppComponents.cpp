@@ -3,6 +3,7 @@
 #include "app/MainContextRoot.h"
 #include "app/OptionsRoot.h"
 #include "app/SaveNoticeView.h"
+#include "app/ProgressBar.h"
 #include "app/SceneLoader.h"
 #include "app/TouchMarkerView.h"
 #include "shared/Debugger.h"
@@ -14,6 +15,7 @@ void RegisterAppComponents(platform::content::ComponentRegistry& registry) {
   registry.Register<OptionsRoot>();
   registry.Register<shared::Debugger>();
   registry.Register<SceneLoader>();
+  registry.Register<ProgressBar>();
   registry.Register<TouchMarkerView>();
   registry.Register<SaveNoticeView>();
 }

@@ -7,7 +7,9 @@
 #include "app/GameComponents.h"
 #include "app/GameLayers.h"
 #include "app/MainContextRoot.h"
+#include "campaign/RemoteConfigurator.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/render/anim/AnimDrawing.h"
@@ -87,6 +89,9 @@ bool GameApplication::Boot() {
   sdk->Install(world_);
   // A test may listen to the analytics in place of the file.
   if (analyticsSink) world_.SetFacility<platform::sdk::IAnalytics>(analyticsSink);
+  // A test may bring its own SDK start and advertisements.
+  if (sdkStart) world_.SetFacility<platform::sdk::IMonetisationSdk>(sdkStart);
+  if (sdkAds) world_.SetFacility<platform::sdk::IAds>(sdkAds);
   input_.Install(world_);
   input_.SetScreenSize(options_.windowWidth, options_.windowHeight);
   scripted = std::make_unique<platform::input::ScriptedTouchSource>(input_);
@@ -104,12 +109,14 @@ bool GameApplication::Boot() {
   world_.SetFacility(clips.get());
   LoadMaterials();
 
-  platform::core::Scene* start = scenes_->LoadScene(options_.startScene);
+  // The level data is written from the main scene as it is authored: no loader applies data.
+  const std::string startScene = options_.writeLevelData.empty() ? options_.startScene : SceneLoader::MainSceneName;
+  platform::core::Scene* start = scenes_->LoadScene(startScene);
   if (!start) {
-    shared::Debugger::LogError("GameApplication -> cannot load " + options_.startScene + " from " + contentDir);
+    shared::Debugger::LogError("GameApplication -> cannot load " + startScene + " from " + contentDir);
     return false;
   }
-  if (options_.startScene == SceneLoader::MainSceneName) {
+  if (startScene == SceneLoader::MainSceneName) {
     if (const std::string problem = MainContextRoot::StartProblem(start); !problem.empty()) {
       shared::Debugger::LogError("GameApplication -> " + problem);
       loaderRun_.MainSceneFailed = true;
@@ -207,6 +214,7 @@ bool GameApplication::LimitReached() const {
 }
 
 int GameApplication::Run() {
+  if (!options_.writeLevelData.empty()) return WriteLevelData();
   constexpr float HeadlessStep = 1.f / 60.f;
   auto last = std::chrono::steady_clock::now();
   while (!quit && !LimitReached()) {
@@ -225,6 +233,24 @@ int GameApplication::Run() {
     }
   }
   return ExitCode();
+}
+
+int GameApplication::WriteLevelData() {
+  platform::core::Scene* scene = world_.GetSceneByName(SceneLoader::MainSceneName);
+  campaign::RemoteConfigurator* configurator = nullptr;
+  if (scene)
+    for (const auto& root : scene->roots())
+      if ((configurator = root->GetComponent<campaign::RemoteConfigurator>())) break;
+  if (!configurator) {
+    shared::Debugger::LogError("GameApplication -> MainScene has no root object with a RemoteConfigurator");
+    return 1;
+  }
+  configurator->CollectEnemiesStates();
+  if (!configurator->CreateRemoteConfigJson(options_.writeLevelData, *storage_)) return 1;
+  shared::Debugger::ForceLog(
+      "GameApplication -> wrote " +
+      storage_->FullPath(campaign::RemoteConfigurator::SavingPath(options_.writeLevelData).substr(1)).string());
+  return 0;
 }
 
 MainContext* GameApplication::mainContext() {

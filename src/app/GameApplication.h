@@ -1,8 +1,8 @@
 // One run of the game: the world with every engine facility, the component registry, the
 // content, and the frame loop from the loading scene on. The executable and the whole-game
 // tests both drive the game through this class, so tests run the real game. What must
-// outlive main-scene reloads within the run (the loader's first-start flag, the previous
-// scene's name, the old event hub) is held here, never in statics.
+// outlive main-scene reloads within the run (the loader's first-start flag and the parsed
+// level data, the previous scene's name, the old event hub) is held here, never in statics.
 #pragma once
 
 #include <chrono>
@@ -63,6 +63,12 @@ class GameApplication {
   // Before Boot: analytics go to `sink` (which must outlive this object) instead of the SDK's
   // own back end, so that a whole-game test can read every event of the run.
   void UseAnalyticsSink(platform::sdk::IAnalytics* sink) { analyticsSink = sink; }
+  // Before Boot: the SDK's start and advertisements from elsewhere (tests), in place of the
+  // one the game has; owned by the caller, who keeps them alive as long as this game.
+  void UseSdk(platform::sdk::IMonetisationSdk* startSdk, platform::sdk::IAds* adsSdk) {
+    sdkStart = startSdk;
+    sdkAds = adsSdk;
+  }
 
   // The run's summary as one JSON object (the last line the executable prints).
   std::string SummaryJson() const;
@@ -92,6 +98,8 @@ class GameApplication {
 
  private:
   bool LimitReached() const;
+  // --write-level-data: the main scene's level data to the data folder; the exit code.
+  int WriteLevelData();
   bool OpenDisplay();
   void LoadMaterials();
 
@@ -109,6 +117,8 @@ class GameApplication {
   // Initialisation, advertisements and analytics of the monetisation SDK.
   std::unique_ptr<platform::sdk::LocalSdk> sdk;
   platform::sdk::IAnalytics* analyticsSink = nullptr;
+  platform::sdk::IMonetisationSdk* sdkStart = nullptr;
+  platform::sdk::IAds* sdkAds = nullptr;
   data::AppVersion appVersion;
   SceneLoader::RunState loaderRun_;
   shared::GlobalConfigHelper globalConfig_;

@@ -36,6 +36,14 @@ bool ParseSize(const char* text, int& width, int& height, int min, int max) {
 }
 }  // namespace
 
+bool GameOptions::IsLevelDataName(std::string_view name) {
+  if (name.empty() || name.size() > 64) return false;
+  for (const char c : name)
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-'))
+      return false;
+  return true;
+}
+
 const char* GameOptions::Usage() {
   return "usage: game [options]\n"
          "  --headless               no window and no sound; fixed 1/60 s frames as fast as possible\n"
@@ -52,7 +60,9 @@ const char* GameOptions::Usage() {
          "  --autoplay               a built-in pilot plays through the touch input\n"
          "  --until-state N          stop once the campaign's Nth state is won (exit 1 if the run ends first)\n"
          "  --content DIR            content folder (default: the one built with)\n"
-         "  --verbose                print every log message\n";
+         "  --verbose                print every log message\n"
+         "  --write-level-data NAME  write the main scene's level data to\n"
+         "                           <data-dir>/Varndale/Data/RemoteData/RemoteConfigLevels_NAME.json and exit\n";
 }
 
 std::optional<std::string> GameOptions::Parse(int argc, char** argv, GameOptions& out) {
@@ -109,6 +119,11 @@ std::optional<std::string> GameOptions::Parse(int argc, char** argv, GameOptions
       out.contentDir = v;
     } else if (arg == "--verbose") {
       out.verbose = true;
+    } else if (arg == "--write-level-data") {
+      // The name becomes part of a file name: nothing that could leave the folder.
+      const char* v = value();
+      if (!v || !IsLevelDataName(v)) return bad("expected a name of 1 to 64 letters, digits, '_' or '-'");
+      out.writeLevelData = v;
     } else if (arg == "--help" || arg == "-h") {
       return std::string(Usage());
     } else {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace app {
@@ -28,6 +29,8 @@ struct GameOptions {
   bool autoplay = false;
   int untilState = -1;
   bool verbose = false;
+  // Writes the level data of the main scene under this name to the data folder and exits.
+  std::string writeLevelData;
   // The first scene; tests start from the main scene of a small content folder.
   std::string startScene = "LoadingScene";
 
@@ -35,6 +38,8 @@ struct GameOptions {
   // --headless) returns the message to show.
   static std::optional<std::string> Parse(int argc, char** argv, GameOptions& out);
   static const char* Usage();
+  // A name the level data may be written under: 1 to 64 of A-Z, a-z, 0-9, '_' and '-'.
+  static bool IsLevelDataName(std::string_view name);
 };
 
 }  // namespace app

@@ -2,6 +2,8 @@
 
 #include "campaign/EnemiesStateView.h"
 #include "campaign/PlayerStateView.h"
+#include "campaign/RemoteConfigurator.h"
+#include "campaign/RemoteInitializator.h"
 #include "platform/content/ComponentRegistry.h"
 
 namespace campaign {
@@ -9,6 +11,8 @@ namespace campaign {
 void RegisterCampaignComponents(platform::content::ComponentRegistry& registry) {
   registry.Register<PlayerStateView>();
   registry.Register<EnemiesStateView>();
+  registry.Register<RemoteInitializator>();
+  registry.Register<RemoteConfigurator>();
 }
 
 }  // namespace campaign

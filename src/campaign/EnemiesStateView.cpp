@@ -88,6 +88,7 @@ void EnemiesStateView::Init() {
 }
 
 void EnemiesStateView::InitEnemies() {
+  enemiesCollected = true;
   defenceEnemies.clear();
   attackingFakeEnemies.clear();
   auto collect = [](GameObject* container, std::vector<FakeEnemy*>& into) {

@@ -132,6 +132,9 @@ class EnemiesStateView : public platform::ioc::View, public IEnemyState, public 
   void SpawnTowerPoints();
 
   const std::vector<FakeEnemy*>& AttackingFakeEnemies() const { return attackingFakeEnemies; }
+  // InitEnemies has run: the state waits untouched for its attack, and a first wave posed
+  // again (the level data) must be collected again.
+  bool EnemiesCollected() const { return enemiesCollected; }
   const std::vector<FakeEnemy*>& DefenceEnemies() const { return defenceEnemies; }
 
   void Visit(platform::content::FieldVisitor& v) override;
@@ -157,6 +160,7 @@ class EnemiesStateView : public platform::ioc::View, public IEnemyState, public 
   glm::vec3 statePosition{0.f};
   std::vector<FakeEnemy*> attackingFakeEnemies;
   std::vector<FakeEnemy*> defenceEnemies;
+  bool enemiesCollected = false;
 };
 
 }  // namespace campaign

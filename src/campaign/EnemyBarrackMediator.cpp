@@ -142,7 +142,7 @@ void EnemyBarrackMediator::StartAttack(bool allowInter) {
 }
 
 void EnemyBarrackMediator::ProcessStageStart() {
-  const BarrackSpawnStage* stage = view->CurrentStage();
+  const data::BarrackSpawnStage* stage = view->CurrentStage();
   if (stage && stage->IsFlagDefenders) showFlagDirectionSignal->Dispatch();
 }
 
@@ -166,7 +166,7 @@ void EnemyBarrackMediator::SpawnEnemy(shared::EnemyType type) {
   GameObject& object = body.gameObject();
   object.SetActive(true);
 
-  const BarrackSpawnStage* stage = view->CurrentStage();
+  const data::BarrackSpawnStage* stage = view->CurrentStage();
   const bool flagDefender = stage && stage->IsFlagDefenders;
   if (enemy->IsInited()) {
     GiveOrder(*enemy, flagDefender);

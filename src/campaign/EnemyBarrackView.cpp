@@ -63,7 +63,7 @@ Routine EnemyBarrackView::SpawningRoutine(bool allowInter) {
   // By index: the stage list may be rewritten between waits (remote data, debug panel).
   for (size_t s = 0; s < spawnStages.size(); ++s) {
     OnStageStartSignal.Dispatch();
-    const BarrackSpawnStage stage = spawnStages[s];
+    const data::BarrackSpawnStage stage = spawnStages[s];
     const float wait = stage.SpawnDelay();
     for (int n = 0; n < stage.Count; ++n) {
       if (n > 0 || !stage.SpawnFirstWithoutDelay) co_await WaitForSeconds(wait);
@@ -97,14 +97,14 @@ void EnemyBarrackView::Hide() {
   hidingTween = tweenManager->Scale(transform(), 0.f, hidingTime).OnComplete(finish);
 }
 
-const BarrackSpawnStage* EnemyBarrackView::CurrentStage() const {
+const data::BarrackSpawnStage* EnemyBarrackView::CurrentStage() const {
   if (currentSpawningStage < 0 || currentSpawningStage >= static_cast<int>(spawnStages.size())) return nullptr;
   return &spawnStages[static_cast<size_t>(currentSpawningStage)];
 }
 
 int EnemyBarrackView::TotalCount() const {
   int total = 0;
-  for (const BarrackSpawnStage& stage : spawnStages) total = shared::SaturatingAdd(total, stage.Count).value;
+  for (const data::BarrackSpawnStage& stage : spawnStages) total = shared::SaturatingAdd(total, stage.Count).value;
   return total;
 }
 
@@ -114,7 +114,7 @@ platform::core::Transform& EnemyBarrackView::SpawnPointTransform() const {
 
 float EnemyBarrackView::SumOverTemplates(const char* member) const {
   float total = 0;
-  for (const BarrackSpawnStage& stage : spawnStages) {
+  for (const data::BarrackSpawnStage& stage : spawnStages) {
     const std::string path = shared::PrefabsManager::PathOf(stage.Type);
     const auto document = path.empty() ? nullptr : contentLoader->LoadJson(path);
     if (!document) {
@@ -148,7 +148,7 @@ float EnemyBarrackView::GetTotalXp() {
 
 void EnemyBarrackView::OnViewAwake() { RepairStages(); }
 
-void EnemyBarrackView::SetStages(std::vector<BarrackSpawnStage> stages) {
+void EnemyBarrackView::SetStages(std::vector<data::BarrackSpawnStage> stages) {
   spawnStages = std::move(stages);
   RepairStages();
 }

@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "campaign/BarrackSpawnStage.h"
 #include "campaign/IDebuggableEnemyBarrack.h"
 #include "campaign/IEnemyBarrack.h"
+#include "data/BarrackSpawnStage.h"
 #include "platform/ioc/Signal.h"
 #include "platform/ioc/View.h"
 #include "platform/routines/Routine.h"
@@ -51,7 +51,7 @@ class EnemyBarrackView : public platform::ioc::View, public IEnemyBarrack, publi
   static constexpr const char* WaveInterPlacement = "wave_started_inter";
 
   // Designer fields.
-  std::vector<BarrackSpawnStage> spawnStages;
+  std::vector<data::BarrackSpawnStage> spawnStages;
   float startDelay = 0;  // seconds between the wave's start and its first stage
   bool showInterOnStart = false;
   // Marchers join the enemy path from the spawn point instead of the barrack's projection on it.
@@ -86,7 +86,7 @@ class EnemyBarrackView : public platform::ioc::View, public IEnemyBarrack, publi
   void RequestWaveClearCheck() { OnWaveClearCheckSignal.Dispatch(); }
 
   // The stage being spawned, or null outside the stages.
-  const BarrackSpawnStage* CurrentStage() const;
+  const data::BarrackSpawnStage* CurrentStage() const;
   int CurrentStageIndex() const { return currentSpawningStage; }
   // Enemies of the whole wave, flag defenders included.
   int TotalCount() const;
@@ -105,11 +105,11 @@ class EnemyBarrackView : public platform::ioc::View, public IEnemyBarrack, publi
   // IDebuggableEnemyBarrack.
   float StartDelay() const override { return startDelay; }
   void SetStartDelay(float seconds) override { startDelay = seconds; }
-  const std::vector<BarrackSpawnStage>& Stages() const override { return spawnStages; }
-  // Stages that cannot be played as they are (see BarrackSpawnStage::Repair) are repaired,
+  const std::vector<data::BarrackSpawnStage>& Stages() const override { return spawnStages; }
+  // Stages that cannot be played as they are (see data::BarrackSpawnStage::Repair) are repaired,
   // each change logged with the barrack and the member.
-  void SetStages(std::vector<BarrackSpawnStage> stages) override;
-  const std::vector<BarrackSpawnStage>& SpawnStages() const { return spawnStages; }
+  void SetStages(std::vector<data::BarrackSpawnStage> stages) override;
+  const std::vector<data::BarrackSpawnStage>& SpawnStages() const { return spawnStages; }
 
   void OnViewAwake() override;
   void OnDisable() override;

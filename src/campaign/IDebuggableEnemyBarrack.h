@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "campaign/BarrackSpawnStage.h"
+#include "data/BarrackSpawnStage.h"
 
 namespace campaign {
 
@@ -14,8 +14,8 @@ class IDebuggableEnemyBarrack {
 
   virtual float StartDelay() const = 0;
   virtual void SetStartDelay(float seconds) = 0;
-  virtual const std::vector<BarrackSpawnStage>& Stages() const = 0;
-  virtual void SetStages(std::vector<BarrackSpawnStage> stages) = 0;
+  virtual const std::vector<data::BarrackSpawnStage>& Stages() const = 0;
+  virtual void SetStages(std::vector<data::BarrackSpawnStage> stages) = 0;
 };
 
 }  // namespace campaign

@@ -18,6 +18,7 @@ struct SimpleVector2Int {
     v.Field("X", X);
     v.Field("Y", Y);
   }
+  bool operator==(const SimpleVector2Int&) const = default;
 };
 
 struct SimpleVector3 {
@@ -33,6 +34,7 @@ struct SimpleVector3 {
     v.Field("Y", Y);
     v.Field("Z", Z);
   }
+  bool operator==(const SimpleVector3&) const = default;
 };
 
 }  // namespace data

@@ -37,14 +37,14 @@ const Row<EnemyType> EnemyRows[] = {
 };
 
 const Row<FakeEnemyType> FakeEnemyRows[] = {
-    {FakeEnemyType::Default, "Default", ""},
-    {FakeEnemyType::Lvl_2, "Lvl_2", ""},
-    {FakeEnemyType::Lvl_3, "Lvl_3", ""},
-    {FakeEnemyType::Lvl_4, "Lvl_4", ""},
-    {FakeEnemyType::Lvl_5, "Lvl_5", ""},
-    {FakeEnemyType::Spider_Lvl_1, "Spider_Lvl_1", ""},
-    {FakeEnemyType::Spider_Lvl_2, "Spider_Lvl_2", ""},
-    {FakeEnemyType::Kami, "Kami", ""},
+    {FakeEnemyType::Default, "Default", "Prefabs/Enemies/FakeEnemies/Fake_DefaultEnemy"},
+    {FakeEnemyType::Lvl_2, "Lvl_2", "Prefabs/Enemies/FakeEnemies/Fake_EnemyLvl2"},
+    {FakeEnemyType::Lvl_3, "Lvl_3", "Prefabs/Enemies/FakeEnemies/Fake_EnemyLvl3"},
+    {FakeEnemyType::Lvl_4, "Lvl_4", "Prefabs/Enemies/FakeEnemies/Fake_EnemyLvl4"},
+    {FakeEnemyType::Lvl_5, "Lvl_5", "Prefabs/Enemies/FakeEnemies/Fake_EnemyLvl5"},
+    {FakeEnemyType::Spider_Lvl_1, "Spider_Lvl_1", "Prefabs/Enemies/FakeEnemies/Fake_Spider_Lvl1"},
+    {FakeEnemyType::Spider_Lvl_2, "Spider_Lvl_2", "Prefabs/Enemies/FakeEnemies/Fake_Spider_Lvl2"},
+    {FakeEnemyType::Kami, "Kami", "Prefabs/Enemies/FakeEnemies/Fake_DefaultEnemy_Kami"},
 };
 
 const Row<TowerType> TowerRows[] = {
@@ -230,6 +230,7 @@ std::string_view EnumHelper::Name(SoundType v) {
 }
 
 std::optional<std::string> EnumHelper::Description(EnemyType v) { return PathIn(EnemyRows, v); }
+std::optional<std::string> EnumHelper::Description(FakeEnemyType v) { return PathIn(FakeEnemyRows, v); }
 std::optional<std::string> EnumHelper::Description(TowerType v) { return PathIn(TowerRows, v); }
 std::optional<std::string> EnumHelper::Description(WeaponType v) { return PathIn(WeaponRows, v); }
 std::optional<std::string> EnumHelper::Description(BulletType v) { return PathIn(BulletRows, v); }

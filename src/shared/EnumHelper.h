@@ -35,6 +35,7 @@ class EnumHelper {
   }
 
   static std::optional<std::string> Description(shared::EnemyType v);
+  static std::optional<std::string> Description(shared::FakeEnemyType v);
   static std::optional<std::string> Description(shared::TowerType v);
   static std::optional<std::string> Description(shared::WeaponType v);
   static std::optional<std::string> Description(shared::BulletType v);

@@ -74,8 +74,8 @@ class PrefabsManager {
   static constexpr bool IsTemplateKey() {
     return std::is_same_v<E, Prefabs> || std::is_same_v<E, shared::BulletType> ||
            std::is_same_v<E, shared::PooledFxType> || std::is_same_v<E, shared::ShootFxType> ||
-           std::is_same_v<E, shared::EnemyType> || std::is_same_v<E, shared::TowerType> ||
-           std::is_same_v<E, shared::WeaponType>;
+           std::is_same_v<E, shared::EnemyType> || std::is_same_v<E, shared::FakeEnemyType> ||
+           std::is_same_v<E, shared::TowerType> || std::is_same_v<E, shared::WeaponType>;
   }
   static void UnknownKey(std::string_view type, int value);
   void NoTemplate(std::string_view type, int value);

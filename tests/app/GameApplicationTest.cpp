@@ -16,6 +16,7 @@
 #include "shared/Debugger.h"
 #include "shared/GlobalConfigHelper.h"
 #include "support/SmallMainScene.h"
+#include "support/TestSdk.h"
 
 namespace fs = std::filesystem;
 
@@ -41,9 +42,11 @@ class GameApplicationFixture : public ::testing::Test {
     fs::remove_all(root_);
   }
 
-  void Boot() {
+  // With `gamesOwnSdk` the game keeps the SDK it makes itself (the local one).
+  void Boot(bool gamesOwnSdk = false) {
     game_.reset();
     game_ = std::make_unique<app::GameApplication>(options_);
+    if (!gamesOwnSdk) game_->UseSdk(&sdk_, &sdk_);
     ASSERT_TRUE(game_->Boot());
   }
   // Frames until the loader has unloaded its scene and the main scene is the active one.
@@ -58,6 +61,8 @@ class GameApplicationFixture : public ::testing::Test {
 
   fs::path root_;
   app::GameOptions options_;
+  // Up from the start, so the loader waits only for the remote configuration.
+  testing_support::TestSdk sdk_{true};
   std::unique_ptr<app::GameApplication> game_;
 };
 
@@ -97,7 +102,7 @@ TEST_F(GameApplicationFixture, EveryGameStartsAsAFirstStartAndAReloadDoesNot) {
 // while it waits (the advertisements read that flag later).
 TEST_F(GameApplicationFixture, TheLoaderWaitsForTheSdkAndNotesABannerLoadedMeanwhile) {
   options_.sdkInitDelay = 1;
-  ASSERT_NO_FATAL_FAILURE(Boot());
+  ASSERT_NO_FATAL_FAILURE(Boot(true));
   auto* sdk = game_->world().Facility<platform::sdk::IMonetisationSdk>();
   ASSERT_NE(sdk, nullptr);
   for (int frame = 0; frame < 50; ++frame) game_->Frame(1.f / 60);
@@ -108,7 +113,7 @@ TEST_F(GameApplicationFixture, TheLoaderWaitsForTheSdkAndNotesABannerLoadedMeanw
 
   options_.sdkInitDelay = 0;
   options_.remoteConfigDelay = 1.5f;
-  ASSERT_NO_FATAL_FAILURE(Boot());
+  ASSERT_NO_FATAL_FAILURE(Boot(true));
   game_->world().Facility<platform::sdk::IAds>()->LoadBanner();
   ASSERT_TRUE(RunLoader());
   EXPECT_TRUE(game_->globalConfig().IsBannerLoaded);

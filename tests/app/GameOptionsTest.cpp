@@ -51,6 +51,14 @@ TEST(GameOptions, ValuesOutOfRangeAreRefusedWithTheOptionsMessage) {
       {{"--sdk-init-delay"}, "--sdk-init-delay: expected"},
       {{"--headless", "--screenshot", "a.png"}, "--screenshot: needs a window and writes nothing with --headless"},
       {{"--screenshot", "a.png", "--headless"}, "--screenshot: needs a window"},
+      // The level data's name becomes part of a file name.
+      {{"--write-level-data", "../up"}, "--write-level-data: expected a name of 1 to 64 letters, digits"},
+      {{"--write-level-data", "a/b"}, "--write-level-data: expected"},
+      {{"--write-level-data", ""}, "--write-level-data: expected"},
+      {{"--write-level-data", "a b"}, "--write-level-data: expected"},
+      {{"--write-level-data", "na\xc3\xafve"}, "--write-level-data: expected"},
+      {{"--write-level-data", std::string(65, 'a')}, "--write-level-data: expected"},
+      {{"--write-level-data"}, "--write-level-data: expected"},
   };
   for (const auto& c : cases) {
     app::GameOptions options;
@@ -77,6 +85,12 @@ TEST(GameOptions, ValuesAtTheEndsOfTheirRangesAreTaken) {
   EXPECT_EQ(options.screenshot, "a.png");
   EXPECT_EQ(options.sdkInitDelay, 3600.f);
   EXPECT_TRUE(options.noAds);
+
+  app::GameOptions writing;
+  const std::string longest = std::string(62, 'z') + "_-";
+  EXPECT_EQ(Parse({"--write-level-data", longest}, writing), "");
+  EXPECT_EQ(writing.writeLevelData, longest);
+  EXPECT_EQ(Parse({"--write-level-data", "Aa09"}, writing), "");
 
   app::GameOptions campaign;
   EXPECT_EQ(Parse({"--headless", "--autoplay", "--until-state", "12", "--seed", "1", "--seconds", "2.5"}, campaign),

@@ -211,7 +211,7 @@ class BarrackScene : public CampaignFixture {
   campaign::EnemiesPool& pool() { return *in.Get<campaign::EnemiesPool>(); }
 
   // A barrack as the next wave object of the state, at `position`.
-  campaign::EnemyBarrackView& AddBarrack(const std::string& name, std::vector<campaign::BarrackSpawnStage> stages,
+  campaign::EnemyBarrackView& AddBarrack(const std::string& name, std::vector<data::BarrackSpawnStage> stages,
                                          float startDelay = 0, float hidingTime = 0, glm::vec3 position = {10, 0, 0}) {
     GameObject& object = world.CreateGameObject(name, &state->transform(), nullptr, true);
     object.transform().SetPosition(position);
@@ -263,9 +263,9 @@ class BarrackScene : public CampaignFixture {
   }
 };
 
-inline campaign::BarrackSpawnStage Stage(int count, float rate, bool firstWithoutDelay = false, bool defenders = false,
-                                         shared::EnemyType type = shared::EnemyType::Default) {
-  campaign::BarrackSpawnStage stage;
+inline data::BarrackSpawnStage Stage(int count, float rate, bool firstWithoutDelay = false, bool defenders = false,
+                                     shared::EnemyType type = shared::EnemyType::Default) {
+  data::BarrackSpawnStage stage;
   stage.Type = type;
   stage.Count = count;
   stage.SpawnRate = rate;

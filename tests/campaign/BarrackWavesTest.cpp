@@ -432,7 +432,7 @@ TEST(BarrackWave, StagesSetLaterAreRepairedAndTheWaveStillEnds) {
   auto& barrack = f.AddBarrack("Barrack", {});
   platform::core::LogCapture log;
   barrack.SetStages({Stage(2, 10, true, false, static_cast<shared::EnemyType>(999)),
-                     Stage(campaign::BarrackSpawnStage::MaxCount + 1, 1)});
+                     Stage(data::BarrackSpawnStage::MaxCount + 1, 1)});
   EXPECT_EQ(log.Errors(), 2) << log.Text();
   EXPECT_TRUE(log.Contains("North/Barrack: spawnStages[1].Count: 10001")) << log.Text();
   barrack.SetStages({Stage(2, 10, true, false, static_cast<shared::EnemyType>(999))});

@@ -183,7 +183,7 @@ using campaign_test::Stage;
 // after its last enemy dies, not while it still spawns.
 TEST(StateAttackWithBarrack, TheFlagFollowsTheLastBarracksLastDeath) {
   StateScene f;
-  const std::vector<campaign::BarrackSpawnStage> stages = {Stage(2, 1, true)};
+  const std::vector<data::BarrackSpawnStage> stages = {Stage(2, 1, true)};
   f.Build({{"North", 1}}, {6, 2, 4}, false, &stages);
   f.signal<shared::StartAttackSignal>().Dispatch();
   f.Frames(0.5f);
@@ -200,7 +200,7 @@ TEST(StateAttackWithBarrack, TheFlagFollowsTheLastBarracksLastDeath) {
 // A barrack whose stages spawn nobody ends its wave without a death: the state looks again.
 TEST(StateAttackWithBarrack, AnEmptyLastWaveStillOpensTheFlag) {
   StateScene f;
-  const std::vector<campaign::BarrackSpawnStage> stages = {Stage(0, 1, true)};
+  const std::vector<data::BarrackSpawnStage> stages = {Stage(0, 1, true)};
   f.Build({{"North", 1}}, {6, 2, 4}, false, &stages);
   f.signal<shared::StartAttackSignal>().Dispatch();
   f.Frames(0.5f);

@@ -187,7 +187,7 @@ class StateScene : public CampaignFixture {
   // `saved`) before the states register, unless `registerFirst`. With `barrackStages` the
   // second wave object is a real barrack playing those stages.
   void Build(const std::vector<data::SavedStateInfo>& saved = {}, std::vector<float> fakeDistances = {6, 2, 4},
-             bool registerFirst = false, const std::vector<campaign::BarrackSpawnStage>* barrackStages = nullptr) {
+             bool registerFirst = false, const std::vector<data::BarrackSpawnStage>* barrackStages = nullptr) {
     if (!registerFirst) dataManager().Init(), dataManager().SaveInfo()->SavedStates = saved;
 
     GameObject& object = world.CreateGameObject("North", nullptr, nullptr, true);

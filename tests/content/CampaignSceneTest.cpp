@@ -20,6 +20,17 @@ const json& View(const SceneNode& state) { return *FindComponent(*state.object, 
 
 std::string StateId(const SceneNode& state) { return View(state).value("id", ""); }
 
+// The FakeEnemy of a posed figure: its own, or its template's (the generated states pose
+// the fake-enemy templates the level data builds from).
+const json* FakeEnemyOf(const SceneNode& node) {
+  if (const json* own = FindComponent(*node.object, "FakeEnemy")) return own;
+  if (!node.object->contains("prefab")) return nullptr;
+  static std::map<std::string, json> templates;
+  const std::string prefab = (*node.object)["prefab"].get<std::string>();
+  if (!templates.count(prefab)) templates[prefab] = ReadContent(prefab + ".json");
+  return FindComponent(templates[prefab], "FakeEnemy");
+}
+
 // Follows {"ref": id, "path": "A/B"} through scene children and, below a template instance,
 // through the template's own children.
 bool ResolvesPath(const SceneIndex& scene, const SceneNode& start, const std::string& path) {
@@ -153,7 +164,7 @@ TEST_F(CampaignScene, EveryEnemyStateHasWhatItsPartsNeed) {
     EXPECT_EQ(scene.Ref(waves[0]), firstWave) << "wave 0 is the first-wave container";
     EXPECT_FALSE(firstWave->children.empty());
     for (const SceneNode* fake : firstWave->children) {
-      const json* f = FindComponent(*fake->object, "FakeEnemy");
+      const json* f = FakeEnemyOf(*fake);
       ASSERT_NE(f, nullptr) << "first-wave child without a FakeEnemy";
       EXPECT_GE(fake->position.z, state->position.z - 19) << "posed inside the state";
     }
@@ -258,8 +269,7 @@ TEST_F(CampaignScene, DifficultyAndRewardRiseFromStateToState) {
       total += hitPoints[kind] * n;
     };
     const json& waves = view["attackWaveObjects"];
-    for (const SceneNode* fake : scene.Ref(waves[0])->children)
-      add(FindComponent(*fake->object, "FakeEnemy")->value("Type", 0), 1);
+    for (const SceneNode* fake : scene.Ref(waves[0])->children) add(FakeEnemyOf(*fake)->value("Type", 0), 1);
     for (size_t w = 1; w < waves.size(); ++w)
       for (const json& stage : (*FindComponent(*scene.Ref(waves[w])->object, "EnemyBarrackView"))["spawnStages"])
         add(stage.value("Type", 0), stage.value("Count", 0));
@@ -303,7 +313,7 @@ TEST_F(CampaignScene, ShippedLevelDataMatchesTheScene) {
     for (size_t k = 0; k < firstWave->children.size(); ++k) {
       const json& e = record["FirstWaveEnemies"][k];
       const SceneNode* fake = firstWave->children[k];
-      EXPECT_EQ(e.value("Type", -1), FindComponent(*fake->object, "FakeEnemy")->value("Type", 0));
+      EXPECT_EQ(e.value("Type", -1), FakeEnemyOf(*fake)->value("Type", 0));
       const glm::vec3 p(e["Position"].value("X", 0.f), e["Position"].value("Y", 0.f), e["Position"].value("Z", 0.f));
       EXPECT_LT(glm::length(p - fake->position), 1e-3f) << "posed where the scene poses it (world space)";
       EXPECT_FALSE(e.value("OverrideValues", true)) << "the templates' values";

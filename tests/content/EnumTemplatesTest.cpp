@@ -42,6 +42,7 @@ std::vector<TemplateKey> AllTemplateKeys() {
   std::vector<TemplateKey> keys;
   AddValues<shared::Prefabs>(keys, "Prefabs", 1100);
   AddValues<shared::EnemyType>(keys, "EnemyType", 40);
+  AddValues<shared::FakeEnemyType>(keys, "FakeEnemyType", 20);
   AddValues<shared::TowerType>(keys, "TowerType", 40);
   AddValues<shared::BulletType>(keys, "BulletType", 120);
   AddValues<shared::ShootFxType>(keys, "ShootFxType", 40);

@@ -22,6 +22,7 @@
 #include "platform/render/DirectionalLight.h"
 #include "platform/render/MaterialLibrary.h"
 #include "platform/ui/RectTransform.h"
+#include "support/TestSdk.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define RENDERED_GAME_LSAN 1
@@ -95,6 +96,8 @@ class RenderedGame : public ::testing::Test {
     options.frames = frames;
     options.screenshot = screenshot;
     game_ = std::make_unique<app::GameApplication>(options);
+    // An SDK that is up at once, so the loading screen is gone before the first shot.
+    game_->UseSdk(&sdk_, &sdk_);
     if (game_->Boot()) return true;
     auto* window = game_->window();
     EXPECT_TRUE(window && !window->isOpen()) << "the window opened but the game did not start";
@@ -112,6 +115,7 @@ class RenderedGame : public ::testing::Test {
   }
 
   fs::path dir_;
+  testing_support::TestSdk sdk_{true};
   std::unique_ptr<app::GameApplication> game_;
 };
 

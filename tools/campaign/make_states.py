@@ -17,13 +17,15 @@ What it does to content/Scenes/MainScene.json:
     to the home camp, and the "CampRoute" spline the camp travels on when a won state moves it;
   * gives the camp its route follower and the inactive "TruckBody" and "DestroyedCampBody"
     children, and points CommonOptions (CampFollower, TruckBody, DestroyedCampBody) and
-    StatesOptions.EnemyStates at them.
+    StatesOptions.EnemyStates and the LevelData object's RemoteInitializator at them.
 Edits are made on the text, so the objects it does not own keep their hand formatting, and a
 second run changes nothing.
 
 content/Levels/DefaultLevelConfig.json is then written from the resulting scene: one record
 per state (reward, multipliers, posed first-wave enemies with world positions, barrack stages),
-the shape the loading scene applies at start.
+the shape the loading scene applies at start. The balance is edited here (STATES) and in
+the scene's State_1, never in that file: the scene keeps the same values as the fallback the
+game plays when a document fails.
 
 Balance lives in STATES; the enemies' hit points and coin values are read from their
 templates in content/Prefabs/Enemies so that --table shows what a state really pays.
@@ -183,7 +185,13 @@ def formation(n, kinds):
 
 # --- shared pieces of content ----------------------------------------------------------------
 
-FAKE_MESH = {  # posed figures, built like State_1's, bigger and heavier for stronger kinds
+# The posed figures the game builds the first waves from (content/Prefabs/Enemies/FakeEnemies);
+# vehicles and fliers have none and are posed as the default infantry by the level data.
+FAKE_TEMPLATE = {k: "Prefabs/Enemies/FakeEnemies/" + v for k, v in {
+    D: "Fake_DefaultEnemy", L2: "Fake_EnemyLvl2", L3: "Fake_EnemyLvl3", L4: "Fake_EnemyLvl4",
+    L5: "Fake_EnemyLvl5", KAMI: "Fake_DefaultEnemy_Kami"}.items()}
+
+FAKE_MESH = {  # posed figures without a template of their own, built like State_1's, bigger and heavier for stronger kinds
     "infantry": {"type": "MeshRenderer", "shape": 3, "size": [0.9, 1.5, 0.9], "offset": [0, 0.75, 0], "material": "Enemy",
                  "parts": [{"shape": 1, "size": [0.7, 0.7, 0.7], "offset": [0, 1.75, 0], "material": "EnemyHead"},
                            {"shape": 0, "size": [0.18, 0.18, 1.0], "offset": [0.4, 0.95, 0.45], "material": "Gun"}]},
@@ -250,6 +258,9 @@ def state_key(n):
 
 
 def fake_enemy(kind, x, z):
+    if kind in FAKE_TEMPLATE:
+        # The figure the level data poses for this kind, so the scene's fallback looks the same.
+        return {"prefab": FAKE_TEMPLATE[kind], "name": "Enemy", "position": [x, 0, z], "rotation": [0, 180, 0]}
     mesh = FAKE_MESH["car" if kind == CAR else "heli" if kind == HELI else "infantry"]
     obj = {"name": "Enemy", "position": [x, 0, z], "rotation": [0, 180, 0]}
     s = FAKE_SCALE[kind]
@@ -512,6 +523,17 @@ def regenerate_scene(text):
     set_member(edits, text, so_comp[0], "EnemyStates",
                dumps([ref("state1")] + [ref(state_key(s["n"])) for s in STATES]))
 
+    # The level data's applier meets the states by order.
+    level_data_obj = find_named(objects, "LevelData")
+    if level_data_obj is None:
+        sys.exit("make_states: the scene must hold the LevelData object (RemoteInitializator)")
+    ld_comps, _ = array_items(text, object_members(text, level_data_obj[0])[0]["components"][0])
+    initializator = next((c for c in ld_comps if c[2].get("type") == "RemoteInitializator"), None)
+    if initializator is None:
+        sys.exit("make_states: LevelData must carry a RemoteInitializator")
+    set_member(edits, text, initializator[0], "enemyStates",
+               dumps([ref("state1")] + [ref(state_key(s["n"])) for s in STATES]))
+
     # Back to front, so earlier offsets stay valid; insertions at one spot keep their order.
     ordered = sorted(enumerate(edits), key=lambda e: (e[1][0], e[1][1], e[0]), reverse=True)
     for _, (start, end, replacement) in ordered:
@@ -550,7 +572,11 @@ def level_data(scene):
         first_wave, first_pos = waves[0]
         fakes = []
         for child in first_wave.get("children", []):
-            fake = next((c for c in child.get("components", []) if c["type"] == "FakeEnemy"), None)
+            components = list(child.get("components", []))
+            if "prefab" in child:  # the template's components, under the object's own
+                with open(os.path.join(ROOT, "content", child["prefab"] + ".json"), encoding="utf-8") as f:
+                    components += json.load(f).get("components", [])
+            fake = next((c for c in components if c["type"] == "FakeEnemy"), None)
             if fake is None or child.get("active", True) is False:
                 continue
             pos = [a + b for a, b in zip(first_pos, child.get("position", [0, 0, 0]))]

@@ -12,7 +12,7 @@ namespace platform::content {
 class FieldVisitor;
 }
 
-namespace campaign {
+namespace data {
 
 struct BarrackSpawnStage {
   // More enemies than any wave is meant to hold; a larger Count is a typing mistake that
@@ -33,6 +33,8 @@ struct BarrackSpawnStage {
   std::vector<std::string> Repair();
 
   void Visit(platform::content::FieldVisitor& v);
+
+  bool operator==(const BarrackSpawnStage&) const = default;
 };
 
-}  // namespace campaign
+}  // namespace data

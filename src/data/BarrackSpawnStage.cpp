@@ -1,11 +1,11 @@
-#include "campaign/BarrackSpawnStage.h"
+#include "data/BarrackSpawnStage.h"
 
 #include <algorithm>
 
 #include "platform/content/FieldVisitor.h"
 #include "shared/EnumHelper.h"
 
-namespace campaign {
+namespace data {
 
 std::vector<std::string> BarrackSpawnStage::Repair() {
   std::vector<std::string> problems;
@@ -31,4 +31,4 @@ void BarrackSpawnStage::Visit(platform::content::FieldVisitor& v) {
   v.Field("SpawnFirstWithoutDelay", SpawnFirstWithoutDelay);
 }
 
-}  // namespace campaign
+}  // namespace data
