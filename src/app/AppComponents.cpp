@@ -1,7 +1,11 @@
 #include "app/AppComponents.h"
 
+#include "app/AvoidCollisionView.h"
 #include "app/MainContextRoot.h"
+#include "app/NoConnectionPopupView.h"
 #include "app/OptionsRoot.h"
+#include "app/PauseButtonView.h"
+#include "app/PausePopupView.h"
 #include "app/SceneLoader.h"
 #include "app/TouchMarkerView.h"
 #include "shared/Debugger.h"
@@ -14,6 +18,10 @@ void RegisterAppComponents(platform::content::ComponentRegistry& registry) {
   registry.Register<shared::Debugger>();
   registry.Register<SceneLoader>();
   registry.Register<TouchMarkerView>();
+  registry.Register<PausePopupView>();
+  registry.Register<NoConnectionPopupView>();
+  registry.Register<AvoidCollisionView>();
+  registry.Register<PauseButtonView>();
 }
 
 }  // namespace app
