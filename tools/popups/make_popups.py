@@ -112,7 +112,7 @@ def win_popup():
             obj("Amount", [rect((50, 0), (240, 100)), text("0", 72, TEXT, 3)], oid="rewardAmount"),
         ]),
         button("RewardButton", "reward", (0, -120), (520, 150), GREEN, video_icons("win") + [
-            obj("Label", [rect((40, 26), (380, 60)), text("Get x2", 44)], oid="rewardLabel"),
+            obj("Label", [rect((40, 26), (380, 60)), text("Get x2", 40)], oid="rewardLabel"),
             obj("Amount", [rect((40, -30), (380, 56)), text("0", 40, "#FFF3B0")], oid="adRewardAmount"),
         ]),
         no_thanks("win", (0, -290)),
