@@ -60,9 +60,9 @@ def button(name, oid, pos, size, color, children, interactable=True):
 def video_icons(prefix):
     # The video mark and, while no video is ready, a spinning loading mark in its place.
     return [
-        obj("AdIcon", [rect((-170, 0), (64, 64)), image("#FFFFFF")],
+        obj("AdIcon", [rect((-215, 0), (64, 64)), image("#FFFFFF")],
             [obj("Play", [rect((4, 0), (26, 30)), image(GREEN)])], oid=prefix + "AdIcon", active=False),
-        obj("LoadingIcon", [rect((-170, 0), (56, 56)), image("#FFFFFF")],
+        obj("LoadingIcon", [rect((-215, 0), (56, 56)), image("#FFFFFF")],
             [obj("Notch", [rect((0, 16), (14, 24)), image(GREY)])], oid=prefix + "LoadingIcon"),
     ]
 
@@ -111,9 +111,9 @@ def win_popup():
             obj("Coin", [rect((-110, 0), (72, 72)), image(GOLD)]),
             obj("Amount", [rect((50, 0), (240, 100)), text("0", 72, TEXT, 3)], oid="rewardAmount"),
         ]),
-        button("RewardButton", "reward", (0, -120), (520, 150), GREEN, video_icons("win") + [
-            obj("Label", [rect((40, 26), (380, 60)), text("Get x2", 40)], oid="rewardLabel"),
-            obj("Amount", [rect((40, -30), (380, 56)), text("0", 40, "#FFF3B0")], oid="adRewardAmount"),
+        button("RewardButton", "reward", (0, -120), (580, 150), GREEN, video_icons("win") + [
+            obj("Label", [rect((40, 26), (440, 60)), text("Get x2", 40)], oid="rewardLabel"),
+            obj("Amount", [rect((40, -30), (440, 56)), text("0", 40, "#FFF3B0")], oid="adRewardAmount"),
         ]),
         no_thanks("win", (0, -290)),
     ]
@@ -131,11 +131,15 @@ def win_popup():
 def lose_popup():
     children = [
         label("Title", "CAMP DESTROYED", 60, (0, 280), (640, 100), "#FF6B5B"),
-        obj("Wreck", [rect((0, 140), (150, 110)), image("#5A4A44")],
-            [obj("Crack", [rect((0, 0), (24, 110)), image(CARD)])]),
+        obj("Rubble", [rect((0, 140), (220, 110))], [
+            obj("Slab", [rect((-45, -25), (110, 44)), image("#6B5A50")]),
+            obj("Block", [rect((50, -30), (90, 34)), image("#4F433D")]),
+            obj("Beam", [rect((10, 18), (120, 22)), image("#7E6B5E")]),
+            obj("Flag", [rect((-30, 25), (34, 24)), image("#FF6B5B")]),
+        ]),
         label("Question", "Revive and fight on?", 40, (0, 30), (600, 60), MUTED),
-        button("ReviveButton", "revive", (0, -110), (520, 150), GREEN, video_icons("lose") + [
-            obj("Label", [rect((40, 0), (380, 80)), text("Revive", 52)], oid="reviveLabel"),
+        button("ReviveButton", "revive", (0, -110), (580, 150), GREEN, video_icons("lose") + [
+            obj("Label", [rect((40, 0), (440, 80)), text("Revive", 40)], oid="reviveLabel"),
         ]),
         no_thanks("lose", (0, -270)),
     ]
