@@ -17,6 +17,7 @@
 #include "app/MainContextRoot.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
 
 namespace test_support {
 
@@ -52,6 +53,19 @@ class WholeGameTest : public ::testing::Test {
   app::MainContext* FindContext() { return game_->mainContext(); }
   void Frames(float seconds) {
     for (int i = 0, n = static_cast<int>(seconds * 60); i < n; ++i) game_->Frame(kDt);
+  }
+  // Runs frames and, as a player who wants no video, answers each popup on screen with its
+  // "No thanks" or "Continue" once the button works. True when a popup was answered.
+  bool DeclinePopups(float seconds) {
+    bool answered = false;
+    for (int i = 0, n = static_cast<int>(seconds * 60); i < n; ++i) {
+      game_->world().ForEachObject([&](platform::core::GameObject& o) {
+        if (!o.activeInHierarchy() || (o.name != "NoThanksButton" && o.name != "ContinueButton")) return;
+        if (auto* b = o.GetComponent<platform::ui::Button>(); b && b->IsInteractable()) answered |= b->Click();
+      });
+      game_->Frame(kDt);
+    }
+    return answered;
   }
   float DistanceTo(glm::vec3 target) const {
     const glm::vec3 p = soldier_->transform().position();
