@@ -19,6 +19,7 @@
 #include "shared/Signals.h"
 #include "shared/popups/IViewsManager.h"
 #include "shared/popups/RewardedButtonWait.h"
+#include "shared/popups/SceneViewInfo.h"
 #include "support/PopupTestGame.h"
 
 namespace campaign {
@@ -191,6 +192,20 @@ TEST_F(StatePopups, AVideoResultAfterTheLosePopupClosedIsIgnored) {
   EXPECT_EQ(revives, 0);
   EXPECT_EQ(respawns, 1);
   EXPECT_EQ(losses, 0);
+}
+
+TEST_F(StatePopups, ThePopupsRemovalRunsOnceAndOnlyForItsOwnScene) {
+  ShowWin();
+  platform::core::Scene* own = game.world().GetSceneByName("StateWinPopup");
+  ASSERT_NE(own, nullptr);
+  shared::SceneViewInfo other{SceneViewType::StateWinPopup, game.world().GetSceneByName("MainScene"), {}, true};
+  shared::SceneViewInfo mine{SceneViewType::StateWinPopup, own, {}, true};
+  auto* unloading = game.Get<shared::OnSceneViewUnloadingStartedSignal>();
+  unloading->Dispatch(&other);
+  EXPECT_EQ(offers, 0);
+  unloading->Dispatch(&mine);
+  unloading->Dispatch(&mine);
+  EXPECT_EQ(offers, 1);
 }
 
 TEST_F(StatePopups, AWatchedReviveVideoRevivesOnce) {
