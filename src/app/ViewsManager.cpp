@@ -65,7 +65,11 @@ void ViewsManager::ShowDialogPopup(SceneViewType viewType, std::any sceneParamet
   dialogPopupsOrder.push_back(NewInfo(viewType, std::move(sceneParameters), true));
 }
 
-void ViewsManager::PreloadDialogPopup(SceneViewType viewType) { Load(NewInfo(viewType, {}, false)); }
+void ViewsManager::PreloadDialogPopup(SceneViewType viewType) {
+  // One scene per popup: a second preload (the camp falls as the soldier dies) adds nothing.
+  if (FindType(loadedSceneViews, viewType) || FindType(loadingSceneViews, viewType)) return;
+  Load(NewInfo(viewType, {}, false));
+}
 
 SceneViewInfo* ViewsManager::ActivateOrLoad(SceneViewType viewType, std::any parameters) {
   if (SceneViewInfo* preloaded = FindType(loadedSceneViews, viewType)) {

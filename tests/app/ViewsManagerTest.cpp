@@ -91,6 +91,8 @@ TEST_F(ViewsManagerTest, APreloadShownBeforeItsLoadEndsShowsWithTheShowsParamete
 TEST_F(ViewsManagerTest, APreloadedPopupWaitsHiddenUntilShown) {
   views->PreloadDialogPopup(SceneViewType::AvoidCollisionPopup);
   game.Frames(3);
+  views->PreloadDialogPopup(SceneViewType::AvoidCollisionPopup);
+  game.Frames(3);
   EXPECT_TRUE(loaded.empty());
   ASSERT_EQ(views->LoadedSceneViews().size(), 1u);
   EXPECT_FALSE(game.InScene("AvoidCollisionPopup", "Body")->activeSelf()) << "nothing on screen";
