@@ -1,9 +1,13 @@
 #include "app/AppComponents.h"
 
+#include "app/AvoidCollisionView.h"
 #include "app/MainContextRoot.h"
+#include "app/NoConnectionPopupView.h"
 #include "app/OptionsRoot.h"
-#include "app/SaveNoticeView.h"
+#include "app/PauseButtonView.h"
+#include "app/PausePopupView.h"
 #include "app/ProgressBar.h"
+#include "app/SaveNoticeView.h"
 #include "app/SceneLoader.h"
 #include "app/TouchMarkerView.h"
 #include "shared/Debugger.h"
@@ -18,6 +22,10 @@ void RegisterAppComponents(platform::content::ComponentRegistry& registry) {
   registry.Register<ProgressBar>();
   registry.Register<TouchMarkerView>();
   registry.Register<SaveNoticeView>();
+  registry.Register<PausePopupView>();
+  registry.Register<NoConnectionPopupView>();
+  registry.Register<AvoidCollisionView>();
+  registry.Register<PauseButtonView>();
 }
 
 }  // namespace app

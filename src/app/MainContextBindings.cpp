@@ -1,14 +1,19 @@
 // The whole wiring of the game, top to bottom, in binding order: option records, the game
 // model, services, signals, view -> mediator pairs, signal -> command bindings.
 #include "analytics/EventsManager.h"
+#include "app/AvoidCollisionMediator.h"
 #include "app/ContainerBridge.h"
 #include "app/MainContext.h"
 #include "app/MainContextRoot.h"
+#include "app/NoConnectionPopupMediator.h"
 #include "app/OptionsRoot.h"
+#include "app/PauseButtonMediator.h"
+#include "app/PausePopupMediator.h"
 #include "app/SaveNoticeMediator.h"
 #include "app/SaveNoticeView.h"
 #include "app/SetPauseGameCommand.h"
 #include "app/StartCommand.h"
+#include "app/ViewsManager.h"
 #include "campaign/DefenceEnemyAttackedCommand.h"
 #include "campaign/EnemiesPool.h"
 #include "campaign/EnemiesStateMediator.h"
@@ -24,11 +29,12 @@
 #include "campaign/ShowFlagDirectionCommand.h"
 #include "campaign/ShowLuckyShotCommand.h"
 #include "campaign/SpawnEnemyCommand.h"
-#include "campaign/StateEndPopupsStandIn.h"
 #include "campaign/StateLoseEffectMediator.h"
 #include "campaign/StateLoseEffectView.h"
+#include "campaign/StateLosePopupMediator.h"
 #include "campaign/StateWinEffectMediator.h"
 #include "campaign/StateWinEffectView.h"
+#include "campaign/StateWinPopupMediator.h"
 #include "campaign/StatesManager.h"
 #include "data/AppVersion.h"
 #include "data/DVR.h"
@@ -52,6 +58,7 @@
 #include "economy/FlyingCurrencyMediator.h"
 #include "economy/FlyingCurrencyView.h"
 #include "economy/SpawnCurrencyCommand.h"
+#include "monetisation/AdsManager.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/core/World.h"
@@ -95,17 +102,17 @@
 #include "player/weapons/BulletView.h"
 #include "player/weapons/BulletsPool.h"
 #include "player/weapons/SpawnBulletCommand.h"
-#include "monetisation/AdsManager.h"
 #include "progression/StatsHelper.h"
 #include "shared/CoroutineExecutor.h"
 #include "shared/EventsDispatcher.h"
 #include "shared/GlobalConfigHelper.h"
+#include "shared/IAdsManager.h"
 #include "shared/ICoinWallet.h"
 #include "shared/ICurrencyService.h"
 #include "shared/IPayCoinSource.h"
-#include "shared/IAdsManager.h"
 #include "shared/PrefabsManager.h"
 #include "shared/Signals.h"
+#include "shared/popups/IViewsManager.h"
 #include "tutorials/BasicTutorialEffectMediator.h"
 #include "tutorials/BasicTutorialEffectView.h"
 
@@ -151,6 +158,7 @@ void MainContext::MapBindings() {
   in.BindAlias<data::IWeaponUnlockRule, progression::StatsHelper>();
   in.BindAlias<data::IPlayerXpLevel, progression::StatsHelper>();
   in.BindAlias<shared::IAdsManager, monetisation::AdsManager>();
+  in.BindAlias<shared::IViewsManager, ViewsManager>();
 }
 
 // The engine facilities this world offers, and the context's own root object: the game's
@@ -197,7 +205,7 @@ void MainContext::BindServices() {
   in.Bind<campaign::EnemiesPool>();
   in.Bind<player::BulletsPool>();
   in.Bind<player::FxPool>();
-  in.Bind<campaign::IStateEndPopups, campaign::StateEndPopupsStandIn>();
+  in.Bind<ViewsManager>();
   // The remote values by key, over this context's remote configuration.
   in.Bind<data::DVR>();
   in.Bind<analytics::EventsManager>();
@@ -268,6 +276,12 @@ void MainContext::BindMediators() {
   views.Bind<campaign::HintDirectionArrowView, campaign::HintDirectionArrowMediator>();
   views.Bind<economy::FlyingCurrencyView, economy::FlyingCurrencyMediator>();
   views.Bind<tutorials::BasicTutorialEffectView, tutorials::BasicTutorialEffectMediator>();
+  views.Bind<campaign::StateWinPopupView, campaign::StateWinPopupMediator>();
+  views.Bind<campaign::StateLosePopupView, campaign::StateLosePopupMediator>();
+  views.Bind<PausePopupView, PausePopupMediator>();
+  views.Bind<NoConnectionPopupView, NoConnectionPopupMediator>();
+  views.Bind<AvoidCollisionView, AvoidCollisionMediator>();
+  views.Bind<PauseButtonView, PauseButtonMediator>();
   views.Bind<campaign::StateWinEffectView, campaign::StateWinEffectMediator>();
   views.Bind<campaign::StateLoseEffectView, campaign::StateLoseEffectMediator>();
   views.Bind<SaveNoticeView, SaveNoticeMediator>();

@@ -1,5 +1,6 @@
 #include "autopilot/Autopilot.h"
 
+#include <algorithm>
 #include <glm/glm.hpp>
 
 #include "platform/core/GameObject.h"
@@ -15,11 +16,13 @@ namespace autopilot {
 namespace {
 // The soldier's full speed is about 6 units/s; faster than this he is clearly walking.
 constexpr float kSteadyWalkSpeed = 3.f;
+// Real seconds between a lifted finger and the next tap on a popup.
+constexpr float kTapGap = 0.3f;
 }  // namespace
 
 Autopilot::Autopilot(platform::core::World& world, platform::input::ScriptedTouchSource& touches,
                      const platform::input::Input& input, const platform::ui::EventSystem& events)
-    : world_(world), input_(input), events_(events), reader(world), walker(touches, steering_) {
+    : world_(world), touches_(touches), input_(input), events_(events), reader(world), walker(touches, steering_) {
   // A careful learner: bumps and slides along walls must not turn the steering much.
   steering_.learningRate = 0.05f;
 }
@@ -133,9 +136,38 @@ void Autopilot::Walk(float time) {
   status = Describe(goal_) + " (going round)";
 }
 
+bool Autopilot::HandlePopup(float realTime) {
+  // A tap is a press on one frame and a release on the next, as a quick finger makes it.
+  if (tapDown) {
+    touches_.Release();
+    tapDown = false;
+    nextTap = realTime + kTapGap;
+    return true;
+  }
+  if (!picture.popupOpen) return false;
+  if (walker.IsPressed()) {
+    walker.Release();
+    nextTap = std::max(nextTap, realTime + kTapGap);
+    return true;
+  }
+  if (realTime < nextTap) return true;
+  const ScenePicture::Button* button = popupChooser.Choose(picture);
+  if (!button) {
+    status = "waiting on a popup";
+    return true;
+  }
+  status = "tapping " + button->name;
+  touches_.Press(button->center);
+  tapDown = true;
+  return true;
+}
+
 void Autopilot::Update(float) {
   const float time = world_.time().time;
   Look(time);
+  buttonReader.Read(events_, picture);
+  // Real time: the pause stops game time, and a popup must still be answered then.
+  if (HandlePopup(world_.time().unscaledTime)) return;
   if (!picture.valid) {
     walker.Release();
     return;

@@ -1,6 +1,8 @@
 // A player made of code: each frame it looks at the scene as a player sees it (SceneReader),
 // decides what to do (GoalChooser) and steers the soldier there with a finger on the scripted
-// touch source (Walker, DragSteering). Touches are its only output: it never calls the game.
+// touch source (Walker, DragSteering). While a popup or an advertisement covers the screen it
+// stands still and taps its buttons instead (PopupButtonReader, PopupButtonChooser). Touches
+// are its only output: it never calls the game.
 // Call Update once per frame before the frame runs; Status() says what it is doing.
 #pragma once
 
@@ -11,6 +13,8 @@
 #include "autopilot/DragSteering.h"
 #include "autopilot/Goal.h"
 #include "autopilot/GoalChooser.h"
+#include "autopilot/PopupButtonChooser.h"
+#include "autopilot/PopupButtonReader.h"
 #include "autopilot/PressPoint.h"
 #include "autopilot/ScenePicture.h"
 #include "autopilot/SceneReader.h"
@@ -67,8 +71,11 @@ class Autopilot : public app::IPilot {
   void SetGoal(const Goal& goal, float time);
   void Walk(float time);
   void Learn(float time);
+  // Taps through a popup or advertisement on screen; true while one is there (or a tap ends).
+  bool HandlePopup(float realTime);
 
   platform::core::World& world_;
+  platform::input::ScriptedTouchSource& touches_;
   const platform::input::Input& input_;
   const platform::ui::EventSystem& events_;
   SceneReader reader;
@@ -77,6 +84,10 @@ class Autopilot : public app::IPilot {
   Walker walker;
   StuckWatch stuck;
   PressPoint pressPoint;
+  PopupButtonReader buttonReader;
+  PopupButtonChooser popupChooser;
+  bool tapDown = false;  // the finger is down on a popup button
+  float nextTap = 0;     // real time of the next tap allowed
   float nextPressCheck = -1;
   platform::core::WeakRef<platform::render::Camera> camera_;
 

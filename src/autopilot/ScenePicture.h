@@ -1,10 +1,12 @@
 // What the pilot sees on one frame, as plain data: where the soldier, the camp, the coin
 // piles, the shown pay spots, the attack point, the open flag and the enemies are, and the
-// numbers a player reads off the screen (coin counter, camp hit-point bar, shown prices).
+// numbers a player reads off the screen (coin counter, camp hit-point bar, shown prices), and
+// the buttons of a popup or advertisement that covers the screen.
 // SceneReader fills it from the world; the decision rule and its tests read only this.
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <string>
 #include <vector>
 
 namespace autopilot {
@@ -43,6 +45,16 @@ struct ScenePicture {
   bool flagOpen = false;
   Spot flag;
   std::vector<Enemy> enemies;  // alive ones
+
+  // A named button of a popup or an advertisement on screen.
+  struct Button {
+    std::string name;
+    glm::vec2 center{0.f};  // screen pixels, y up
+    bool interactable = false;
+  };
+  // Set while a popup or an advertisement covers the play screen.
+  bool popupOpen = false;
+  std::vector<Button> buttons;
 
   bool AttackOn() const {
     for (const Enemy& e : enemies)

@@ -1,6 +1,5 @@
 #include "campaign/StateLoseEffectView.h"
 
-#include "campaign/IStateEndPopups.h"
 #include "data/CommonOptions.h"
 #include "data/IGameModel.h"
 #include "platform/anim/Animator.h"
@@ -9,6 +8,7 @@
 #include "platform/ioc/Injector.h"
 #include "platform/tween/TweenManager.h"
 #include "shared/Debugger.h"
+#include "shared/popups/IViewsManager.h"
 
 namespace campaign {
 
@@ -19,10 +19,9 @@ const int CampDestroyHash = platform::anim::Animator::StringToHash("CampDestroy"
 void StateLoseEffectView::Inject(platform::ioc::Injector& in) {
   in(commonOptions);
   in(gameModel);
-  in(stateEndPopups);
+  in(viewsManager);
   in(tweenManager);
-  // HapticManager, SoundsManager (BaseLose) and the popup preloading through ViewsManager join
-  // these once they exist.
+  // HapticManager and SoundsManager (BaseLose) join these once they exist.
 }
 
 void StateLoseEffectView::StartLoseEffect() {
@@ -31,7 +30,7 @@ void StateLoseEffectView::StartLoseEffect() {
   sequence = tweenManager->CreateSequence(this);
   sequence.AppendInterval(startDelay)
       .AppendCallback([this] {
-        // The lose popup is preloaded here once ViewsManager exists.
+        if (viewsManager) viewsManager->PreloadDialogPopup(shared::SceneViewType::StateLosePopup);
         if (!commonOptions) return;
         if (commonOptions->PlayerVirtualCamera) commonOptions->PlayerVirtualCamera->SetActive(false);
         if (commonOptions->CampVirtualCamera) commonOptions->CampVirtualCamera->SetActive(true);
@@ -40,10 +39,10 @@ void StateLoseEffectView::StartLoseEffect() {
       .AppendCallback([this] { ShowDestroyedCamp(); })
       .AppendInterval(loseScreenShowingDelay)
       .AppendCallback([this] {
-        if (stateEndPopups)
-          stateEndPopups->ShowLosePopup();
+        if (viewsManager)
+          viewsManager->ShowDialogPopup(shared::SceneViewType::StateLosePopup);
         else
-          shared::Debugger::LogError("StateLoseEffectView -> No state-end popups to show the lose popup");
+          shared::Debugger::LogError("StateLoseEffectView -> No views manager to show the lose popup");
       });
 }
 

@@ -7,6 +7,9 @@
 #include "platform/ioc/View.h"
 #include "platform/tween/Sequence.h"
 
+namespace shared {
+class IViewsManager;
+}
 namespace platform::ioc {
 class Injector;
 }
@@ -19,8 +22,6 @@ class IGameModel;
 }  // namespace data
 
 namespace campaign {
-
-class IStateEndPopups;
 
 class StateLoseEffectView : public platform::ioc::View {
  public:
@@ -43,7 +44,7 @@ class StateLoseEffectView : public platform::ioc::View {
 
   data::CommonOptions* commonOptions = nullptr;
   data::IGameModel* gameModel = nullptr;
-  IStateEndPopups* stateEndPopups = nullptr;
+  shared::IViewsManager* viewsManager = nullptr;
   platform::tween::TweenManager* tweenManager = nullptr;
   platform::tween::Sequence sequence;
 };

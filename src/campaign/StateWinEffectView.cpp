@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "campaign/IEnemyState.h"
-#include "campaign/IStateEndPopups.h"
 #include "data/CommonOptions.h"
 #include "data/IGameModel.h"
 #include "platform/anim/Animator.h"
@@ -19,6 +18,7 @@
 #include "platform/tween/TweenManager.h"
 #include "shared/Debugger.h"
 #include "shared/Signals.h"
+#include "shared/popups/IViewsManager.h"
 
 namespace campaign {
 
@@ -44,11 +44,10 @@ void StateWinEffectView::Inject(platform::ioc::Injector& in) {
   in(gameModel);
   in(prefabsManager);
   in(contentLoader);
-  in(stateEndPopups);
+  in(viewsManager);
   in(spawnNewCampTowerPointsSignal);
   in(tweenManager);
-  // SoundsManager (PlayerWin, BaseFireworks, BaseMove) and the popup preloading through
-  // ViewsManager join these once they exist.
+  // SoundsManager (PlayerWin, BaseFireworks, BaseMove) joins these once it exists.
 }
 
 void StateWinEffectView::LoadFireworkPrefabs() {
@@ -88,8 +87,9 @@ void StateWinEffectView::StartWinEffect(IEnemyState& state) {
   sequence.AppendCallback([this] { SetPlayerTrigger(FlagSaluteHash); })
       .AppendInterval(danceAnimStartDelay)
       .AppendCallback([this] {
-        // The PlayerWin sound plays here and the win popup is preloaded, once both services exist.
+        // The PlayerWin sound plays here once sounds exist.
         makeFireWorksSound = true;
+        if (viewsManager) viewsManager->PreloadDialogPopup(shared::SceneViewType::StateWinPopup);
         SetPlayerTrigger(WinDanceHash);
       })
       .AppendInterval(startDelay)
@@ -111,10 +111,10 @@ void StateWinEffectView::StartWinEffect(IEnemyState& state) {
     KeepFinalFireworks();
     IEnemyState* won = WinState();
     if (!won) return;
-    if (stateEndPopups)
-      stateEndPopups->ShowWinPopup(*won);
+    if (viewsManager)
+      viewsManager->ShowDialogPopup(shared::SceneViewType::StateWinPopup, won);
     else
-      shared::Debugger::LogError("StateWinEffectView -> No state-end popups to show the win popup");
+      shared::Debugger::LogError("StateWinEffectView -> No views manager to show the win popup");
   });
 }
 

@@ -16,6 +16,7 @@
 #include "shared/PrefabsManager.h"
 
 namespace shared {
+class IViewsManager;
 struct SpawnCampTowerPointsSignal;
 }  // namespace shared
 namespace platform::core {
@@ -38,7 +39,6 @@ class IGameModel;
 namespace campaign {
 
 class IEnemyState;
-class IStateEndPopups;
 
 class StateWinEffectView : public platform::ioc::View {
  public:
@@ -102,7 +102,7 @@ class StateWinEffectView : public platform::ioc::View {
   data::IGameModel* gameModel = nullptr;
   shared::PrefabsManager* prefabsManager = nullptr;
   platform::content::ContentLoader* contentLoader = nullptr;
-  IStateEndPopups* stateEndPopups = nullptr;
+  shared::IViewsManager* viewsManager = nullptr;
   shared::SpawnCampTowerPointsSignal* spawnNewCampTowerPointsSignal = nullptr;
   platform::tween::TweenManager* tweenManager = nullptr;
 

@@ -1,14 +1,15 @@
 // The end of a state: the win effect with and without the camp's drive to the won state (the
-// camp reaches the state's spline percent, builds its tower points there once, the reward is
-// paid once and play resumes once), the fireworks kept under the popup and cleared after
-// play resumes, the lose effect after the camp falls, and the lose popup's "No thanks" rule.
+// camp reaches the state's spline percent, builds its tower points there once, and the win
+// popup is preloaded during the dance and shown once with the won state), the fireworks kept
+// under the popup and cleared after play resumes, the lose effect after the camp falls, and
+// the lose popup's "No thanks" rule.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
 #include "StateTestScene.h"
-#include "campaign/StateEndPopupsStandIn.h"
 #include "campaign/StateLoseEffectMediator.h"
+#include "campaign/StateLosePopupMediator.h"
 #include "campaign/StateWinEffectMediator.h"
 #include "data/ICurrencyBalances.h"
 #include "data/SaveInfo.h"
@@ -18,6 +19,7 @@
 #include "platform/spline/SplinePath.h"
 #include "shared/ICurrencyService.h"
 #include "shared/IPlayerCamp.h"
+#include "support/RecordingViewsManager.h"
 
 namespace campaign {
 namespace {
@@ -31,11 +33,12 @@ struct FakeCamp : shared::IPlayerCamp {
 };
 
 // The won state "North" with a camp on a 40-unit straight route, the two effects and the
-// stand-in popups over the real currency service.
+// a views manager that records the popups asked for.
 struct StateEndScene : campaign_test::StateScene {
   static constexpr int Reward = 150;
 
   FakeCamp fakeCamp;
+  test_support::RecordingViewsManager popups;
   GameObject* camp = nullptr;
   platform::spline::SplinePath* route = nullptr;
   platform::spline::SplineFollower* follower = nullptr;
@@ -63,7 +66,7 @@ struct StateEndScene : campaign_test::StateScene {
     // The save reads the balances of the service that needs the save back.
     in.BindAlias<data::ICurrencyBalances, economy::CurrencyManager>();
     in.BindAlias<shared::ICurrencyService, economy::CurrencyManager>();
-    in.Bind<IStateEndPopups, StateEndPopupsStandIn>();
+    in.BindValue<shared::IViewsManager>(&popups);
     mediation.Bind<StateWinEffectView, StateWinEffectMediator>();
     mediation.Bind<StateLoseEffectView, StateLoseEffectMediator>();
     loader.ReadRecord(*in.Get<data::RemoteConfigOptions>(),
@@ -156,6 +159,17 @@ struct StateEndScene : campaign_test::StateScene {
   }
 
   int Soft() { return in.Get<economy::CurrencyManager>()->GetCurrency(shared::CurrencyType::Soft); }
+  int WinPopups() const { return popups.Shown(shared::SceneViewType::StateWinPopup); }
+  int LosePopups() const { return popups.Shown(shared::SceneViewType::StateLosePopup); }
+  // The won state the win popup was handed.
+  IEnemyState* WinPopupState() const {
+    for (const auto& r : popups.shown)
+      if (r.type == shared::SceneViewType::StateWinPopup)
+        if (auto* s = std::any_cast<IEnemyState*>(&r.parameters)) return *s;
+    return nullptr;
+  }
+  // What the win popup does when it closes.
+  void CloseWinPopup() { signal<shared::LevelPlayStartSignal>().Dispatch(); }
 };
 
 TEST(StateEnd, WinThatMovesTheCampDrivesItToTheStateAndResumesPlayOnce) {
@@ -179,7 +193,8 @@ TEST(StateEnd, WinThatMovesTheCampDrivesItToTheStateAndResumesPlayOnce) {
   EXPECT_GT(f.follower->percent(), 0.2);
   EXPECT_LT(f.follower->percent(), 0.5);
   EXPECT_EQ(f.towerPointSpawns, 0);
-  EXPECT_EQ(f.Soft(), 0) << "no reward before the popup";
+  EXPECT_EQ(f.WinPopups(), 0) << "no popup before the drive ends";
+  EXPECT_EQ(f.popups.Preloaded(shared::SceneViewType::StateWinPopup), 1) << "preloaded during the dance";
   EXPECT_TRUE(f.state->winShowingObjects[0]->activeSelf()) << "win objects shown before the drive";
   EXPECT_FALSE(f.state->borderRenderer->gameObject().activeSelf());
 
@@ -193,25 +208,24 @@ TEST(StateEnd, WinThatMovesTheCampDrivesItToTheStateAndResumesPlayOnce) {
   EXPECT_FALSE(f.truckBody->activeSelf());
   EXPECT_NEAR(f.campBody->transform().localScale().x, 1.f, 1e-4f);
   EXPECT_EQ(f.towerPointSpawns, 1);
-  EXPECT_EQ(f.Soft(), StateEndScene::Reward);
-  EXPECT_EQ(f.dataManager().SaveInfo()->SoftCount, StateEndScene::Reward) << "saved at once";
-  EXPECT_EQ(f.flyingCoins, 1);
-  EXPECT_EQ(f.playStarts, 1);
-  EXPECT_EQ(f.order, (std::vector<std::string>{"towerPoints", "playStart"}));
-  EXPECT_TRUE(f.gameModel().IsGameGoing());
-  EXPECT_FALSE(f.gameModel().IsLevelWin());
-  EXPECT_TRUE(f.playerCamera->activeSelf());
-  EXPECT_FALSE(f.campCamera->activeSelf());
+  EXPECT_EQ(f.WinPopups(), 1);
+  EXPECT_EQ(f.WinPopupState(), static_cast<IEnemyState*>(f.state));
+  EXPECT_EQ(f.Soft(), 0) << "the popup pays, not the effect";
+  EXPECT_EQ(f.order, (std::vector<std::string>{"towerPoints"}));
+  EXPECT_FALSE(f.gameModel().IsGameGoing()) << "play waits for the popup";
+  EXPECT_TRUE(f.gameModel().IsLevelWin());
   // Five went up over the dance and the recolouring; indices 0..2 stay lit under the popup.
   EXPECT_EQ(f.winEffect->transform().childCount(), 5);
   EXPECT_EQ(f.winEffect->LitFireworks(), 3);
 
+  f.Frames(1.5f);
+  EXPECT_EQ(f.winEffect->LitFireworks(), 3) << "kept while the popup is up";
+  f.CloseWinPopup();
   f.Frames(1.5f);  // past finalFireworksShowingTime after play resumed
   EXPECT_EQ(f.winEffect->LitFireworks(), 0);
   EXPECT_EQ(f.winEffect->transform().childCount(), 0);
   EXPECT_EQ(f.towerPointSpawns, 1);
-  EXPECT_EQ(f.playStarts, 1);
-  EXPECT_EQ(f.Soft(), StateEndScene::Reward);
+  EXPECT_EQ(f.WinPopups(), 1);
   EXPECT_EQ(log.Errors(), 0) << log.Text();
 }
 
@@ -229,25 +243,22 @@ TEST(StateEnd, WinThatKeepsTheCampSkipsTheDriveAndGoesStraightToThePopup) {
     campCameraUsed |= f.campCamera->activeSelf();
     truckShown |= f.truckBody->activeSelf();
   }
-  EXPECT_EQ(f.Soft(), 0);
-  EXPECT_EQ(f.playStarts, 0);
+  EXPECT_EQ(f.WinPopups(), 0);
   f.Frames(0.2f);
-  EXPECT_EQ(f.Soft(), StateEndScene::Reward);
-  EXPECT_EQ(f.playStarts, 1);
+  EXPECT_EQ(f.WinPopups(), 1);
   f.Frames(2);
   EXPECT_FALSE(campCameraUsed);
   EXPECT_FALSE(truckShown);
   EXPECT_NEAR(f.follower->percent(), 0.1, 1e-9);
   EXPECT_EQ(f.camp->transform().position(), campStart);
   EXPECT_EQ(f.towerPointSpawns, 0);
-  EXPECT_EQ(f.playStarts, 1);
-  EXPECT_EQ(f.Soft(), StateEndScene::Reward);
-  EXPECT_TRUE(f.gameModel().IsGameGoing());
+  EXPECT_EQ(f.WinPopups(), 1);
+  EXPECT_EQ(f.WinPopupState(), static_cast<IEnemyState*>(f.state));
   EXPECT_EQ(f.winEffect->FireworkPrefabCount(), 0);
   EXPECT_EQ(log.Errors(), 0) << log.Text();
 }
 
-TEST(StateEnd, LoseEffectAfterTheCampFallsEndsTheAttemptOnce) {
+TEST(StateEnd, LoseEffectAfterTheCampFallsShowsTheLosePopupOnce) {
   StateEndScene f;
   f.AddLoseEffect();
   f.fakeCamp.destroyed = true;
@@ -258,42 +269,39 @@ TEST(StateEnd, LoseEffectAfterTheCampFallsEndsTheAttemptOnce) {
   f.Frames(0.36f);
   EXPECT_TRUE(f.campCamera->activeSelf());
   EXPECT_FALSE(f.playerCamera->activeSelf());
+  EXPECT_EQ(f.popups.Preloaded(shared::SceneViewType::StateLosePopup), 1) << "with the camera switch";
   EXPECT_TRUE(f.campBody->activeSelf()) << "the camp stands until the camera is on it";
   f.Frames(0.44f);
   EXPECT_FALSE(f.campBody->activeSelf());
   EXPECT_TRUE(f.destroyedBody->activeSelf());
-  EXPECT_EQ(f.losses, 0);
+  EXPECT_EQ(f.LosePopups(), 0);
   f.Frames(0.5f);
-  EXPECT_EQ(f.losses, 1);
+  EXPECT_EQ(f.LosePopups(), 1);
   f.Frames(2);
-  EXPECT_EQ(f.losses, 1);
-  EXPECT_EQ(f.respawns, 0);
+  EXPECT_EQ(f.LosePopups(), 1);
+  EXPECT_EQ(f.losses + f.respawns, 0) << "the popup decides";
 }
 
 TEST(StateEnd, DecliningTheLosePopupLosesTheAttemptOrOnlyRespawnsEarlyInTheCampaign) {
   struct Case {
     bool campDestroyed;
-    bool firstStateWon;  // CurrentEnemyStateNum 1 instead of 0
+    int currentEnemyStateNum;
     int playerDeathEnablingStateNum;
     bool loses;
   };
   const Case cases[] = {
-      {false, false, 1, false},  // the soldier died in the first state: respawn
-      {false, true, 1, true},    // from the enabling state on a death loses
-      {false, true, 2, false},  {false, false, 0, true}, {true, false, 1, true},  // a fallen camp always loses
-      {true, true, 2, true},
+      {false, 0, 1, false},                                           // the soldier died in the first state: respawn
+      {false, 1, 1, true},                                            // from the enabling state on a death loses
+      {false, 1, 2, false}, {false, 0, 0, true}, {true, 0, 1, true},  // a fallen camp always loses
+      {true, 1, 2, true},
   };
   for (const Case& c : cases) {
-    std::vector<data::SavedStateInfo> saved;
-    if (c.firstStateWon) saved.push_back({"North", 2});
-    StateEndScene f(saved, c.playerDeathEnablingStateNum);
-    ASSERT_EQ(f.states().CurrentEnemyStateNum(), c.firstStateWon ? 1 : 0);
-    f.fakeCamp.destroyed = c.campDestroyed;
-    f.in.Get<IStateEndPopups>()->ShowLosePopup();
-    const std::string row = std::to_string(c.campDestroyed) + "/" + std::to_string(c.firstStateWon) + "/" +
+    const std::string row = std::to_string(c.campDestroyed) + "/" + std::to_string(c.currentEnemyStateNum) + "/" +
                             std::to_string(c.playerDeathEnablingStateNum);
-    EXPECT_EQ(f.losses, c.loses ? 1 : 0) << row;
-    EXPECT_EQ(f.respawns, c.loses ? 0 : 1) << row;
+    EXPECT_EQ(StateLosePopupMediator::DeclineLosesAttempt(c.campDestroyed, c.currentEnemyStateNum,
+                                                          c.playerDeathEnablingStateNum),
+              c.loses)
+        << row;
   }
 }
 

@@ -130,12 +130,13 @@ class CampTowersAcrossRuns : public test_support::WholeGameTest {
     States().ProcessCurrentStateWin();
     ASSERT_EQ(States().CurrentEnemyStateNum(), won + 1);
     if (movesCampInto.empty()) {
-      Frames(12);
+      DeclinePopups(12);
       return;
     }
     for (int i = 0; i < 60 && CampPointsIn(movesCampInto) == 0; ++i) Frames(0.5f);
     ASSERT_EQ(CampPointsIn(movesCampInto), 2u) << "the camp's drive into " << movesCampInto << " spawns its points";
-    Frames(1);
+    // The win popup, declined, hands play to the next state.
+    ASSERT_TRUE(DeclinePopups(6));
   }
 
   // Points the camp has left behind without a tower are out of use; the others stay.

@@ -231,7 +231,8 @@ TEST_F(FirstState, ACampDestroyedMidWaveLosesTheAttemptAndTheStateIsPlayedAgain)
   in.Get<shared::OnPlayerCampAttackedSignal>()->Dispatch(fullHealth);
   EXPECT_TRUE(camp->IsDestroyed());
   EXPECT_EQ(loseEffects, 1);
-  for (int frame = 0; frame < 600 && losses == 0; ++frame) game_->Frame(kDt);
+  // The lose popup, declined: the attempt ends.
+  for (int frame = 0; frame < 60 && losses == 0; ++frame) DeclinePopups(0.25f);
   ASSERT_EQ(losses, 1) << "the lose sequence ends the attempt";
   listen.DisconnectAll();
 

@@ -17,6 +17,7 @@
 #include "app/MainContextRoot.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
 
 namespace test_support {
 
@@ -32,6 +33,9 @@ class WholeGameTest : public ::testing::Test {
     options_.contentDir = GAME_CONTENT_DIR;
     options_.dataDir = dataDir_.string();
     options_.startScene = "MainScene";
+    // A full-screen advertisement stops the game until someone closes it: scripted touches
+    // play without them unless a test asks for them.
+    options_.noAds = true;
   }
   void TearDown() override {
     game_.reset();
@@ -52,6 +56,19 @@ class WholeGameTest : public ::testing::Test {
   app::MainContext* FindContext() { return game_->mainContext(); }
   void Frames(float seconds) {
     for (int i = 0, n = static_cast<int>(seconds * 60); i < n; ++i) game_->Frame(kDt);
+  }
+  // Runs frames and, as a player who wants no video, answers each popup on screen with its
+  // "No thanks" or "Continue" once the button works. True when a popup was answered.
+  bool DeclinePopups(float seconds) {
+    bool answered = false;
+    for (int i = 0, n = static_cast<int>(seconds * 60); i < n; ++i) {
+      game_->world().ForEachObject([&](platform::core::GameObject& o) {
+        if (!o.activeInHierarchy() || (o.name != "NoThanksButton" && o.name != "ContinueButton")) return;
+        if (auto* b = o.GetComponent<platform::ui::Button>(); b && b->IsInteractable()) answered |= b->Click();
+      });
+      game_->Frame(kDt);
+    }
+    return answered;
   }
   float DistanceTo(glm::vec3 target) const {
     const glm::vec3 p = soldier_->transform().position();

@@ -2,7 +2,6 @@
 
 #include "campaign/EnemiesStateView.h"
 #include "campaign/IEnemy.h"
-#include "campaign/IStateEndPopups.h"
 #include "campaign/StateFlag.h"
 #include "campaign/StatesManager.h"
 #include "data/DataManager.h"
@@ -15,6 +14,7 @@
 #include "player/soldier/AttackRangeSensor.h"
 #include "player/soldier/TouchManager.h"
 #include "shared/Signals.h"
+#include "shared/popups/IViewsManager.h"
 
 namespace player {
 
@@ -22,9 +22,10 @@ namespace {
 
 // Follows the view's own death delay, so the popup comes exactly when the view says it is due;
 // a soldier brought back in the meantime gets none.
-platform::routines::Routine ShowLosePopupWhenDue(PlayerCharacterView* view, campaign::IStateEndPopups* popups) {
+platform::routines::Routine ShowLosePopupWhenDue(PlayerCharacterView* view, shared::IViewsManager* popups) {
+  popups->PreloadDialogPopup(shared::SceneViewType::StateLosePopup);
   co_await platform::routines::WaitWhile([view] { return view->IsLosePopupPending(); });
-  if (view->IsDead()) popups->ShowLosePopup();
+  if (view->IsDead()) popups->ShowDialogPopup(shared::SceneViewType::StateLosePopup);
 }
 
 }  // namespace
@@ -47,7 +48,7 @@ void PlayerCharacterMediator::Inject(platform::ioc::Injector& in) {
   in(reviveBaseSignal);
   in(respawnPlayerSignal);
   in(levelPlayStartSignal);
-  in(stateEndPopups);
+  in(viewsManager);
   in(routineRunner);
   // SoundsManager (the walking sound) is injected here once it exists.
 }
@@ -135,7 +136,7 @@ void PlayerCharacterMediator::ProcessPlayerAttacked(float amount, campaign::IEne
   view->ApplyDamage(amount, attacker);
   if (wasDead || !view->IsDead()) return;
   routineRunner->Stop(losePopupRoutine);
-  losePopupRoutine = routineRunner->Start(view, ShowLosePopupWhenDue(view, stateEndPopups));
+  losePopupRoutine = routineRunner->Start(view, ShowLosePopupWhenDue(view, viewsManager));
 }
 
 void PlayerCharacterMediator::ProcessPlayerStatsUpdated() { view->UpdateStats(); }

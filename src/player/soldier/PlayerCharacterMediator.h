@@ -12,6 +12,7 @@
 #include "player/soldier/PlayerCharacterView.h"
 
 namespace shared {
+class IViewsManager;
 struct EnemyDeadSignal;
 struct LevelPlayStartSignal;
 struct OnPlayerAttackedSignal;
@@ -30,7 +31,6 @@ class Injector;
 namespace campaign {
 class IEnemy;
 class IEnemyState;
-class IStateEndPopups;
 class StatesManager;
 }  // namespace campaign
 namespace platform::routines {
@@ -96,7 +96,7 @@ class PlayerCharacterMediator : public platform::ioc::MediatorOf<PlayerCharacter
   shared::RespawnPlayerSignal* respawnPlayerSignal = nullptr;
   shared::LevelPlayStartSignal* levelPlayStartSignal = nullptr;
   // The lose popup a death leads to, once the soldier's death delay has run out.
-  campaign::IStateEndPopups* stateEndPopups = nullptr;
+  shared::IViewsManager* viewsManager = nullptr;
   platform::routines::RoutineRunner* routineRunner = nullptr;
   platform::routines::RoutineHandle losePopupRoutine{};
 

@@ -2,17 +2,19 @@
 
 #include "data/DataManager.h"
 #include "platform/ioc/Injector.h"
-#include "shared/Debugger.h"
+#include "shared/popups/IViewsManager.h"
 
 namespace player {
 
-void ProcessPlayerAttackedCommand::Inject(platform::ioc::Injector& in) { in(dataManager); }
+void ProcessPlayerAttackedCommand::Inject(platform::ioc::Injector& in) {
+  in(dataManager);
+  in(viewsManager);
+}
 
 void ProcessPlayerAttackedCommand::Execute() {
   const data::SaveInfo* save = dataManager ? dataManager->SaveInfo() : nullptr;
   if (!save || save->AvoidCollisionPopupShown) return;
-  // ViewsManager shows the dialog SceneViewType::AvoidCollisionPopup (6) here once it exists.
-  shared::Debugger::Log("ProcessPlayerAttackedCommand -> Show the avoid-collision popup");
+  viewsManager->ShowDialogPopup(shared::SceneViewType::AvoidCollisionPopup);
 }
 
 }  // namespace player

@@ -11,6 +11,9 @@ class Injector;
 namespace data {
 class DataManager;
 }
+namespace shared {
+class IViewsManager;
+}
 
 namespace player {
 
@@ -21,6 +24,7 @@ class ProcessPlayerAttackedCommand : public platform::ioc::Command {
 
  private:
   data::DataManager* dataManager = nullptr;
+  shared::IViewsManager* viewsManager = nullptr;
 };
 
 }  // namespace player

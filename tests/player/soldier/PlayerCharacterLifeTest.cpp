@@ -158,25 +158,14 @@ TEST_F(PlayerCharacterLifeTest, WinHidesTheBarUntilTheNextLevelStarts) {
 }
 
 TEST_F(PlayerCharacterLifeTest, TheFirstHitOfAContextAsksForTheAvoidCollisionPopupOnce) {
-  auto asks = [](const platform::core::LogCapture& log) {
-    size_t n = 0;
-    for (size_t at = log.Text().find("avoid-collision"); at != std::string::npos;
-         at = log.Text().find("avoid-collision", at + 1))
-      ++n;
-    return n;
-  };
-  {
-    platform::core::LogCapture log;
-    Hit(1);
-    Hit(1);
-    EXPECT_EQ(asks(log), 1u);
-  }
+  Hit(1);
+  Hit(1);
+  EXPECT_EQ(s.popups.Shown(shared::SceneViewType::AvoidCollisionPopup), 1);
   // A fresh context whose save says it was shown asks nothing.
   PlayerCharacterTestScene other;
   other.Save().AvoidCollisionPopupShown = true;
-  platform::core::LogCapture log;
   other.Dispatch<shared::OnPlayerAttackedSignal>(1.f, static_cast<IEnemy*>(nullptr));
-  EXPECT_EQ(asks(log), 0u);
+  EXPECT_EQ(other.popups.Shown(shared::SceneViewType::AvoidCollisionPopup), 0);
 }
 
 }  // namespace

@@ -17,7 +17,6 @@
 #include "FlatProjector.h"
 #include "app/GameComponents.h"
 #include "campaign/IEnemy.h"
-#include "campaign/IStateEndPopups.h"
 #include "campaign/StatesManager.h"
 #include "data/AppVersion.h"
 #include "data/CommonOptions.h"
@@ -55,6 +54,7 @@
 #include "support/AnalyticsStandIns.h"
 #include "support/ContextOwner.h"
 #include "support/DataStandIns.h"
+#include "support/RecordingViewsManager.h"
 #include "support/TestContext.h"
 
 namespace player::testing {
@@ -102,19 +102,6 @@ class FakeEnemy : public platform::core::Component, public campaign::IEnemy {
   void ProcessPlayerBaseReached() override {}
   void InitFromFakeEnemy(campaign::FakeEnemy&) override {}
   void Reset() override {}
-};
-
-// Counts the lose popups a death asks for and hands them on to `target` when one is set.
-struct PopupsStandIn : campaign::IStateEndPopups {
-  int losePopups = 0;
-  campaign::IStateEndPopups* target = nullptr;
-  void ShowWinPopup(campaign::IEnemyState& state) override {
-    if (target) target->ShowWinPopup(state);
-  }
-  void ShowLosePopup() override {
-    ++losePopups;
-    if (target) target->ShowLosePopup();
-  }
 };
 
 struct PlayerCharacterTestScene {
@@ -242,7 +229,7 @@ struct PlayerCharacterTestScene {
     in.BindValue<data::ICampaignProgress>(&progress);
     in.Bind<data::ICurrencyBalances, test_support::ZeroBalances>();
     in.BindAlias<data::IWeaponUnlockRule, progression::StatsHelper>();
-    in.BindValue<campaign::IStateEndPopups>(&popups);
+    in.BindValue<shared::IViewsManager>(&popups);
     in.BindSignal<shared::OnTouchBeganSignal>();
     in.BindSignal<shared::OnTouchMovedSignal>();
     in.BindSignal<shared::OnTouchEndSignal>();
@@ -323,7 +310,7 @@ struct PlayerCharacterTestScene {
   data::RemoteConfigOptions* remoteConfigOptions = nullptr;
   platform::core::GameObject* respawnPoint = nullptr;
   test_support::FixedCampaignProgress progress;
-  PopupsStandIn popups;
+  test_support::RecordingViewsManager popups;
   std::unique_ptr<test_support::TestContext> context;
   data::IGameModel* gameModel = nullptr;
   platform::core::GameObject* soldierObject = nullptr;

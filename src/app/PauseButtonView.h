@@ -1,0 +1,24 @@
+// The small pause button in the corner of the play screen; a press tells its mediator.
+#pragma once
+
+#include "platform/ioc/Signal.h"
+#include "platform/ioc/View.h"
+
+namespace platform::ui {
+class Button;
+}
+
+namespace app {
+
+class PauseButtonView : public platform::ioc::View {
+ public:
+  platform::ui::Button* button = nullptr;
+  platform::ioc::Signal<> OnClick;
+
+  void Visit(platform::content::FieldVisitor& v) override;
+
+ protected:
+  void OnViewAwake() override;
+};
+
+}  // namespace app

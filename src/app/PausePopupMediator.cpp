@@ -1,0 +1,10 @@
+#include "app/PausePopupMediator.h"
+
+namespace app {
+
+void PausePopupMediator::Init(const std::any& sceneParameters) {
+  BaseScenePopupMediator::Init(sceneParameters);
+  view->Show();
+}
+
+}  // namespace app

@@ -1,0 +1,63 @@
+#include "autopilot/PopupButtonReader.h"
+
+#include <string_view>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+
+namespace autopilot {
+
+namespace {
+
+constexpr std::string_view kNames[] = {"RewardButton",   "ReviveButton",  "NoThanksButton",
+                                       "ContinueButton", "AdCloseButton", "AdSkipButton"};
+
+bool Named(const std::string& name) {
+  for (std::string_view n : kNames)
+    if (name == n) return true;
+  return false;
+}
+
+}  // namespace
+
+void PopupButtonReader::Walk(const platform::ui::EventSystem& events, const platform::core::Transform& t,
+                             ScenePicture& picture) {
+  const platform::core::GameObject& object = t.gameObject();
+  if (!object.activeInHierarchy()) return;
+  if (Named(object.name)) {
+    if (auto* button = object.GetComponent<platform::ui::Button>()) {
+      auto* rect = object.GetComponent<platform::ui::RectTransform>();
+      ScenePicture::Button seen;
+      seen.name = object.name;
+      seen.center = rect ? rect->screenRect().center() : glm::vec2(0.f);
+      bool topmost = false;
+      if (rect) {
+        events.RaycastAll(seen.center, hits);
+        // Only the topmost element takes a touch: the button must be it or lie above it.
+        if (!hits.empty())
+          for (const platform::core::GameObject* o = hits.front().gameObject; o; o = o->parent())
+            if (auto* b = o->GetComponent<platform::ui::Button>(); b && b->isActiveAndEnabled()) {
+              topmost = b == button;
+              break;
+            }
+      }
+      seen.interactable = topmost && button->IsInteractable();
+      picture.buttons.push_back(seen);
+      picture.popupOpen = true;
+    }
+  }
+  for (int i = 0; i < t.childCount(); ++i) Walk(events, t.GetChild(i), picture);
+}
+
+void PopupButtonReader::Read(const platform::ui::EventSystem& events, ScenePicture& picture) {
+  picture.buttons.clear();
+  picture.popupOpen = false;
+  for (platform::ui::Canvas* canvas : events.ScreenCanvases())
+    if (canvas) Walk(events, canvas->transform(), picture);
+}
+
+}  // namespace autopilot
