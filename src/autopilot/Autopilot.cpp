@@ -144,7 +144,11 @@ bool Autopilot::HandlePopup(float realTime) {
     nextTap = realTime + kTapGap;
     return true;
   }
-  if (!picture.popupOpen) return false;
+  if (!picture.popupOpen) {
+    // The chooser hears that the popup has gone, so the next one's video is tried again.
+    popupChooser.Choose(picture);
+    return false;
+  }
   if (walker.IsPressed()) {
     walker.Release();
     nextTap = std::max(nextTap, realTime + kTapGap);

@@ -98,6 +98,19 @@ TEST_F(AnalyticsFile, HoldsTheRunsLevelWaveWinAndAdvertisementEventsInOrder) {
   EXPECT_EQ(lines[closed]["params"]["paid"], true);
 }
 
+TEST_F(AnalyticsFile, TheVideoIsWatchedAtEveryWinPopup) {
+  options_.untilState = 3;
+  Play();
+  int offered = 0, paid = 0;
+  for (const nlohmann::json& line : Lines()) {
+    const bool doubleReward = line["params"].value("placement", "") == "additional_rewarded_name";
+    offered += line["event"] == "rewarded_suggested" && doubleReward;
+    paid += line["event"] == "ad_closed" && doubleReward && line["params"].value("paid", false);
+  }
+  EXPECT_GE(offered, 2);
+  EXPECT_EQ(paid, offered);
+}
+
 TEST_F(AnalyticsFile, WithoutAdvertisementsNothingIsShownAndTheCampaignGoesOn) {
   options_.noAds = true;
   const nlohmann::json summary = Play();
