@@ -76,32 +76,14 @@ void LocalRemoteConfig::Advance(double unscaledSeconds) {
 void LocalRemoteConfig::BecomeReady() {
   ready = true;
   core::Log::Info("LocalRemoteConfig -> ready with " + std::to_string(ValueCount()) + " values");
-  std::vector<std::pair<int, std::function<void()>>> pending = std::move(listeners_);
-  listeners_.clear();
-  firing = &pending;
-  for (auto& [id, listener] : pending) {
-    if (!listener) continue;  // removed by an earlier listener
-    // A listener may remove itself while it runs: call a copy.
-    std::function<void()> call = listener;
-    call();
-  }
-  firing = nullptr;
+  listeners_.Fire();
 }
 
 int LocalRemoteConfig::AddReadyListener(std::function<void()> listener) {
-  if (ready || !listener) return 0;
-  const int id = nextListenerId++;
-  listeners_.emplace_back(id, std::move(listener));
-  return id;
+  return ready ? 0 : listeners_.Add(std::move(listener));
 }
 
-void LocalRemoteConfig::RemoveReadyListener(int id) {
-  std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
-  if (firing) {
-    for (auto& entry : *firing)
-      if (entry.first == id) entry.second = nullptr;
-  }
-}
+void LocalRemoteConfig::RemoveReadyListener(int id) { listeners_.Remove(id); }
 
 size_t LocalRemoteConfig::ValueCount() const { return values->size(); }
 

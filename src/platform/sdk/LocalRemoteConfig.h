@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/sdk/IRemoteConfig.h"
+#include "platform/sdk/OnceListeners.h"
 
 namespace platform::core {
 class World;
@@ -84,10 +85,7 @@ class LocalRemoteConfig : public IRemoteConfig {
   bool ready = false;
   core::World* world_ = nullptr;
   int hook = 0;
-  int nextListenerId = 1;
-  std::vector<std::pair<int, std::function<void()>>> listeners_;
-  // The listeners being called while the configuration turns ready (removals reach them).
-  std::vector<std::pair<int, std::function<void()>>>* firing = nullptr;
+  OnceListeners listeners_;
 };
 
 }  // namespace platform::sdk

@@ -46,31 +46,13 @@ void LocalSdk::Initialize() {
   initialized = true;
   core::Log::Info("LocalSdk -> initialised");
   ads_.Start();
-  std::vector<std::pair<int, std::function<void()>>> pending = std::move(listeners_);
-  listeners_.clear();
-  firing = &pending;
-  for (auto& [id, listener] : pending) {
-    if (!listener) continue;  // removed by an earlier listener
-    // A listener may remove itself while it runs: call a copy.
-    std::function<void()> call = listener;
-    call();
-  }
-  firing = nullptr;
+  listeners_.Fire();
 }
 
 int LocalSdk::AddInitializedListener(std::function<void()> listener) {
-  if (initialized || !listener) return 0;
-  const int id = nextListenerId++;
-  listeners_.emplace_back(id, std::move(listener));
-  return id;
+  return initialized ? 0 : listeners_.Add(std::move(listener));
 }
 
-void LocalSdk::RemoveInitializedListener(int id) {
-  std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
-  if (firing) {
-    for (auto& entry : *firing)
-      if (entry.first == id) entry.second = nullptr;
-  }
-}
+void LocalSdk::RemoveInitializedListener(int id) { listeners_.Remove(id); }
 
 }  // namespace platform::sdk

@@ -11,6 +11,7 @@
 #include "platform/sdk/IMonetisationSdk.h"
 #include "platform/sdk/LocalAds.h"
 #include "platform/sdk/LocalAnalytics.h"
+#include "platform/sdk/OnceListeners.h"
 
 namespace platform::core {
 class World;
@@ -61,10 +62,7 @@ class LocalSdk : public IMonetisationSdk {
   bool initialized = false;
   core::World* world_ = nullptr;
   int hook = 0;
-  int nextListenerId = 1;
-  std::vector<std::pair<int, std::function<void()>>> listeners_;
-  // The listeners being called while the SDK initialises (removals reach them).
-  std::vector<std::pair<int, std::function<void()>>>* firing = nullptr;
+  OnceListeners listeners_;
 };
 
 }  // namespace platform::sdk
