@@ -359,13 +359,12 @@ void PlayerCharacterView::ApplyDamage(float amount, campaign::IEnemy* attacker) 
 }
 
 platform::routines::Routine PlayerCharacterView::LosePopupDelay(float seconds) {
-  // The lose popup (StateLosePopup) is preloaded here through ViewsManager once it exists.
+  // The mediator preloads the lose popup meanwhile and shows it when this delay ends.
   co_await platform::routines::WaitForSeconds(seconds);
   ShowLosePopup();
 }
 
 void PlayerCharacterView::ShowLosePopup() {
-  // ViewsManager shows SceneViewType::StateLosePopup here once the popups exist.
   shared::Debugger::Log("PlayerCharacterView -> The lose popup is due");
 }
 
