@@ -144,6 +144,8 @@ void DataManager::SaveAll() {
 void DataManager::SaveCurrencies() {
   if (!Record("SaveCurrencies")) return;
   CopyCurrencies();
+  // Coins paid into a tower point have left the balance: the point's price goes with them.
+  SaveTowers();
   SaveToFile();
 }
 

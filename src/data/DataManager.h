@@ -66,6 +66,7 @@ class DataManager {
 
   // Saving; each writes the whole record unless said otherwise.
   void SaveAll();
+  // The balances, with what tower points have been paid so far (the coins left the balance).
   void SaveCurrencies();
   // Rebuilds SavedStates from the state views; writes only when asked.
   void SaveStates(bool saveToFile);

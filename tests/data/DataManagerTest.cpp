@@ -124,6 +124,26 @@ TEST_F(DataManagerTest, SaveAllStoresBuiltTowersOfReachedStatesAndHome) {
             (std::vector<SavedTowerInfo>{{"s0_1", 2, 30}, {"s1_1", 1, 0}, {"s1_win", 2, 0}, {"home_2", 1, 5}}));
 }
 
+// Coins paid into a tower point leave the balance at once, and the balance is written with
+// every coin picked up: the same write must carry the point's lowered price, or a game closed
+// before the next full save would have spent the coins for nothing.
+TEST_F(DataManagerTest, SavingTheCoinsSavesWhatTowerPointsHaveBeenPaid) {
+  campaign.current = 0;
+  states[0]->DoneWaves(1);
+  towerPoints["s0_1"]->stage = 1;
+  towerPoints["s0_1"]->price = 80;
+  currencies.soft = 200;
+  manager->SaveAll();
+
+  // 30 coins paid into the next stage, then a coin picked up.
+  towerPoints["s0_1"]->price = 50;
+  currencies.soft = 171;
+  manager->SaveCurrencies();
+  const data::SaveInfo file = FileRecord();
+  EXPECT_EQ(file.SoftCount, 171);
+  EXPECT_EQ(file.SavedTowerInfos, (std::vector<SavedTowerInfo>{{"s0_1", 1, 50}}));
+}
+
 TEST_F(DataManagerTest, SettingAndFlagOperationsWriteTheirField) {
   struct Case {
     const char* what;
