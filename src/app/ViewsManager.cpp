@@ -96,7 +96,10 @@ platform::routines::Routine ViewsManager::Loading(SceneViewInfo* info) {
   const std::string name(shared::EnumHelper::Name(info->Type));
   std::shared_ptr<platform::scenes::AsyncOperation> op =
       sceneManager->LoadSceneAsync(name, platform::scenes::LoadSceneMode::Additive);
-  co_await platform::routines::WaitUntil([op] { return op->isDone(); });
+  // The wait holds a plain pointer (`op` keeps the operation alive meanwhile): GCC 12 destroys
+  // a lambda temporary of a co_await expression twice, which must not own anything.
+  const platform::scenes::AsyncOperation* loading = op.get();
+  co_await platform::routines::WaitUntil([loading] { return loading->isDone(); });
   Erase(loadingSceneViews, info);
   info->Scene = op->sceneHandle() != 0 ? world->GetSceneByHandle(op->sceneHandle()) : nullptr;
   if (!info->Scene) {
@@ -156,7 +159,8 @@ void ViewsManager::Unload(SceneViewInfo* info) {
 platform::routines::Routine ViewsManager::Unloading(SceneViewInfo* info) {
   if (info->Scene) {
     std::shared_ptr<platform::scenes::AsyncOperation> op = sceneManager->UnloadSceneAsync(*info->Scene);
-    co_await platform::routines::WaitUntil([op] { return op->isDone(); });
+    const platform::scenes::AsyncOperation* unloading = op.get();  // as in Loading
+    co_await platform::routines::WaitUntil([unloading] { return unloading->isDone(); });
   }
   info->Scene = nullptr;
   onSceneViewUnloadedSignal->Dispatch(info);
