@@ -142,12 +142,10 @@ void BaseTowerPointView::CreateStageTower(int stageNum) {
 void BaseTowerPointView::UpdateTowerInfoPanel(int stageNum) {
   if (!towerInfoPanel || !prefabsManager) return;
   float damage = 0, fireRate = 0, nextDamage = 0, nextFireRate = 0;
-  if (platform::core::GameObject* tower = currentTower.Get()) {
-    if (auto* view = tower->GetComponentInChildren<BaseTowerView>(true)) {
-      view->InitStatsValuesFromPrefab(damage, fireRate, *prefabsManager);
+  if (ITower* tower = CurrentTower()) tower->InitStatsValuesFromPrefab(damage, fireRate, *prefabsManager);
+  if (platform::core::GameObject* tower = currentTower.Get())
+    if (auto* view = tower->GetComponentInChildren<BaseTowerView>(true))
       towerInfoPanel->UpdateTypeIcons(view->towerTypeIcon, view->towerTypeBackIcon);
-    }
-  }
   // Without a next stage the gains come out negative, which the panel shows as no gain.
   ReadStageTowerStats(stageNum + 1, nextDamage, nextFireRate);
   towerInfoPanel->UpdateValues(stageNum + 1, damage, fireRate, nextDamage - damage, nextFireRate - fireRate);
