@@ -1,4 +1,5 @@
-// Opens the new-weapon popup with the weapon it was given (a const data::WeaponInfo*).
+// Opens the new-weapon popup with the weapon it was given (a const data::WeaponInfo*, as the
+// experience command passes it); without one it logs the fault and shows the card anyway.
 #pragma once
 
 #include "progression/NewWeaponPopupView.h"

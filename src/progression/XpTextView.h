@@ -1,4 +1,5 @@
 // A plain experience counter: the whole experience total through a designer format ("{0}").
+// On the HUD it sits at the right end of the level bar.
 #pragma once
 
 #include <string>
