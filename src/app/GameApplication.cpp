@@ -284,6 +284,8 @@ std::string GameApplication::SummaryJson() const {
                       {"coinsSpent", r.coinsSpent},
                       {"campHitPointsLost", r.campHitPointsLost},
                       {"soldierDeaths", r.soldierDeaths},
+                      {"playerLevel", r.playerLevel},
+                      {"weapon", r.weapon},
                       {"result", r.won ? "won" : (r.finished ? "lost" : "unfinished")}});
   }
   summary["states"] = states;

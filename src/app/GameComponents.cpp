@@ -19,6 +19,7 @@
 #include "player/soldier/PlayerCharacterComponents.h"
 #include "player/towers/TowerComponents.h"
 #include "player/weapons/WeaponComponents.h"
+#include "progression/ProgressionComponents.h"
 #include "tutorials/TutorialsComponents.h"
 
 namespace app {
@@ -40,6 +41,7 @@ void RegisterGameComponents(platform::content::ComponentRegistry& registry) {
   campaign::RegisterStateComponents(registry);
   campaign::RegisterStateEndComponents(registry);
   economy::RegisterEconomyComponents(registry);
+  progression::RegisterProgressionComponents(registry);
   RegisterAppComponents(registry);
   campaign::RegisterCampaignComponents(registry);
   data::RegisterDataComponents(registry);

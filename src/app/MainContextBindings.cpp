@@ -102,7 +102,11 @@
 #include "player/weapons/BulletView.h"
 #include "player/weapons/BulletsPool.h"
 #include "player/weapons/SpawnBulletCommand.h"
+#include "progression/AddPlayerXpCommand.h"
+#include "progression/NewWeaponPopupMediator.h"
+#include "progression/PlayerXpBarMediator.h"
 #include "progression/StatsHelper.h"
+#include "progression/XpTextMediator.h"
 #include "shared/CoroutineExecutor.h"
 #include "shared/EventsDispatcher.h"
 #include "shared/GlobalConfigHelper.h"
@@ -285,6 +289,9 @@ void MainContext::BindMediators() {
   views.Bind<campaign::StateWinEffectView, campaign::StateWinEffectMediator>();
   views.Bind<campaign::StateLoseEffectView, campaign::StateLoseEffectMediator>();
   views.Bind<SaveNoticeView, SaveNoticeMediator>();
+  views.Bind<progression::PlayerXpBarView, progression::PlayerXpBarMediator>();
+  views.Bind<progression::XpTextView, progression::XpTextMediator>();
+  views.Bind<progression::NewWeaponPopupView, progression::NewWeaponPopupMediator>();
 }
 
 void MainContext::BindCommands() {
@@ -302,7 +309,7 @@ void MainContext::BindCommands() {
   commands.Bind<shared::SpawnCurrencySignal, economy::SpawnCurrencyCommand>(CommandKind::Pooled);
   commands.Bind<shared::ReviveBaseSignal, player::ReviveBaseCommand>(CommandKind::Pooled);
   commands.Bind<shared::SetPauseGameSignal, SetPauseGameCommand>(CommandKind::Pooled);
-  in.BindSignal<shared::AddPlayerXpSignal>();
+  commands.Bind<shared::AddPlayerXpSignal, progression::AddPlayerXpCommand>(CommandKind::Pooled);
   commands.Bind<shared::ResetPlayerProgressSignal, data::ResetPlayerProgressCommand>(CommandKind::Pooled);
   commands.Bind<shared::ShowFlagDirectionSignal, campaign::ShowFlagDirectionCommand>(CommandKind::Pooled);
   in.BindSignal<shared::CheckAnyStartMessagesToShowSignal>();

@@ -14,6 +14,8 @@ struct StateRunRecord {
   int coinsSpent = 0;
   float campHitPointsLost = 0;
   int soldierDeaths = 0;
+  int playerLevel = 1;  // the level the player sees (1-based) at the capture, or when the attempt ended
+  std::string weapon;   // id of the equipped weapon at the same moment ("" when none is saved)
   bool won = false;
   bool finished = false;  // false while the attempt is still going when the run ends
 };

@@ -7,12 +7,14 @@
 #include "campaign/IEnemyState.h"
 #include "campaign/StatesManager.h"
 #include "data/CommonOptions.h"
+#include "data/DataManager.h"
 #include "data/ICurrencyBalances.h"
 #include "data/IGameModel.h"
 #include "data/IPlayerLife.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/ioc/Injector.h"
+#include "progression/StatsHelper.h"
 #include "shared/IPlayerCamp.h"
 #include "shared/SaturatingMath.h"
 #include "shared/Signals.h"
@@ -45,6 +47,8 @@ void StateRunRecorder::Update() {
     balances = nullptr;
     model = nullptr;
     common = nullptr;
+    stats = nullptr;
+    dataManager = nullptr;
     if (StateRunRecord* open = Current(); open && !open->finished) Close(false);
   }
   if (!context_) {
@@ -65,6 +69,8 @@ void StateRunRecorder::Attach(MainContext& context) {
   balances = Optional<data::ICurrencyBalances>(in);
   model = Optional<data::IGameModel>(in);
   common = Optional<data::CommonOptions>(in);
+  stats = Optional<progression::StatsHelper>(in);
+  dataManager = Optional<data::DataManager>(in);
   connections.Listen(Optional<shared::EnemyDeadSignal>(in), [this](campaign::IEnemy*) {
     if (StateRunRecord* r = Current(); r && !r->finished) ++r->kills;
   });
@@ -100,6 +106,7 @@ void StateRunRecorder::Close(bool won) {
   if (!r || r->finished) return;
   r->won = won;
   r->finished = true;
+  ReadPlayer(*r);
   r->seconds = world_.time().time - openedAt;
 }
 
@@ -117,7 +124,10 @@ void StateRunRecorder::ReadScreen() {
   }
   StateRunRecord* r = Current();
   const bool counting = r && !r->finished;
-  if (counting) r->seconds = world_.time().time - openedAt;
+  if (counting) {
+    r->seconds = world_.time().time - openedAt;
+    ReadPlayer(*r);
+  }
 
   if (balances) {
     const int soft = balances->GetCurrency(shared::CurrencyType::Soft);
@@ -139,6 +149,12 @@ void StateRunRecorder::ReadScreen() {
   const bool dead = life && life->IsDead();
   if (dead && !soldierDead && counting) ++r->soldierDeaths;
   soldierDead = dead;
+}
+
+void StateRunRecorder::ReadPlayer(StateRunRecord& record) {
+  if (stats) record.playerLevel = stats->GetCurrentPlayerXpLevel() + 1;
+  const data::SaveInfo* save = dataManager ? dataManager->SaveInfo() : nullptr;
+  if (save) record.weapon = save->SelectedWeaponId.value_or("");
 }
 
 }  // namespace app

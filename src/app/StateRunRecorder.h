@@ -19,7 +19,11 @@ class Component;
 namespace campaign {
 class StatesManager;
 }
+namespace progression {
+class StatsHelper;
+}
 namespace data {
+class DataManager;
 class ICurrencyBalances;
 class IGameModel;
 class CommonOptions;
@@ -54,6 +58,8 @@ class StateRunRecorder {
   void Close(bool won);
   StateRunRecord* Current();
   void ReadScreen();
+  // The player's level and weapon into the record.
+  void ReadPlayer(StateRunRecord& record);
 
   platform::core::World& world_;
   platform::core::WeakRef<platform::core::Component> root_;
@@ -64,6 +70,8 @@ class StateRunRecorder {
   data::ICurrencyBalances* balances = nullptr;
   data::IGameModel* model = nullptr;
   data::CommonOptions* common = nullptr;
+  progression::StatsHelper* stats = nullptr;
+  data::DataManager* dataManager = nullptr;
   platform::ioc::Connections connections;
   std::vector<StateRunRecord> records;
   double openedAt = 0;

@@ -124,6 +124,8 @@ TEST_F(CampaignPlaythrough, EveryStateCanBeWonInTurnAndIsRememberedAcrossRestart
     ASSERT_EQ(flagOpenings, 1) << deaths << " of " << expectedDeaths << " died; " << log.Text();
     EXPECT_EQ(deaths, expectedDeaths) << "the flag opens once every enemy of the state is dead";
 
+    // The levels reached in the battle offer their weapons, one popup after another.
+    while (DeclinePopups(1)) {}
     ASSERT_TRUE(WalkTo(target->flag->transform().position(), 0.8f, 60)) << "never reached the flag";
     for (int i = 0; i < 40 && states->CurrentEnemyStateNum() == won; ++i) Frames(0.5f);
     ASSERT_EQ(states->CurrentEnemyStateNum(), won + 1) << "the flag was not captured";

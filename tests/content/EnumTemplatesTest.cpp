@@ -55,7 +55,6 @@ std::vector<TemplateKey> AllTemplateKeys() {
 const std::set<std::string> kNotShippedYet = {
     "DefaultCanon",      "UpgradedCanon",  // cannons named outside the tower types: nothing loads them
     "BorderObject",                        // the border decoration of a state
-    "PlayerLevelUpFx",                     // the player's level-up (experience is not in the game yet)
     "WeaponPanel",                         // the upgrade popup
     "AudioSourceObject",                   // the sound service
 };

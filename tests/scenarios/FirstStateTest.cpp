@@ -100,6 +100,8 @@ TEST_F(FirstState, FromAFreshSaveTheSoldierStartsTheAttackClearsItAndCapturesThe
   ASSERT_NE(camp, nullptr);
   EXPECT_FALSE(camp->IsDestroyed());
 
+  // The levels reached in the battle offer their weapons, one popup after another.
+  while (DeclinePopups(1)) {}
   ASSERT_TRUE(WalkTo(flag->position(), 0.8f, 30));
   for (int second = 0; second < 20 && states->CurrentEnemyStateNum() == 0; ++second) Frames(1);
   EXPECT_EQ(states->CurrentEnemyStateNum(), 1);
@@ -194,6 +196,8 @@ TEST_F(FirstState, ARestartMidStateReplaysFromTheSavedWaveCount) {
   for (int second = 0; second < 180 && flagOpenings == 0; ++second) Frames(1);
   ASSERT_EQ(flagOpenings, 1);
   EXPECT_EQ(deaths, 7) << "only the second barrack's 4 + 3 are replayed";
+  // The levels reached in the battle offer their weapons, one popup after another.
+  while (DeclinePopups(1)) {}
   ASSERT_TRUE(WalkTo(state1->Find("Flag")->position(), 0.8f, 30));
   states = in.Get<campaign::StatesManager>();
   for (int second = 0; second < 20 && states->CurrentEnemyStateNum() == 0; ++second) Frames(1);

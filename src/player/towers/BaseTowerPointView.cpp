@@ -17,7 +17,9 @@
 #include "platform/ui/Text.h"
 #include "player/camp/PayCoinFlight.h"
 #include "player/fx/SelfDestroyingFx.h"
+#include "player/towers/BaseTowerView.h"
 #include "player/towers/ITower.h"
+#include "player/towers/TowerInfoPanel.h"
 #include "shared/IPayCoinSource.h"
 #include "shared/Prefabs.h"
 #include "shared/PrefabsManager.h"
@@ -47,6 +49,7 @@ void BaseTowerPointView::Init(campaign::ITriggerEventsListener* eventsListener, 
   stages.SetStages(upgradingStages);
   stages.Init(upgradingStage, savedPrice);
   InitCostText();
+  if (towerInfoPanel) towerInfoPanel->Init(*tweenManager, commonOptions ? commonOptions->MainCamera() : nullptr);
   if (upgradingStage <= 0) {
     if (auto* spot = UpgradeSpotParent()) spot->transform().SetLocalScale(glm::vec3(0.f));
     if (upgradeTrigger) upgradeTrigger->gameObject().SetActive(false);
@@ -71,6 +74,7 @@ void BaseTowerPointView::Sell() {
   if (buildTrigger) buildTrigger->gameObject().SetActive(true);
   stages.Sell();
   InitCostText();
+  if (towerInfoPanel) towerInfoPanel->Hide();
 }
 
 void BaseTowerPointView::DisableUpgradeButton() { ShowUpgradeSpot(false); }
@@ -132,6 +136,50 @@ void BaseTowerPointView::CreateStageTower(int stageNum) {
   platform::core::GameObject* spot = UpgradeSpotParent();
   if (spot && spot->activeSelf() && !stages.IsUpgradedToMax()) ShowUpgradeSpot(true);
   if (buildTrigger) buildTrigger->gameObject().SetActive(false);
+  UpdateTowerInfoPanel(stageNum);
+}
+
+void BaseTowerPointView::UpdateTowerInfoPanel(int stageNum) {
+  if (!towerInfoPanel || !prefabsManager) return;
+  float damage = 0, fireRate = 0, nextDamage = 0, nextFireRate = 0;
+  if (ITower* tower = CurrentTower()) tower->InitStatsValuesFromPrefab(damage, fireRate, *prefabsManager);
+  if (platform::core::GameObject* tower = currentTower.Get())
+    if (auto* view = tower->GetComponentInChildren<BaseTowerView>(true))
+      towerInfoPanel->UpdateTypeIcons(view->towerTypeIcon, view->towerTypeBackIcon);
+  // Without a next stage the gains come out negative, which the panel shows as no gain.
+  ReadStageTowerStats(stageNum + 1, nextDamage, nextFireRate);
+  towerInfoPanel->UpdateValues(stageNum + 1, damage, fireRate, nextDamage - damage, nextFireRate - fireRate);
+}
+
+bool BaseTowerPointView::ReadStageTowerStats(int stageNum, float& damage, float& fireRate) {
+  const auto& list = stages.Stages();
+  if (stageNum < 0 || stageNum >= static_cast<int>(list.size()) || !prefabsManager) return false;
+  const shared::PrefabTemplate prefab = prefabsManager->LoadPrefab(list[static_cast<size_t>(stageNum)].Prefab);
+  if (!prefab) return false;
+  // Under an inactive holder the copy never wakes: no view registers, nothing aims or fires.
+  platform::core::GameObject& holder = world().CreateGameObject("TowerStatsProbe", &transform());
+  holder.SetActive(false);
+  bool read = false;
+  if (platform::core::GameObject* copy = prefabsManager->Instantiate(prefab, &holder.transform())) {
+    if (ITower* tower = copy->GetComponentInChildren<ITower>(true)) {
+      tower->InitStatsValuesFromPrefab(damage, fireRate, *prefabsManager);
+      read = true;
+    }
+  }
+  world().DestroyImmediate(holder);
+  return read;
+}
+
+void BaseTowerPointView::UpdateInfoPanelVisibility() {
+  if (!towerInfoPanel || stages.CurrentUpgradingStageNum() <= 0) return;
+  platform::core::GameObject* player = commonOptions ? commonOptions->PlayerObject() : nullptr;
+  if (!player || !playerOptions) return;
+  const float distance = glm::distance(transform().position(), player->transform().position());
+  if (distance < playerOptions->TowerInfoShowingDistance)
+    towerInfoPanel->Show();
+  else
+    towerInfoPanel->Hide();
+  if (towerInfoPanel->IsShown()) towerInfoPanel->UpdateLookDirection();
 }
 
 void BaseTowerPointView::ResetFillingProgress() { SetDelayFillProgress(0); }
@@ -164,7 +212,10 @@ ITower* BaseTowerPointView::CurrentTower() const {
   return tower ? tower->GetComponentInChildren<ITower>(true) : nullptr;
 }
 
-void BaseTowerPointView::Update() { payment.Tick(world().time().deltaTime); }
+void BaseTowerPointView::Update() {
+  payment.Tick(world().time().deltaTime);
+  UpdateInfoPanelVisibility();
+}
 
 platform::core::GameObject* BaseTowerPointView::UpgradeSpotParent() const {
   if (!upgradeTrigger) return nullptr;
@@ -190,6 +241,7 @@ void BaseTowerPointView::Visit(platform::content::FieldVisitor& v) {
   v.Field("coinTargetTower", coinTargetTower);
   v.Field("upgradeTrigger", upgradeTrigger);
   v.Field("buildTrigger", buildTrigger);
+  v.Field("towerInfoPanel", towerInfoPanel);
   v.Field("payDelayTime", payDelayTime);
   v.Field("scalingTime", scalingTime);
   v.Field("textScalingTime", textScalingTime);

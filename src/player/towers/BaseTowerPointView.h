@@ -52,6 +52,7 @@ class EventsManager;
 namespace player {
 
 class ITower;
+class TowerInfoPanel;
 
 class BaseTowerPointView : public platform::ioc::View, public ITowerPoint {
  public:
@@ -64,6 +65,7 @@ class BaseTowerPointView : public platform::ioc::View, public ITowerPoint {
   platform::core::GameObject* coinTargetTower = nullptr;
   campaign::TriggerEventsSender* upgradeTrigger = nullptr;
   campaign::TriggerEventsSender* buildTrigger = nullptr;
+  TowerInfoPanel* towerInfoPanel = nullptr;
   float payDelayTime = 0.5f;
   float scalingTime = 0.2f;
   float textScalingTime = 0.1f;
@@ -100,6 +102,8 @@ class BaseTowerPointView : public platform::ioc::View, public ITowerPoint {
   virtual void InitCostText();
   virtual void UpdateCoinsText();
   virtual void LockPaymentForTime(float time);
+  // Gives the information panel the stats of the stage's tower and what the next stage adds.
+  virtual void UpdateTowerInfoPanel(int stageNum);
   void SetDelayFillProgress(float value);
 
   bool IsPayAllowed() const { return payment.IsPayAllowed(); }
@@ -131,6 +135,11 @@ class BaseTowerPointView : public platform::ioc::View, public ITowerPoint {
 
  private:
   void ShowUpgradeSpot(bool show);
+  // Damage and fire rate of a stage's tower template, read from an inactive copy; false when
+  // the template does not load.
+  bool ReadStageTowerStats(int stageNum, float& damage, float& fireRate);
+  // Shows the information panel while the soldier is near a built tower.
+  void UpdateInfoPanelVisibility();
 
   TowerPointStages stages;
   std::string id;

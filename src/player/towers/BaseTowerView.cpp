@@ -35,6 +35,8 @@ void BaseTowerView::Visit(platform::content::FieldVisitor& v) {
   v.Field("idleRotationSpeed", idleRotationSpeed);
   v.Field("aimingSpeed", aimingSpeed);
   v.Field("reloadTime", reloadTime);
+  v.Field("towerTypeIcon", towerTypeIcon);
+  v.Field("towerTypeBackIcon", towerTypeBackIcon);
   v.Field("bulletPrefab", bulletPrefab);
   v.Field("shootFx", shootFx);
   v.Field("AimingEpsilon", AimingEpsilon);

@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <string>
 #include <vector>
 
 #include "platform/ioc/View.h"
@@ -47,6 +48,9 @@ class BaseTowerView : public platform::ioc::View, public ITower {
   float scalingTime = 0.1f;
   float showingAnimationTime = 1.3f;
   float hidingAnimTime = 0.2f;
+  // Sprite names of the tower type, shown on the point's information panel.
+  std::string towerTypeIcon;
+  std::string towerTypeBackIcon;
 
   void Inject(platform::ioc::Injector& in);
   void Visit(platform::content::FieldVisitor& v) override;

@@ -2,6 +2,7 @@
 
 #include "platform/content/ComponentRegistry.h"
 #include "player/towers/FlameTowerView.h"
+#include "player/towers/TowerInfoPanel.h"
 #include "player/towers/TowerView.h"
 
 namespace player {
@@ -9,6 +10,7 @@ namespace player {
 void RegisterTowerComponents(platform::content::ComponentRegistry& registry) {
   registry.Register<TowerView>();
   registry.Register<FlameTowerView>();
+  registry.Register<TowerInfoPanel>();
 }
 
 }  // namespace player

@@ -1,4 +1,4 @@
-// Registers the tower component types (the two tower views) so that tower templates can
+// Registers the tower component types (the two tower views, the information panel) so that tower templates can
 // create them.
 #pragma once
 

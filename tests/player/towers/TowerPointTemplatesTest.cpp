@@ -18,6 +18,8 @@
 #include "player/camp/CampComponents.h"
 #include "player/towers/AttackPointView.h"
 #include "player/towers/CampTowerPointView.h"
+#include "player/towers/TowerComponents.h"
+#include "player/towers/TowerInfoPanel.h"
 #include "player/towers/TowerPointView.h"
 
 namespace player {
@@ -34,6 +36,7 @@ struct TemplateScene {
     app::RegisterAppComponents(registry);
     campaign::RegisterStateComponents(registry);
     RegisterCampComponents(registry);
+    RegisterTowerComponents(registry);
     loader = std::make_unique<platform::content::ContentLoader>(world, registry, GAME_CONTENT_DIR);
   }
 };
@@ -55,6 +58,11 @@ TEST(TowerPointTemplates, PointsWireTheirSpotsAndStages) {
     ASSERT_NE(view->buildTrigger, nullptr);
     ASSERT_NE(view->upgradeTrigger, nullptr);
     EXPECT_NE(view->upgradeTrigger->transform().parent(), &object->transform()) << "the upgrade spot is its own node";
+    ASSERT_NE(view->towerInfoPanel, nullptr) << "every point carries the panel over its tower";
+    EXPECT_NE(view->towerInfoPanel->panelBody, nullptr);
+    EXPECT_NE(view->towerInfoPanel->levelText, nullptr);
+    EXPECT_NE(view->towerInfoPanel->damageStatText, nullptr);
+    EXPECT_NE(view->towerInfoPanel->fireRateStatText, nullptr);
     if (auto* camp = dynamic_cast<CampTowerPointView*>(view)) {
       EXPECT_NE(camp->upgradeSpot, nullptr);
     }

@@ -1,0 +1,16 @@
+#include "progression/ProgressionComponents.h"
+
+#include "platform/content/ComponentRegistry.h"
+#include "progression/NewWeaponPopupView.h"
+#include "progression/PlayerXpBarView.h"
+#include "progression/XpTextView.h"
+
+namespace progression {
+
+void RegisterProgressionComponents(platform::content::ComponentRegistry& registry) {
+  registry.Register<PlayerXpBarView>();
+  registry.Register<XpTextView>();
+  registry.Register<NewWeaponPopupView>();
+}
+
+}  // namespace progression
