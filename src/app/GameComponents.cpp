@@ -19,6 +19,7 @@
 #include "player/soldier/PlayerCharacterComponents.h"
 #include "player/towers/TowerComponents.h"
 #include "player/weapons/WeaponComponents.h"
+#include "progression/UpgradeComponents.h"
 #include "tutorials/TutorialsComponents.h"
 
 namespace app {
@@ -44,6 +45,7 @@ void RegisterGameComponents(platform::content::ComponentRegistry& registry) {
   campaign::RegisterCampaignComponents(registry);
   data::RegisterDataComponents(registry);
   tutorials::RegisterTutorialsComponents(registry);
+  progression::RegisterUpgradeComponents(registry);
 }
 
 platform::content::ComponentRegistry GameComponentRegistry() {

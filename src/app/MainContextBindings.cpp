@@ -102,7 +102,10 @@
 #include "player/weapons/BulletView.h"
 #include "player/weapons/BulletsPool.h"
 #include "player/weapons/SpawnBulletCommand.h"
+#include "progression/NewWeaponPopupMediator.h"
+#include "progression/PlayerUpgradePopupMediator.h"
 #include "progression/StatsHelper.h"
+#include "progression/UpgradePlayerButtonMediator.h"
 #include "shared/CoroutineExecutor.h"
 #include "shared/EventsDispatcher.h"
 #include "shared/GlobalConfigHelper.h"
@@ -285,6 +288,9 @@ void MainContext::BindMediators() {
   views.Bind<campaign::StateWinEffectView, campaign::StateWinEffectMediator>();
   views.Bind<campaign::StateLoseEffectView, campaign::StateLoseEffectMediator>();
   views.Bind<SaveNoticeView, SaveNoticeMediator>();
+  views.Bind<progression::UpgradePlayerButtonView, progression::UpgradePlayerButtonMediator>();
+  views.Bind<progression::PlayerUpgradePopupView, progression::PlayerUpgradePopupMediator>();
+  views.Bind<progression::NewWeaponPopupView, progression::NewWeaponPopupMediator>();
 }
 
 void MainContext::BindCommands() {
