@@ -74,7 +74,7 @@ void PlayerUpgradePopupView::SetStage(StageButtonAction action, int cost, int st
     upgradeCoinsText->gameObject().SetActive(coins);
     if (coins) upgradeCoinsText->text = platform::ui::TextFormat::Format(upgradeCoinsTextFormat, cost);
   }
-  if (upgradeAdText) upgradeAdText->gameObject().SetActive(!max && !coins);
+  if (upgradeAdText) upgradeAdText->SetActive(!max && !coins);
   if (levelUpgradeButton) {
     levelUpgradeButton->gameObject().SetActive(!max);
     levelUpgradeButton->interactable = action != StageButtonAction::WaitForVideo;

@@ -45,7 +45,7 @@ class PlayerUpgradePopupView : public shared::BaseScenePopupView {
   platform::ui::Button* levelUpgradeButton = nullptr;
   platform::ui::Text* upgradeCoinsText = nullptr;
   std::string upgradeCoinsTextFormat = "{0}";
-  platform::ui::Text* upgradeAdText = nullptr;
+  platform::core::GameObject* upgradeAdText = nullptr;  // the video label
   platform::ui::Text* stageText = nullptr;
   std::string stageTextFormat = "Stage {0}";
   platform::core::GameObject* panelsContainer = nullptr;
