@@ -3,7 +3,8 @@
 // opens the upgrade popup when its badge is lit. There he equips the available weapon with
 // the most damage per second (damage x rate) at its level if it beats his own, then buys the
 // cheaper of the next player stage and his weapon's next level while its coin price is at
-// most shareOfCoins of his coins (the rest stays for towers), and closes the popup.
+// most shareOfCoins of his coins (all of them by default: he shops only when no tower is
+// affordable), and closes the popup.
 #pragma once
 
 #include "autopilot/ScenePicture.h"
@@ -12,7 +13,7 @@ namespace autopilot {
 
 class UpgradeShopper {
  public:
-  float shareOfCoins = 0.5f;
+  float shareOfCoins = 1.f;
   float revisitDelay = 20.f;
   int maxTapsPerVisit = 8;
 

@@ -1,5 +1,5 @@
 // The pilot's shopping rule on made-up screens: when he opens the upgrade popup, what he taps
-// in it (equip the strongest weapon, buy within half his coins, else close).
+// in it (equip the strongest weapon, buy what his coins pay, else close).
 #include <gtest/gtest.h>
 
 #include "autopilot/UpgradeShopper.h"
@@ -59,7 +59,7 @@ ScenePicture InPopup(int coins, int stagePrice, float ownDps, int ownPrice, floa
   return p;
 }
 
-TEST(UpgradeShopper, InThePopupEquipsTheStrongestThenBuysWithinHalfHisCoinsElseCloses) {
+TEST(UpgradeShopper, InThePopupEquipsTheStrongestThenBuysWhatHisCoinsPayElseCloses) {
   struct Case {
     const char* name;
     ScenePicture picture;
@@ -67,9 +67,9 @@ TEST(UpgradeShopper, InThePopupEquipsTheStrongestThenBuysWithinHalfHisCoinsElseC
   };
   const Case cases[] = {
       {"a stronger weapon is equipped first (never a locked one)", InPopup(1000, 50, 40, 40, 70), "MiniEquip"},
-      {"the cheaper of stage and weapon level", InPopup(200, 90, 70, 40, 10), "RifleUp"},
-      {"the stage when it is the cheaper", InPopup(200, 30, 70, 40, 10), "Stage"},
-      {"nothing within half the coins: close", InPopup(70, 50, 70, 40, 10), "CloseButton"},
+      {"the cheaper of stage and weapon level", InPopup(90, 90, 70, 40, 10), "RifleUp"},
+      {"the stage when it is the cheaper", InPopup(40, 30, 70, 40, 10), "Stage"},
+      {"nothing his coins pay: close", InPopup(39, 50, 70, 40, 10), "CloseButton"},
       {"video-only prices are not bought", InPopup(1000, -1, 70, -1, 10), "CloseButton"},
   };
   for (const Case& c : cases) {

@@ -222,15 +222,15 @@ def stat_row(name, oid, label_text, pos, width, size, panel_type, stat_type, fmt
 
 def weapon_panel():
     w, h = 218, 232
-    stats = [stat_row("Stat%d" % i, "wstat%d" % i, label_text, (0, 8 - i * 24), 200, 20, "WeaponStatPanel", t,
+    stats = [stat_row("Stat%d" % i, "wstat%d" % i, label_text, (0, 10 - i * 18), 200, 18, "WeaponStatPanel", t,
                       "plusValueTextFormat")
              for i, (label_text, t) in enumerate((("DMG", 0), ("RATE", 1), ("RANGE", 2)))]
     unlocked = obj("Unlocked", [rect((0, 0), (w, h))], [
-        obj("Level", [rect((60, 44), (90, 28)), text("Lv 1/6", 20, MUTED, 5)], oid="levelText"),
-        obj("New", [rect((-76, 44), (56, 24)), image("#E74C3C")], [label("Label", "NEW", 16, box=(56, 24))], oid="new"),
+        obj("Level", [rect((60, 31), (90, 22)), text("Lv 1/6", 18, MUTED, 5)], oid="levelText"),
+        obj("New", [rect((-76, 31), (56, 20)), image("#E74C3C")], [label("Label", "NEW", 16, box=(56, 20))], oid="new"),
         obj("Stats", [rect((0, 0), (w, 80))], stats),
-        button("EquipButton", "equip", (0, -92), (196, 40), "#3A6FD8", [label("Label", "Equip", 24, box=(196, 40))]),
-        obj("Equipped", [rect((0, -92), (196, 40)), image([1, 1, 1, 0.1])], [label("Label", "Equipped", 24, box=(196, 40),
+        button("EquipButton", "equip", (0, -98), (196, 34), "#3A6FD8", [label("Label", "Equip", 24, box=(196, 34))]),
+        obj("Equipped", [rect((0, -98), (196, 34)), image([1, 1, 1, 0.1])], [label("Label", "Equipped", 24, box=(196, 34),
                                                                                 color="#7CFC8A")], oid="selected"),
         obj("Unselected", [rect((82, 80), (10, 10)), image(MUTED)], oid="unselected"),
     ], oid="unlocked")
@@ -239,7 +239,7 @@ def weapon_panel():
         obj("Lock", [rect((0, 24), (30, 26)), image(MUTED)]),
         obj("Unlocks", [rect((0, -16), (w - 16, 36)), text("Level 5", 24, GOLD)], oid="unlockLevel"),
     ], oid="locked", active=False)
-    upgrade = button("UpgradeButton", "upgrade", (0, -48), (196, 44), GREEN, [
+    upgrade = button("UpgradeButton", "upgrade", (0, -64), (196, 34), GREEN, [
         coin_price("upgradeCost", (0, 0), 28),
         video_label("upgradeAd", (0, 0), "Video", 24),
     ])
@@ -253,10 +253,10 @@ def weapon_panel():
                                  "maxLevelObject": {"ref": "max"}, "unlockLevelText": {"ref": "unlockLevel"},
                                  "unlockLevelFormat": "Level {0}", "nameText": {"ref": "name"},
                                  "levelText": {"ref": "levelText"}, "levelFormat": "Lv {0}/{1}"}], [
-        obj("Name", [rect((-16, 96), (180, 32)), text("Weapon", 22, TEXT, 3)], oid="name"),
-        obj("Icon", [rect((0, 56), (180, 70))], oid="icon"),
+        obj("Name", [rect((-10, 100), (190, 28)), text("Weapon", 22, TEXT, 3)], oid="name"),
+        obj("Icon", [rect((0, 64), (180, 70))], [], oid="icon"),
         unlocked, locked, upgrade,
-        obj("Max", [rect((0, -48), (196, 44)), image([1, 1, 1, 0.1])], [label("Label", "MAX", 28, box=(196, 44), color=GOLD)],
+        obj("Max", [rect((0, -62), (196, 36)), image([1, 1, 1, 0.1])], [label("Label", "MAX", 28, box=(196, 36), color=GOLD)],
             oid="max", active=False),
     ], tag=SWALLOW)
     return panel
