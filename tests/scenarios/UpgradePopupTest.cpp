@@ -19,10 +19,13 @@
 #include "platform/ui/Button.h"
 #include "player/soldier/PlayerCharacterView.h"
 #include "player/weapons/BaseWeapon.h"
+#include "progression/NewWeaponPopupView.h"
 #include "progression/PlayerUpgradePopupView.h"
+#include "progression/StatsHelper.h"
 #include "progression/WeaponInfoPanel.h"
 #include "shared/IAdsManager.h"
 #include "shared/ICurrencyService.h"
+#include "shared/popups/IViewsManager.h"
 #include "support/WholeGameTest.h"
 
 namespace {
@@ -140,6 +143,38 @@ TEST_F(UpgradePopupTest, AVideoPaidAfterThePopupClosedGrantsNothing) {
   Popup()->closeButton->Click();
   ads.OnRewardedPaid().Dispatch("rewarded_upgrade_stage", 1);
   EXPECT_EQ(Get<data::DataManager>()->SaveInfo()->PlayerUpgradingStage, stage);
+}
+
+// The new-weapon popup, opened as a level-up opens it: its upgrade button buys the next level
+// with coins (and greys once the coins fall short), its equip button puts the weapon in the
+// soldier's hand and closes it.
+TEST_F(UpgradePopupTest, TheNewWeaponPopupUpgradesAndEquipsItsWeapon) {
+  platform::core::LogCapture log;
+  Get<data::DataManager>()->SaveInfo()->PlayerXp = 500;
+  Get<shared::ICurrencyService>()->AddCurrency(shared::CurrencyType::Soft, 100 - Soft(), true);
+  const data::WeaponInfo* pistol = Get<progression::StatsHelper>()->FindWeaponInfo("pistol");
+  ASSERT_NE(pistol, nullptr);
+  Get<shared::IViewsManager>()->ShowDialogPopup(shared::SceneViewType::NewWeaponPopup, pistol);
+  Frames(1.f);
+  progression::NewWeaponPopupView* view = nullptr;
+  game_->world().ForEachObject([&](platform::core::GameObject& o) {
+    if (auto* v = o.GetComponent<progression::NewWeaponPopupView>(); v && o.activeInHierarchy()) view = v;
+  });
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->weaponNameText->text, pistol->Name);
+  EXPECT_EQ(view->priceText->text, "30");
+  ASSERT_TRUE(view->upgradeButton->Click());
+  ASSERT_TRUE(view->upgradeButton->Click());
+  EXPECT_EQ(Soft(), 10);
+  EXPECT_EQ(Get<progression::StatsHelper>()->GetSavedWeaponLevel("pistol"), 2);
+  EXPECT_FALSE(view->upgradeButton->IsInteractable()) << "the third level costs 100";
+  ASSERT_TRUE(view->equipButton->Click());
+  auto* weapon = dynamic_cast<player::BaseWeapon*>(Soldier()->CurrentWeapon());
+  ASSERT_NE(weapon, nullptr);
+  EXPECT_EQ(weapon->Info()->Id, "pistol");
+  Frames(1.f);
+  EXPECT_EQ(game_->world().GetSceneByName("NewWeaponPopup"), nullptr);
+  EXPECT_EQ(log.Errors(), 0) << log.Text();
 }
 
 }  // namespace
