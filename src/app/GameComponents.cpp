@@ -20,6 +20,7 @@
 #include "player/towers/TowerComponents.h"
 #include "player/weapons/WeaponComponents.h"
 #include "progression/ProgressionComponents.h"
+#include "progression/UpgradeComponents.h"
 #include "tutorials/TutorialsComponents.h"
 
 namespace app {
@@ -46,6 +47,7 @@ void RegisterGameComponents(platform::content::ComponentRegistry& registry) {
   campaign::RegisterCampaignComponents(registry);
   data::RegisterDataComponents(registry);
   tutorials::RegisterTutorialsComponents(registry);
+  progression::RegisterUpgradeComponents(registry);
 }
 
 platform::content::ComponentRegistry GameComponentRegistry() {

@@ -107,6 +107,8 @@
 #include "progression/PlayerXpBarMediator.h"
 #include "progression/StatsHelper.h"
 #include "progression/XpTextMediator.h"
+#include "progression/PlayerUpgradePopupMediator.h"
+#include "progression/UpgradePlayerButtonMediator.h"
 #include "shared/CoroutineExecutor.h"
 #include "shared/EventsDispatcher.h"
 #include "shared/GlobalConfigHelper.h"
@@ -291,6 +293,8 @@ void MainContext::BindMediators() {
   views.Bind<SaveNoticeView, SaveNoticeMediator>();
   views.Bind<progression::PlayerXpBarView, progression::PlayerXpBarMediator>();
   views.Bind<progression::XpTextView, progression::XpTextMediator>();
+  views.Bind<progression::UpgradePlayerButtonView, progression::UpgradePlayerButtonMediator>();
+  views.Bind<progression::PlayerUpgradePopupView, progression::PlayerUpgradePopupMediator>();
   views.Bind<progression::NewWeaponPopupView, progression::NewWeaponPopupMediator>();
 }
 

@@ -147,7 +147,13 @@ bool Autopilot::HandlePopup(float realTime) {
   if (!picture.popupOpen) {
     // The chooser hears that the popup has gone, so the next one's video is tried again.
     popupChooser.Choose(picture);
-    return false;
+    const ScenePicture::Button* open = realTime >= nextTap ? shopper.ChooseOpen(picture, world_.time().time) : nullptr;
+    if (!open) return false;
+    walker.Release();
+    status = "opening the upgrades";
+    touches_.Press(open->center);
+    tapDown = true;
+    return true;
   }
   if (walker.IsPressed()) {
     walker.Release();
@@ -155,7 +161,12 @@ bool Autopilot::HandlePopup(float realTime) {
     return true;
   }
   if (realTime < nextTap) return true;
-  const ScenePicture::Button* button = popupChooser.Choose(picture);
+  // Advertisements are answered first, whatever lies under them.
+  const bool adUp = std::any_of(picture.buttons.begin(), picture.buttons.end(), [](const ScenePicture::Button& b) {
+    return b.name == "AdCloseButton" || b.name == "AdSkipButton";
+  });
+  const ScenePicture::Button* button =
+      picture.upgrade.open && !adUp ? shopper.Choose(picture, world_.time().time) : popupChooser.Choose(picture);
   if (!button) {
     status = "waiting on a popup";
     return true;
@@ -170,6 +181,7 @@ void Autopilot::Update(float) {
   const float time = world_.time().time;
   Look(time);
   buttonReader.Read(events_, picture);
+  upgradeReader.Read(events_, picture);
   // Real time: the pause stops game time, and a popup must still be answered then.
   if (HandlePopup(world_.time().unscaledTime)) return;
   if (!picture.valid) {

@@ -19,6 +19,8 @@
 #include "autopilot/ScenePicture.h"
 #include "autopilot/SceneReader.h"
 #include "autopilot/StuckWatch.h"
+#include "autopilot/UpgradeScreenReader.h"
+#include "autopilot/UpgradeShopper.h"
 #include "autopilot/Walker.h"
 #include "platform/core/Object.h"
 
@@ -86,6 +88,8 @@ class Autopilot : public app::IPilot {
   PressPoint pressPoint;
   PopupButtonReader buttonReader;
   PopupButtonChooser popupChooser;
+  UpgradeScreenReader upgradeReader;
+  UpgradeShopper shopper;
   bool tapDown = false;  // the finger is down on a popup button
   float nextTap = 0;     // real time of the next tap allowed
   float nextPressCheck = -1;

@@ -30,27 +30,34 @@ void PopupButtonReader::Walk(const platform::ui::EventSystem& events, const plat
   if (!object.activeInHierarchy()) return;
   if (Named(object.name)) {
     if (auto* button = object.GetComponent<platform::ui::Button>()) {
-      auto* rect = object.GetComponent<platform::ui::RectTransform>();
-      ScenePicture::Button seen;
-      seen.name = object.name;
-      seen.center = rect ? rect->screenRect().center() : glm::vec2(0.f);
-      bool topmost = false;
-      if (rect) {
-        events.RaycastAll(seen.center, hits);
-        // Only the topmost element takes a touch: the button must be it or lie above it.
-        if (!hits.empty())
-          for (const platform::core::GameObject* o = hits.front().gameObject; o; o = o->parent())
-            if (auto* b = o->GetComponent<platform::ui::Button>(); b && b->isActiveAndEnabled()) {
-              topmost = b == button;
-              break;
-            }
-      }
-      seen.interactable = topmost && button->IsInteractable();
+      ScenePicture::Button seen = See(events, *button, hits);
       picture.buttons.push_back(seen);
       picture.popupOpen = true;
     }
   }
   for (int i = 0; i < t.childCount(); ++i) Walk(events, t.GetChild(i), picture);
+}
+
+ScenePicture::Button PopupButtonReader::See(const platform::ui::EventSystem& events, const platform::ui::Button& button,
+                                            std::vector<platform::ui::RaycastResult>& hits) {
+  const platform::core::GameObject& object = button.gameObject();
+  auto* rect = object.GetComponent<platform::ui::RectTransform>();
+  ScenePicture::Button seen;
+  seen.name = object.name;
+  seen.center = rect ? rect->screenRect().center() : glm::vec2(0.f);
+  bool topmost = false;
+  if (rect && object.activeInHierarchy()) {
+    events.RaycastAll(seen.center, hits);
+    // Only the topmost element takes a touch: the button must be it or lie above it.
+    if (!hits.empty())
+      for (const platform::core::GameObject* o = hits.front().gameObject; o; o = o->parent())
+        if (auto* b = o->GetComponent<platform::ui::Button>(); b && b->isActiveAndEnabled()) {
+          topmost = b == &button;
+          break;
+        }
+  }
+  seen.interactable = topmost && button.IsInteractable();
+  return seen;
 }
 
 void PopupButtonReader::Read(const platform::ui::EventSystem& events, ScenePicture& picture) {

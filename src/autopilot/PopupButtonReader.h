@@ -13,14 +13,18 @@ namespace platform::core {
 class Transform;
 }
 namespace platform::ui {
+class Button;
 class EventSystem;
-}
+}  // namespace platform::ui
 
 namespace autopilot {
 
 class PopupButtonReader {
  public:
   void Read(const platform::ui::EventSystem& events, ScenePicture& picture);
+  // Where the button sits on the screen and whether a tap there would press it.
+  static ScenePicture::Button See(const platform::ui::EventSystem& events, const platform::ui::Button& button,
+                                  std::vector<platform::ui::RaycastResult>& hits);
 
  private:
   void Walk(const platform::ui::EventSystem& events, const platform::core::Transform& t, ScenePicture& picture);

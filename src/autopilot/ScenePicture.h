@@ -56,6 +56,28 @@ struct ScenePicture {
   bool popupOpen = false;
   std::vector<Button> buttons;
 
+  // One weapon of the upgrade popup as its panel shows it.
+  struct UpgradeWeapon {
+    std::string id;
+    bool locked = false;
+    bool selected = false;
+    float dps = 0;   // damage x rate at its level, read off its stats
+    int price = -1;  // the coin price shown (-1: a video, or at its last level)
+    Button upgrade;
+    Button equip;
+  };
+  // The HUD's upgrade button and, while it is up, the upgrade popup.
+  struct UpgradeScreen {
+    Button openButton;
+    bool badge = false;
+    bool open = false;
+    Button closeButton;
+    Button stageButton;
+    int stagePrice = -1;  // the coin price shown (-1: a video, or the last stage)
+    std::vector<UpgradeWeapon> weapons;
+  };
+  UpgradeScreen upgrade;
+
   bool AttackOn() const {
     for (const Enemy& e : enemies)
       if (e.attacking) return true;

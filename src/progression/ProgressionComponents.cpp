@@ -1,7 +1,6 @@
 #include "progression/ProgressionComponents.h"
 
 #include "platform/content/ComponentRegistry.h"
-#include "progression/NewWeaponPopupView.h"
 #include "progression/PlayerXpBarView.h"
 #include "progression/XpTextView.h"
 
@@ -10,7 +9,6 @@ namespace progression {
 void RegisterProgressionComponents(platform::content::ComponentRegistry& registry) {
   registry.Register<PlayerXpBarView>();
   registry.Register<XpTextView>();
-  registry.Register<NewWeaponPopupView>();
 }
 
 }  // namespace progression

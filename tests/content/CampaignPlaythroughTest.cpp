@@ -118,7 +118,7 @@ TEST_F(CampaignPlaythrough, EveryStateCanBeWonInTurnAndIsRememberedAcrossRestart
 
     auto* killAll = in.Get<shared::KillAllEnemiesSignal>();
     for (int step = 0; step < 2400 && flagOpenings == 0; ++step) {
-      Frames(0.25f);
+      DeclinePopups(0.25f);  // a level rise may offer a weapon meanwhile
       killAll->Dispatch();
     }
     ASSERT_EQ(flagOpenings, 1) << deaths << " of " << expectedDeaths << " died; " << log.Text();

@@ -92,7 +92,8 @@ TEST_F(FirstState, FromAFreshSaveTheSoldierStartsTheAttackClearsItAndCapturesThe
       << "the first wave should march out";
 
   // He stands on the point, beside the road, and shoots what comes.
-  for (int second = 0; second < 240 && flagOpenings == 0; ++second) Frames(1);
+  for (int second = 0; second < 240 && flagOpenings == 0; ++second)
+    DeclinePopups(1);  // a level rise may offer a weapon meanwhile
   // Four in the first wave, 3 + 2 from the first barrack, 4 + 3 from the second.
   EXPECT_EQ(deaths, 16);
   ASSERT_EQ(flagOpenings, 1) << "deaths so far " << deaths << "; " << log.Text();
@@ -171,7 +172,8 @@ TEST_F(FirstState, ARestartMidStateReplaysFromTheSavedWaveCount) {
     return 0;
   };
   auto* facade = context_->injector().Get<data::DataManager>();
-  for (int second = 0; second < 180 && doneWaves(*facade) < 2; ++second) Frames(1);
+  for (int second = 0; second < 180 && doneWaves(*facade) < 2; ++second)
+    DeclinePopups(1);  // a level rise may offer a weapon meanwhile
   ASSERT_EQ(doneWaves(*facade), 2);
   EXPECT_EQ(states->CurrentEnemyStateNum(), 0);
 
@@ -193,7 +195,8 @@ TEST_F(FirstState, ARestartMidStateReplaysFromTheSavedWaveCount) {
   listen.Listen(in.Get<shared::EnemyDeadSignal>(), [&](campaign::IEnemy*) { ++deaths; });
   listen.Listen(in.Get<shared::FlagCapturingAllowedSignal>(), [&] { ++flagOpenings; });
   ASSERT_TRUE(WalkTo(attackPoint->position()));
-  for (int second = 0; second < 180 && flagOpenings == 0; ++second) Frames(1);
+  for (int second = 0; second < 180 && flagOpenings == 0; ++second)
+    DeclinePopups(1);  // a level rise may offer a weapon meanwhile
   ASSERT_EQ(flagOpenings, 1);
   EXPECT_EQ(deaths, 7) << "only the second barrack's 4 + 3 are replayed";
   // The levels reached in the battle offer their weapons, one popup after another.

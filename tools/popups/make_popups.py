@@ -151,6 +151,226 @@ def lose_popup():
     })
 
 
+# Weapon pictures: rectangles (x, y, w, h, colour, rotation) in a 180x70 box, drawn from the
+# weapons' own colours so that each reads at a glance.
+ICON_PATH = os.path.join(os.path.dirname(__file__), "..", "..", "content", "Prefabs", "UI", "WeaponIcons")
+WEAPON_ICONS = {
+    "weapon_assault": [(-5, 4, 120, 22, "#2B2B2E", 0), (70, 8, 40, 8, "#18181A", 0), (5, -16, 16, 30, "#18181A", 0),
+                       (-70, 0, 40, 20, "#4A3520", 0), (-20, -12, 12, 22, "#18181A", 0)],
+    "weapon_pistol": [(10, 12, 80, 20, "#1E1E22", 0), (55, 14, 20, 10, "#5A5A60", 0), (-15, -14, 22, 40, "#1E1E22", 0)],
+    "weapon_shotgun": [(-40, 0, 70, 20, "#7A4A22", 0), (35, 8, 110, 8, "#3A3A3F", 0), (35, -2, 110, 8, "#3A3A3F", 0),
+                       (20, -12, 40, 12, "#5A3418", 0)],
+    "weapon_machine_gun": [(-5, 2, 130, 24, "#3C4654", 0), (75, 6, 40, 8, "#22262C", 0), (5, -20, 26, 24, "#556B2F", 0),
+                           (-75, 0, 30, 22, "#2A3038", 0)],
+    "weapon_grenade_gun": [(-10, 0, 90, 26, "#556B2F", 0), (45, 4, 60, 22, "#2F3A22", 0), (-10, -8, 34, 34, "#3E4A2A", 0),
+                           (-70, -2, 30, 18, "#2F3A22", 0)],
+    "weapon_minigun": [(-50, 0, 50, 36, "#C9A227", 0), (25, 10, 110, 6, "#B0B3B8", 0), (25, 0, 110, 6, "#B0B3B8", 0),
+                       (25, -10, 110, 6, "#B0B3B8", 0), (75, 0, 8, 34, "#8C9096", 0), (-15, 0, 8, 34, "#8C9096", 0)],
+    "weapon_tesla_gun": [(-30, 0, 90, 24, "#E8EEF2", 0), (20, 0, 22, 22, "#3FA7FF", 0), (42, 0, 22, 22, "#3FA7FF", 0),
+                         (64, 0, 22, 22, "#3FA7FF", 0), (82, 0, 14, 14, "#BFF3FF", 0)],
+    "weapon_bmg": [(-30, 0, 100, 22, "#5B5236", 0), (55, 4, 80, 8, "#1B1B1B", 0), (-10, 14, 50, 8, "#111111", 0),
+                   (88, 4, 12, 14, "#222222", 0), (-30, -16, 14, 22, "#3E3824", 0)],
+    "weapon_firethrower": [(-45, 0, 36, 36, "#C0392B", 0), (10, -4, 70, 14, "#444448", 0), (60, -4, 40, 8, "#3A3A3E", 0),
+                           (84, -4, 12, 12, "#FF8C00", 0)],
+}
+
+
+def icon(name, scale):
+    parts = []
+    for i, (x, y, w, h, color, rot) in enumerate(WEAPON_ICONS[name]):
+        part = obj("Part%d" % i, [rect((x * scale, y * scale), (w * scale, h * scale)), image(color)])
+        if rot:
+            part["rotation"] = [0, 0, rot]
+        parts.append(part)
+    return obj(name, [rect((0, 0), (180 * scale, 70 * scale))], parts)
+
+
+def weapon_icons():
+    os.makedirs(ICON_PATH, exist_ok=True)
+    for name in WEAPON_ICONS:
+        # The big picture is drawn at four times the size and shown at half of it.
+        for suffix, scale in (("", 1), ("_big", 4)):
+            with open(os.path.join(ICON_PATH, name + suffix + ".json"), "w") as f:
+                json.dump(icon(name, scale), f, indent=1)
+                f.write("\n")
+
+
+def coin_price(oid, pos, size=32):
+    # The amount with a coin before it; shown and hidden as one.
+    return obj("Price", [rect(pos, (150, 44)), text("0", size, TEXT, 4)], [
+        obj("Coin", [rect((-56, 0), (26, 26)), image(GOLD)]),
+    ], oid=oid)
+
+
+def video_label(oid, pos, caption="Video", size=28):
+    return obj("Video", [rect(pos, (150, 44))], [
+        obj("Mark", [rect((-48, 0), (30, 30)), image("#FFFFFF")], [obj("Play", [rect((2, 0), (12, 14)), image(GREEN)])]),
+        obj("Caption", [rect((16, 0), (100, 44)), text(caption, size, TEXT, 3)]),
+    ], oid=oid)
+
+
+def stat_row(name, oid, label_text, pos, width, size, panel_type, stat_type, fmt_field):
+    # "type" names the component, so the stat is authored as statType.
+    return obj(name, [rect(pos, (width, size + 8)), {"type": panel_type, "statType": stat_type,
+                                                      "currentValueText": {"ref": oid + "Cur"},
+                                                      "plusValueText": {"ref": oid + "Plus"}, fmt_field: "+{0}"}], [
+        obj("Label", [rect((-width * 0.3, 0), (width * 0.4, size + 8)), text(label_text, size, MUTED, 3)]),
+        obj("Current", [rect((width * 0.08, 0), (width * 0.3, size + 8)), text("0", size, TEXT, 5)], oid=oid + "Cur"),
+        obj("Plus", [rect((width * 0.36, 0), (width * 0.3, size + 8)), text("+0", size, "#7CFC8A", 3)], oid=oid + "Plus"),
+    ], oid=oid)
+
+
+def weapon_panel():
+    w, h = 218, 232
+    stats = [stat_row("Stat%d" % i, "wstat%d" % i, label_text, (0, 10 - i * 18), 200, 18, "WeaponStatPanel", t,
+                      "plusValueTextFormat")
+             for i, (label_text, t) in enumerate((("DMG", 0), ("RATE", 1), ("RANGE", 2)))]
+    unlocked = obj("Unlocked", [rect((0, 0), (w, h))], [
+        obj("Level", [rect((60, 31), (90, 22)), text("Lv 1/6", 18, MUTED, 5)], oid="levelText"),
+        obj("New", [rect((-76, 31), (56, 20)), image("#E74C3C")], [label("Label", "NEW", 16, box=(56, 20))], oid="new"),
+        obj("Stats", [rect((0, 0), (w, 80))], stats),
+        button("EquipButton", "equip", (0, -98), (196, 34), "#3A6FD8", [label("Label", "Equip", 24, box=(196, 34))]),
+        obj("Equipped", [rect((0, -98), (196, 34)), image([1, 1, 1, 0.1])], [label("Label", "Equipped", 24, box=(196, 34),
+                                                                                color="#7CFC8A")], oid="selected"),
+        obj("Unselected", [rect((82, 80), (10, 10)), image(MUTED)], oid="unselected"),
+    ], oid="unlocked")
+    locked = obj("Locked", [rect((0, -10), (w, 110))], [
+        obj("Shade", [rect((0, 0), (w - 12, 100)), image([0, 0, 0, 0.35])]),
+        obj("Lock", [rect((0, 24), (30, 26)), image(MUTED)]),
+        obj("Unlocks", [rect((0, -16), (w - 16, 36)), text("Level 5", 24, GOLD)], oid="unlockLevel"),
+    ], oid="locked", active=False)
+    upgrade = button("UpgradeButton", "upgrade", (0, -64), (196, 34), GREEN, [
+        coin_price("upgradeCost", (0, 0), 28),
+        video_label("upgradeAd", (0, 0), "Video", 24),
+    ])
+    panel = obj("WeaponPanel", [rect((0, 0), (w, h)), image("#26324F", True),
+                                {"type": "WeaponInfoPanel", "upgradeButton": {"ref": "upgrade"}, "selectButton": {"ref": "equip"},
+                                 "lockedPanel": {"ref": "locked"}, "unlockedPanel": {"ref": "unlocked"},
+                                 "selectedObject": {"ref": "selected"}, "unselectedObject": {"ref": "unselected"},
+                                 "newObject": {"ref": "new"}, "weaponIcon": {"ref": "icon"},
+                                 "statPanels": [{"ref": "wstat%d" % i} for i in range(3)],
+                                 "upgradeCostText": {"ref": "upgradeCost"}, "upgradeAdIcon": {"ref": "upgradeAd"},
+                                 "maxLevelObject": {"ref": "max"}, "unlockLevelText": {"ref": "unlockLevel"},
+                                 "unlockLevelFormat": "Level {0}", "nameText": {"ref": "name"},
+                                 "levelText": {"ref": "levelText"}, "levelFormat": "Lv {0}/{1}"}], [
+        obj("Name", [rect((-10, 100), (190, 28)), text("Weapon", 22, TEXT, 3)], oid="name"),
+        obj("Icon", [rect((0, 64), (180, 70))], [], oid="icon"),
+        unlocked, locked, upgrade,
+        obj("Max", [rect((0, -62), (196, 36)), image([1, 1, 1, 0.1])], [label("Label", "MAX", 28, box=(196, 36), color=GOLD)],
+            oid="max", active=False),
+    ], tag=SWALLOW)
+    return panel
+
+
+
+def weapon_records():
+    folder = os.path.join(os.path.dirname(__file__), "..", "..", "content", "Weapons")
+    records = []
+    for name in sorted(os.listdir(folder)):
+        with open(os.path.join(folder, name)) as f:
+            records.append(json.load(f))
+    return records
+
+
+def soldier_preview():
+    weapons = []
+    entries = []
+    for w in weapon_records():
+        oid = "pw_" + w["Id"]
+        weapons.append(obj("Weapon_" + w["Id"], [rect((30, -6), (180, 70))], [
+            {"name": "Picture", "prefab": "Prefabs/UI/WeaponIcons/" + w["Icon"]},
+        ], oid=oid, active=False))
+        entries.append({"Id": w["Id"], "Object": {"ref": oid}})
+    kit = [
+        obj("Helmet", [rect((0, 78), (54, 20)), image("#4E6B3A")]),
+        obj("ChestPlate", [rect((0, 16), (52, 40)), image("#2F3B4C")]),
+        obj("ShoulderL", [rect((-34, 36), (20, 16)), image("#2F3B4C")]),
+        obj("ShoulderR", [rect((34, 36), (20, 16)), image("#2F3B4C")]),
+        obj("KneeL", [rect((-14, -58), (18, 14)), image("#2F3B4C")]),
+        obj("KneeR", [rect((14, -58), (18, 14)), image("#2F3B4C")]),
+    ]
+    body = [
+        obj("Back", [rect((-40, 20), (20, 60)), image("#5B4A32")], oid="pvBack"),
+        obj("Flag", [rect((-44, 56), (34, 24)), image("#E74C3C")], oid="pvFlag", active=False),
+        obj("LegL", [rect((-14, -60), (20, 60)), image("#3E4A2A")]),
+        obj("LegR", [rect((14, -60), (20, 60)), image("#3E4A2A")]),
+        obj("Torso", [rect((0, 14), (64, 70)), image("#556B2F")]),
+        obj("Head", [rect((0, 66), (40, 40)), image("#E0B48A")]),
+        obj("Kit", [rect((0, 0), (10, 10))], kit, oid="pvKit"),
+        obj("ArmR", [rect((24, 4), (40, 16)), image("#556B2F")]),
+        obj("Weapons", [rect((0, 0), (10, 10))], weapons),
+        obj("UpgradeFx", [rect((0, 10), (200, 200)), image([1, 0.85, 0.3, 0.35])], oid="pvFx", active=False),
+    ]
+    return obj("Soldier", [rect((-236, 320), (200, 220)), image([0, 0, 0, 0.25]),
+                           {"type": "PlayerCharacterUI", "wearingObjects": {"ref": "pvKit"}, "weaponObjects": entries,
+                            "defaultBackItem": {"ref": "pvBack"}, "flagBackItem": {"ref": "pvFlag"},
+                            "upgradeFx": {"ref": "pvFx"}}], body, oid="playerUI")
+
+
+def upgrade_popup():
+    stats = [stat_row("Stat%d" % i, "pstat%d" % i, name, (10, 370 - i * 40), 250, 28, "PlayerUpgradeStatsPanel", t,
+                      "plusValueFormat")
+             for i, (name, t) in enumerate((("HP", 0), ("SPEED", 1), ("REGEN", 2)))]
+    children = [
+        label("Title", "UPGRADES", 52, (-40, 540), (500, 80), GOLD),
+        button("CloseButton", "close", (296, 540), (84, 84), "#C0392B", [label("Label", "X", 48, box=(84, 84))]),
+        soldier_preview(),
+        obj("StageLabel", [rect((10, 420), (250, 40)), text("Stage 1", 30, TEXT, 3)], oid="stageText"),
+    ] + stats + [
+        button("UpgradeStageButton", "stage", (236, 340), (170, 110), GREEN, [
+            label("Label", "Upgrade", 28, (0, 26), (170, 40)),
+            coin_price("stageCost", (0, -18), 30),
+            video_label("stageAd", (0, -18), "Video", 26),
+        ]),
+        obj("Weapons", [rect((0, -194), (690, 730))], oid="panels"),
+    ]
+    popup_scene("UpgradePlayerPopup", "PlayerUpgradePopupView", (700, 1200), children, {
+        "statsPanels": [{"ref": "pstat%d" % i} for i in range(3)], "closeButton": {"ref": "close"},
+        "levelUpgradeButton": {"ref": "stage"}, "upgradeCoinsText": {"ref": "stageCost"}, "upgradeCoinsTextFormat": "{0}",
+        "upgradeAdText": {"ref": "stageAd"}, "stageText": {"ref": "stageText"}, "stageTextFormat": "Stage {0}",
+        "panelsContainer": {"ref": "panels"}, "playerUI": {"ref": "playerUI"}, "panelColumns": 3,
+        "panelCell": [226, 242], "playOpenSound": True, "openSound": 30,
+    }, pause=True)
+    panel_path = os.path.join(os.path.dirname(__file__), "..", "..", "content", "Prefabs", "UI", "WeaponPanel.json")
+    with open(panel_path, "w") as f:
+        json.dump(weapon_panel(), f, indent=1)
+        f.write("\n")
+
+
+def new_weapon_popup():
+    stats = []
+    for i, (name, t) in enumerate((("Damage", 0), ("Fire rate", 1), ("Range", 2))):
+        stats.append(label("Stat%d" % i, name, 34, (0, 10 - i * 50), (560, 50), MUTED, oid="nwStat%d" % i))
+    children = [
+        label("Title", "NEW WEAPON!", 56, (0, 380), (640, 90), GOLD),
+        obj("Name", [rect((0, 300), (600, 70)), text("Weapon", 48)], oid="nwName"),
+        obj("Picture", [rect((0, 190), (360, 140))], oid="nwImage"),
+        obj("Description", [rect((0, 80), (600, 60)), text("", 30, MUTED)], oid="nwDescription"),
+    ] + stats + [
+        button("EquipButton", "nwEquip", (-150, -200), (270, 110), "#3A6FD8", [label("Label", "Equip", 40, box=(270, 110))]),
+        obj("UpgradeBody", [rect((150, -200), (270, 110))], [
+            button("UpgradeButton", "nwUpgrade", (0, 0), (270, 110), GREEN, [
+                label("Label", "Upgrade", 34, (0, 24), (270, 50)),
+                obj("Coin", [rect((-50, -22), (30, 30)), image(GOLD)]),
+                obj("Price", [rect((20, -22), (120, 44)), text("0", 32, TEXT, 3)], oid="nwPrice"),
+            ]),
+        ], oid="nwDefaultBody"),
+        obj("MaxBody", [rect((150, -200), (270, 110)), image([1, 1, 1, 0.1])], [label("Label", "MAX", 40, box=(270, 110),
+                                                                                  color=GOLD)],
+            oid="nwMaxBody", active=False),
+        button("ContinueButton", "nwContinue", (0, -350), (460, 110), GREY, [label("Label", "Continue", 44, box=(460, 110))]),
+    ]
+    popup_scene("NewWeaponPopup", "NewWeaponPopupView", (680, 900), children, {
+        "weaponNameText": {"ref": "nwName"}, "weaponDescriptionText": {"ref": "nwDescription"},
+        "weaponImage": {"ref": "nwImage"}, "priceText": {"ref": "nwPrice"}, "equipButton": {"ref": "nwEquip"},
+        "upgradeButton": {"ref": "nwUpgrade"}, "closeButton": {"ref": "nwContinue"},
+        "defaultUpgradeBody": {"ref": "nwDefaultBody"}, "maxUpgradeBody": {"ref": "nwMaxBody"},
+        "statTextInfos": [{"Type": t, "Text": {"ref": "nwStat%d" % i}, "Format": name + ": {0}"}
+                          for i, (name, t) in enumerate((("Damage", 0), ("Fire rate", 1), ("Range", 2)))],
+        "playOpenSound": True, "openSound": 41,
+    }, pause=True)
+
+
 if __name__ == "__main__":
     win_popup()
     lose_popup()
@@ -162,3 +382,6 @@ if __name__ == "__main__":
         label("Line", "Check your internet", 38, (0, 20), (600, 60), MUTED),
         label("Line2", "and try again.", 38, (0, -40), (600, 60), MUTED),
     ], {})
+    weapon_icons()
+    upgrade_popup()
+    new_weapon_popup()

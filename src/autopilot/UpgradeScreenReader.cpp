@@ -1,0 +1,77 @@
+#include "autopilot/UpgradeScreenReader.h"
+
+#include <charconv>
+#include <string>
+
+#include "autopilot/PopupButtonReader.h"
+#include "data/WeaponInfo.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Text.h"
+#include "progression/PlayerUpgradePopupView.h"
+#include "progression/StatsHelper.h"
+#include "progression/UpgradePlayerButtonView.h"
+#include "progression/WeaponInfoPanel.h"
+
+namespace autopilot {
+
+namespace {
+
+// The number on a shown price label, or -1.
+int ShownPrice(const platform::ui::Text* text) {
+  if (!text || !text->gameObject().activeInHierarchy()) return -1;
+  int price = 0;
+  const std::string& s = text->text;
+  const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), price);
+  return error == std::errc() && end == s.data() + s.size() && price > 0 ? price : -1;
+}
+
+}  // namespace
+
+void UpgradeScreenReader::Walk(const platform::ui::EventSystem& events, const platform::core::Transform& t,
+                               ScenePicture& picture) {
+  const platform::core::GameObject& object = t.gameObject();
+  if (!object.activeInHierarchy()) return;
+  ScenePicture::UpgradeScreen& u = picture.upgrade;
+  if (auto* hud = object.GetComponent<progression::UpgradePlayerButtonView>(); hud && hud->button) {
+    u.openButton = PopupButtonReader::See(events, *hud->button, hits);
+    u.badge = hud->upgradeUnlockedIcon && hud->upgradeUnlockedIcon->activeInHierarchy();
+  }
+  if (auto* popup = object.GetComponent<progression::PlayerUpgradePopupView>();
+      popup && popup->popupBody && popup->popupBody->gameObject().activeInHierarchy()) {
+    u.open = true;
+    picture.popupOpen = true;
+    if (popup->closeButton) u.closeButton = PopupButtonReader::See(events, *popup->closeButton, hits);
+    if (popup->levelUpgradeButton) u.stageButton = PopupButtonReader::See(events, *popup->levelUpgradeButton, hits);
+    u.stagePrice = ShownPrice(popup->upgradeCoinsText);
+    for (const progression::WeaponInfoPanel* panel : popup->weaponPanels) {
+      if (!panel || !panel->weaponInfo) continue;
+      ScenePicture::UpgradeWeapon w;
+      w.id = panel->weaponInfo->Id;
+      w.locked = panel->lockedPanel && panel->lockedPanel->activeSelf();
+      w.selected = panel->selectedObject && panel->selectedObject->activeSelf();
+      using shared::WeaponStatType;
+      w.dps = progression::StatsHelper::WeaponStatValue(*panel->weaponInfo, panel->currentLevelNum,
+                                                        WeaponStatType::Damage) *
+              progression::StatsHelper::WeaponStatValue(*panel->weaponInfo, panel->currentLevelNum,
+                                                        WeaponStatType::ShootingRate);
+      w.price = ShownPrice(panel->upgradeCostText);
+      if (panel->upgradeButton) w.upgrade = PopupButtonReader::See(events, *panel->upgradeButton, hits);
+      if (panel->selectButton) w.equip = PopupButtonReader::See(events, *panel->selectButton, hits);
+      u.weapons.push_back(w);
+    }
+    return;
+  }
+  for (int i = 0; i < t.childCount(); ++i) Walk(events, t.GetChild(i), picture);
+}
+
+void UpgradeScreenReader::Read(const platform::ui::EventSystem& events, ScenePicture& picture) {
+  picture.upgrade = {};
+  for (platform::ui::Canvas* canvas : events.ScreenCanvases())
+    if (canvas) Walk(events, canvas->transform(), picture);
+}
+
+}  // namespace autopilot

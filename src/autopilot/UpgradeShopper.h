@@ -1,0 +1,30 @@
+// The pilot's rule for spending coins on the soldier. Between attacks (no enemy attacking, no
+// popup up, no tower he can buy now) and at most once every revisitDelay game seconds, he
+// opens the upgrade popup when its badge is lit. There he equips the available weapon with
+// the most damage per second (damage x rate) at its level if it beats his own, then buys the
+// cheaper of the next player stage and his weapon's next level while its coin price is at
+// most shareOfCoins of his coins (all of them by default: he shops only when no tower is
+// affordable), and closes the popup.
+#pragma once
+
+#include "autopilot/ScenePicture.h"
+
+namespace autopilot {
+
+class UpgradeShopper {
+ public:
+  float shareOfCoins = 1.f;
+  float revisitDelay = 20.f;
+  int maxTapsPerVisit = 8;
+
+  // The HUD button to tap now, or null.
+  const ScenePicture::Button* ChooseOpen(const ScenePicture& picture, float time);
+  // In the popup: the button to tap (equip, buy, close), or null to wait.
+  const ScenePicture::Button* Choose(const ScenePicture& picture, float time);
+
+ private:
+  float nextVisit = 0;
+  int taps = 0;
+};
+
+}  // namespace autopilot

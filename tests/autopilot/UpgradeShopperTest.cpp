@@ -1,0 +1,89 @@
+// The pilot's shopping rule on made-up screens: when he opens the upgrade popup, what he taps
+// in it (equip the strongest weapon, buy what his coins pay, else close).
+#include <gtest/gtest.h>
+
+#include "autopilot/UpgradeShopper.h"
+
+namespace autopilot {
+namespace {
+
+ScenePicture::Button Tap(const char* name) { return {name, {1, 1}, true}; }
+
+ScenePicture Between(int coins) {
+  ScenePicture p;
+  p.valid = true;
+  p.coins = coins;
+  p.upgrade.openButton = Tap("UpgradePlayerButton");
+  p.upgrade.badge = true;
+  return p;
+}
+
+TEST(UpgradeShopper, OpensOnlyBetweenAttacksWithTheBadgeLitAndNoTowerToBuy) {
+  struct Case {
+    const char* name;
+    bool badge, attack, popup, towerAffordable;
+    bool opens;
+  };
+  const Case cases[] = {
+      {"quiet, badge lit", true, false, false, false, true},   {"badge off", false, false, false, false, false},
+      {"an attack on", true, true, false, false, false},       {"a popup up", true, false, true, false, false},
+      {"a tower he can buy", true, false, false, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UpgradeShopper shopper;
+    ScenePicture p = Between(100);
+    p.upgrade.badge = c.badge;
+    p.popupOpen = c.popup;
+    if (c.attack) p.enemies.push_back({{0, 0}, true, true});
+    if (c.towerAffordable) p.towerSpots.push_back({{5, 5}, 1, 80, 7});
+    EXPECT_EQ(shopper.ChooseOpen(p, 0) != nullptr, c.opens);
+  }
+  UpgradeShopper shopper;
+  EXPECT_NE(shopper.ChooseOpen(Between(100), 0), nullptr);
+  EXPECT_EQ(shopper.ChooseOpen(Between(100), 5), nullptr) << "not again before the revisit delay";
+  EXPECT_NE(shopper.ChooseOpen(Between(100), 25), nullptr);
+}
+
+ScenePicture InPopup(int coins, int stagePrice, float ownDps, int ownPrice, float otherDps) {
+  ScenePicture p = Between(coins);
+  p.popupOpen = true;
+  p.upgrade.open = true;
+  p.upgrade.closeButton = Tap("CloseButton");
+  p.upgrade.stageButton = Tap("Stage");
+  p.upgrade.stagePrice = stagePrice;
+  ScenePicture::UpgradeWeapon own{"rifle", false, true, ownDps, ownPrice, Tap("RifleUp"), Tap("RifleEquip")};
+  ScenePicture::UpgradeWeapon other{"minigun", false, false, otherDps, 500, Tap("MiniUp"), Tap("MiniEquip")};
+  ScenePicture::UpgradeWeapon locked{"bmg", true, false, 999, -1, Tap("BmgUp"), Tap("BmgEquip")};
+  p.upgrade.weapons = {own, other, locked};
+  return p;
+}
+
+TEST(UpgradeShopper, InThePopupEquipsTheStrongestThenBuysWhatHisCoinsPayElseCloses) {
+  struct Case {
+    const char* name;
+    ScenePicture picture;
+    const char* taps;
+  };
+  const Case cases[] = {
+      {"a stronger weapon is equipped first (never a locked one)", InPopup(1000, 50, 40, 40, 70), "MiniEquip"},
+      {"the cheaper of stage and weapon level", InPopup(90, 90, 70, 40, 10), "RifleUp"},
+      {"the stage when it is the cheaper", InPopup(40, 30, 70, 40, 10), "Stage"},
+      {"nothing his coins pay: close", InPopup(39, 50, 70, 40, 10), "CloseButton"},
+      {"video-only prices are not bought", InPopup(1000, -1, 70, -1, 10), "CloseButton"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UpgradeShopper shopper;
+    const ScenePicture::Button* b = shopper.Choose(c.picture, 0);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->name, c.taps);
+  }
+  UpgradeShopper shopper;
+  const ScenePicture rich = InPopup(100000, 10, 70, 10, 10);
+  for (int i = 0; i < shopper.maxTapsPerVisit; ++i) EXPECT_EQ(shopper.Choose(rich, 0)->name, "Stage");
+  EXPECT_EQ(shopper.Choose(rich, 0)->name, "CloseButton") << "a visit ends after a few taps";
+}
+
+}  // namespace
+}  // namespace autopilot
