@@ -2,6 +2,7 @@
 // model, services, signals, view -> mediator pairs, signal -> command bindings.
 #include "analytics/EventsManager.h"
 #include "app/AvoidCollisionMediator.h"
+#include "app/CheckAnyStartMessagesToShowCommand.h"
 #include "app/ContainerBridge.h"
 #include "app/MainContext.h"
 #include "app/MainContextRoot.h"
@@ -104,11 +105,11 @@
 #include "player/weapons/SpawnBulletCommand.h"
 #include "progression/AddPlayerXpCommand.h"
 #include "progression/NewWeaponPopupMediator.h"
+#include "progression/PlayerUpgradePopupMediator.h"
 #include "progression/PlayerXpBarMediator.h"
 #include "progression/StatsHelper.h"
-#include "progression/XpTextMediator.h"
-#include "progression/PlayerUpgradePopupMediator.h"
 #include "progression/UpgradePlayerButtonMediator.h"
+#include "progression/XpTextMediator.h"
 #include "shared/CoroutineExecutor.h"
 #include "shared/EventsDispatcher.h"
 #include "shared/GlobalConfigHelper.h"
@@ -121,6 +122,9 @@
 #include "shared/popups/IViewsManager.h"
 #include "tutorials/BasicTutorialEffectMediator.h"
 #include "tutorials/BasicTutorialEffectView.h"
+#include "tutorials/ShowUpgradeTutorialCommand.h"
+#include "tutorials/UpgradeTutorialEffectMediator.h"
+#include "tutorials/UpgradeTutorialEffectView.h"
 
 namespace app {
 
@@ -282,6 +286,7 @@ void MainContext::BindMediators() {
   views.Bind<campaign::HintDirectionArrowView, campaign::HintDirectionArrowMediator>();
   views.Bind<economy::FlyingCurrencyView, economy::FlyingCurrencyMediator>();
   views.Bind<tutorials::BasicTutorialEffectView, tutorials::BasicTutorialEffectMediator>();
+  views.Bind<tutorials::UpgradeTutorialEffectView, tutorials::UpgradeTutorialEffectMediator>();
   views.Bind<campaign::StateWinPopupView, campaign::StateWinPopupMediator>();
   views.Bind<campaign::StateLosePopupView, campaign::StateLosePopupMediator>();
   views.Bind<PausePopupView, PausePopupMediator>();
@@ -316,8 +321,9 @@ void MainContext::BindCommands() {
   commands.Bind<shared::AddPlayerXpSignal, progression::AddPlayerXpCommand>(CommandKind::Pooled);
   commands.Bind<shared::ResetPlayerProgressSignal, data::ResetPlayerProgressCommand>(CommandKind::Pooled);
   commands.Bind<shared::ShowFlagDirectionSignal, campaign::ShowFlagDirectionCommand>(CommandKind::Pooled);
-  in.BindSignal<shared::CheckAnyStartMessagesToShowSignal>();
-  in.BindSignal<shared::ShowUpgradeTutorialWhenPossibleSignal>();
+  commands.Bind<shared::CheckAnyStartMessagesToShowSignal, CheckAnyStartMessagesToShowCommand>(CommandKind::Pooled);
+  commands.Bind<shared::ShowUpgradeTutorialWhenPossibleSignal, tutorials::ShowUpgradeTutorialCommand>(
+      CommandKind::Pooled);
   commands.Bind<shared::OnPlayerAttackedSignal, player::ProcessPlayerAttackedCommand>(CommandKind::Once);
   commands.Bind<shared::ShowLuckyShotSignal, campaign::ShowLuckyShotCommand>(CommandKind::Pooled);
   commands.Bind<shared::ProcessRemoteConfigInitedSignal, data::ProcessRemoteConfigInitedCommand>(CommandKind::Pooled);

@@ -40,6 +40,7 @@ class ViewsManager : public shared::IViewsManager {
   void PreloadDialogPopup(shared::SceneViewType viewType) override;
   void RemoveDialogPopup(const platform::core::GameObject& popupChild) override;
   void RemoveDialogPopup(shared::SceneViewType viewType) override;
+  bool HasDialogPopups() const override { return !dialogPopupsOrder.empty(); }
 
   const InfoList& ActiveSceneViews() const { return activeSceneViews; }
   const InfoList& LoadingSceneViews() const { return loadingSceneViews; }

@@ -78,6 +78,17 @@ struct ScenePicture {
   };
   UpgradeScreen upgrade;
 
+  // The upgrade tutorial's overlay: while shown, only a tap inside its cut-out does anything.
+  struct TutorialOverlay {
+    bool shown = false;
+    glm::vec2 holeMin{0.f};  // screen pixels, y up
+    glm::vec2 holeMax{0.f};
+    bool InHole(const glm::vec2& p) const {
+      return p.x >= holeMin.x && p.y >= holeMin.y && p.x <= holeMax.x && p.y <= holeMax.y;
+    }
+  };
+  TutorialOverlay tutorial;
+
   bool AttackOn() const {
     for (const Enemy& e : enemies)
       if (e.attacking) return true;

@@ -15,6 +15,7 @@
 #include "progression/StatsHelper.h"
 #include "progression/UpgradePlayerButtonView.h"
 #include "progression/WeaponInfoPanel.h"
+#include "tutorials/UpgradeTutorialEffectView.h"
 
 namespace autopilot {
 
@@ -36,6 +37,12 @@ void UpgradeScreenReader::Walk(const platform::ui::EventSystem& events, const pl
   const platform::core::GameObject& object = t.gameObject();
   if (!object.activeInHierarchy()) return;
   ScenePicture::UpgradeScreen& u = picture.upgrade;
+  if (auto* overlay = object.GetComponent<tutorials::UpgradeTutorialEffectView>(); overlay && overlay->IsShown()) {
+    const platform::ui::Rect hole = overlay->HoleScreenRect();
+    picture.tutorial.shown = true;
+    picture.tutorial.holeMin = hole.min();
+    picture.tutorial.holeMax = hole.max();
+  }
   if (auto* hud = object.GetComponent<progression::UpgradePlayerButtonView>(); hud && hud->button) {
     u.openButton = PopupButtonReader::See(events, *hud->button, hits);
     u.badge = hud->upgradeUnlockedIcon && hud->upgradeUnlockedIcon->activeInHierarchy();
@@ -70,6 +77,7 @@ void UpgradeScreenReader::Walk(const platform::ui::EventSystem& events, const pl
 
 void UpgradeScreenReader::Read(const platform::ui::EventSystem& events, ScenePicture& picture) {
   picture.upgrade = {};
+  picture.tutorial = {};
   for (platform::ui::Canvas* canvas : events.ScreenCanvases())
     if (canvas) Walk(events, canvas->transform(), picture);
 }

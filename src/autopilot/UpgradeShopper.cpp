@@ -4,6 +4,12 @@ namespace autopilot {
 
 const ScenePicture::Button* UpgradeShopper::ChooseOpen(const ScenePicture& picture, float time) {
   const ScenePicture::UpgradeScreen& u = picture.upgrade;
+  // The tutorial stops play and frames the button: follow it whatever else is going on.
+  if (picture.tutorial.shown && !picture.popupOpen) {
+    if (!u.openButton.interactable || !picture.tutorial.InHole(u.openButton.center)) return nullptr;
+    taps = 0;
+    return &u.openButton;
+  }
   if (picture.popupOpen || !picture.valid || picture.soldierDead || picture.AttackOn()) return nullptr;
   if (!u.openButton.interactable || !u.badge || time < nextVisit) return nullptr;
   for (const ScenePicture::Spot& spot : picture.towerSpots)
@@ -16,6 +22,7 @@ const ScenePicture::Button* UpgradeShopper::ChooseOpen(const ScenePicture& pictu
 const ScenePicture::Button* UpgradeShopper::Choose(const ScenePicture& picture, float) {
   const ScenePicture::UpgradeScreen& u = picture.upgrade;
   if (!u.open) return nullptr;
+  if (picture.tutorial.shown) return ChooseTutorialUpgrade(picture);
   if (++taps > maxTapsPerVisit) return u.closeButton.interactable ? &u.closeButton : nullptr;
   const ScenePicture::UpgradeWeapon* own = nullptr;
   const ScenePicture::UpgradeWeapon* best = nullptr;
@@ -37,6 +44,24 @@ const ScenePicture::Button* UpgradeShopper::Choose(const ScenePicture& picture, 
     buy = &own->upgrade;
   if (buy) return buy;
   return u.closeButton.interactable ? &u.closeButton : nullptr;
+}
+
+const ScenePicture::Button* UpgradeShopper::ChooseTutorialUpgrade(const ScenePicture& picture) const {
+  // The framed panel is the one whose upgrade button lies in the cut-out (the first panel
+  // when the frame holds only its picture).
+  const std::vector<ScenePicture::UpgradeWeapon>& weapons = picture.upgrade.weapons;
+  const ScenePicture::UpgradeWeapon* framed = nullptr;
+  for (const ScenePicture::UpgradeWeapon& w : weapons)
+    if (picture.tutorial.InHole(w.upgrade.center)) {
+      framed = &w;
+      break;
+    }
+  if (!framed && !weapons.empty()) framed = &weapons.front();
+  if (!framed || !framed->upgrade.interactable) return nullptr;  // a video may still come
+  // Coins when they pay; a shown video otherwise (no price shown): the tutorial only ends on
+  // an upgrade, so closing the popup would leave the game stopped.
+  if (framed->price > picture.coins) return nullptr;
+  return &framed->upgrade;
 }
 
 }  // namespace autopilot

@@ -4,7 +4,9 @@
 // the most damage per second (damage x rate) at its level if it beats his own, then buys the
 // cheaper of the next player stage and his weapon's next level while its coin price is at
 // most shareOfCoins of his coins (all of them by default: he shops only when no tower is
-// affordable), and closes the popup.
+// affordable), and closes the popup. While the upgrade tutorial is up he follows it: the
+// framed HUD button, then the framed weapon's upgrade (for coins, or a video when they do
+// not pay).
 #pragma once
 
 #include "autopilot/ScenePicture.h"
@@ -23,6 +25,8 @@ class UpgradeShopper {
   const ScenePicture::Button* Choose(const ScenePicture& picture, float time);
 
  private:
+  const ScenePicture::Button* ChooseTutorialUpgrade(const ScenePicture& picture) const;
+
   float nextVisit = 0;
   int taps = 0;
 };

@@ -85,5 +85,55 @@ TEST(UpgradeShopper, InThePopupEquipsTheStrongestThenBuysWhatHisCoinsPayElseClos
   EXPECT_EQ(shopper.Choose(rich, 0)->name, "CloseButton") << "a visit ends after a few taps";
 }
 
+// The upgrade tutorial frames the HUD button, then one weapon's panel: he taps what is framed,
+// whatever else is going on, and never closes the popup before the upgrade (play stays stopped
+// until then).
+TEST(UpgradeShopper, FollowsTheUpgradeTutorialToTheFramedWeaponsUpgrade) {
+  auto framing = [](ScenePicture p, glm::vec2 at) {
+    p.tutorial.shown = true;
+    p.tutorial.holeMin = at - glm::vec2(10);
+    p.tutorial.holeMax = at + glm::vec2(10);
+    return p;
+  };
+  {
+    ScenePicture p = framing(Between(0), {1, 1});
+    p.upgrade.badge = false;
+    p.enemies.push_back({{0, 0}, true, true});
+    UpgradeShopper shopper;
+    ASSERT_NE(shopper.ChooseOpen(p, 0), nullptr) << "no badge, an attack on: the framed button still";
+    EXPECT_EQ(shopper.ChooseOpen(framing(Between(0), {300, 300}), 0), nullptr) << "only inside the cut-out";
+  }
+  struct Case {
+    const char* name;
+    int coins;
+    int price;  // of the framed minigun level (-1: a video)
+    bool ready;
+    const char* taps;  // null: wait
+  };
+  const Case cases[] = {
+      {"coins pay: the framed weapon, not the stronger one's equip", 1000, 500, true, "MiniUp"},
+      {"coins short: wait, do not close", 100, 500, true, nullptr},
+      {"a video offered: take it", 0, -1, true, "MiniUp"},
+      {"the video not ready yet: wait", 0, -1, false, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScenePicture p = InPopup(c.coins, 10, 10, 10, 70);
+    ScenePicture::UpgradeWeapon& mini = p.upgrade.weapons[1];
+    mini.upgrade.center = {200, 200};
+    mini.upgrade.interactable = c.ready;
+    mini.price = c.price;
+    p = framing(p, {200, 200});
+    UpgradeShopper shopper;
+    const ScenePicture::Button* b = shopper.Choose(p, 0);
+    if (!c.taps) {
+      EXPECT_EQ(b, nullptr);
+      continue;
+    }
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->name, c.taps);
+  }
+}
+
 }  // namespace
 }  // namespace autopilot

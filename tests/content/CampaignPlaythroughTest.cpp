@@ -23,6 +23,7 @@
 #include "campaign/StateFlag.h"
 #include "campaign/StatesManager.h"
 #include "data/CommonOptions.h"
+#include "data/DataManager.h"
 #include "platform/core/Log.h"
 #include "platform/ioc/Connections.h"
 #include "platform/physics/Rigidbody.h"
@@ -67,6 +68,9 @@ TEST_F(CampaignPlaythrough, EveryStateCanBeWonInTurnAndIsRememberedAcrossRestart
   ASSERT_NO_FATAL_FAILURE(Boot());
   const int total = static_cast<int>(context_->injector().Get<campaign::StatesManager>()->States().size());
   ASSERT_GE(total, 12);
+  // This run is about the states: the upgrade tutorial, which stops play at its state until
+  // a weapon is upgraded, counts as done (its own tests play it).
+  context_->injector().Get<data::DataManager>()->AddDoneTutorial(shared::TutorialType::Upgrade, true);
 
   for (int won = 0; won < total; ++won) {
     // Until the win sequence (camp move, next attack point) is in the scene, the next state

@@ -19,6 +19,7 @@ class RecordingViewsManager : public shared::IViewsManager {
   std::vector<Request> shown;
   std::vector<shared::SceneViewType> preloaded;
   int removed = 0;
+  bool hasDialogPopups = false;
 
   void ShowDialogPopup(shared::SceneViewType viewType, std::any sceneParameters = {}) override {
     shown.push_back({viewType, std::move(sceneParameters)});
@@ -26,6 +27,7 @@ class RecordingViewsManager : public shared::IViewsManager {
   void PreloadDialogPopup(shared::SceneViewType viewType) override { preloaded.push_back(viewType); }
   void RemoveDialogPopup(const platform::core::GameObject&) override { ++removed; }
   void RemoveDialogPopup(shared::SceneViewType) override { ++removed; }
+  bool HasDialogPopups() const override { return hasDialogPopups; }
 
   int Shown(shared::SceneViewType type) const {
     return static_cast<int>(

@@ -25,6 +25,8 @@ class IViewsManager {
   virtual void RemoveDialogPopup(const platform::core::GameObject& popupChild) = 0;
   // The same for the first shown popup of the type. Nothing happens when none is shown.
   virtual void RemoveDialogPopup(SceneViewType viewType) = 0;
+  // True while any popup is queued or on screen.
+  virtual bool HasDialogPopups() const = 0;
 };
 
 }  // namespace shared

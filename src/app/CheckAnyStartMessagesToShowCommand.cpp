@@ -1,0 +1,52 @@
+#include "app/CheckAnyStartMessagesToShowCommand.h"
+
+#include <algorithm>
+
+#include "campaign/StatesManager.h"
+#include "data/DataManager.h"
+#include "data/RemoteConfigOptions.h"
+#include "platform/ioc/Injector.h"
+#include "platform/routines/Wait.h"
+#include "shared/CoroutineExecutor.h"
+#include "shared/Debugger.h"
+#include "shared/Signals.h"
+#include "shared/popups/IViewsManager.h"
+
+namespace app {
+
+void CheckAnyStartMessagesToShowCommand::Inject(platform::ioc::Injector& in) {
+  in(dataManager);
+  in(remoteConfigOptions);
+  in(coroutineExecutor);
+  in(viewsManager);
+  in(statesManager);
+  in(startUpgradeTutorialSignal);
+}
+
+void CheckAnyStartMessagesToShowCommand::Execute() {
+  Retain();
+  coroutineExecutor->StartCoroutine(ShowStartMessagesRoutine());
+}
+
+bool CheckAnyStartMessagesToShowCommand::ShouldStartUpgradeTutorial() const {
+  const data::SaveInfo* save = dataManager->SaveInfo();
+  if (!save) return false;
+  const auto& done = save->DoneTutorials;
+  auto has = [&done](shared::TutorialType type) { return std::find(done.begin(), done.end(), type) != done.end(); };
+  return has(shared::TutorialType::Basic) && !has(shared::TutorialType::Upgrade) &&
+         statesManager->CurrentEnemyStateNum() >= remoteConfigOptions->UpgradeTutorialShowingStateNum();
+}
+
+platform::routines::Routine CheckAnyStartMessagesToShowCommand::ShowStartMessagesRoutine() {
+  // Three frames, so that every view of the main scene has registered.
+  for (int i = 0; i < 3; ++i) co_await platform::routines::WaitForEndOfFrame();
+  shared::Debugger::Log("CheckAnyStartMessagesToShowCommand -> ShowStartMessagesRoutine start");
+  if (ShouldStartUpgradeTutorial()) {
+    shared::IViewsManager* views = viewsManager;
+    co_await platform::routines::WaitUntil([views] { return !views->HasDialogPopups(); });
+    startUpgradeTutorialSignal->Dispatch();
+  }
+  Release();
+}
+
+}  // namespace app
