@@ -31,7 +31,8 @@ const ScenePicture::Button* UpgradeShopper::Choose(const ScenePicture& picture, 
     if (w.selected) own = &w;
     if (!best || w.dps > best->dps) best = &w;
   }
-  if (best && best != own && (!own || best->dps > own->dps) && best->equip.interactable) return &best->equip;
+  if (best && best != own && (!own || best->dps >= own->dps * switchMargin) && best->equip.interactable)
+    return &best->equip;
 
   const int budget = static_cast<int>(static_cast<float>(picture.coins) * shareOfCoins);
   const ScenePicture::Button* buy = nullptr;

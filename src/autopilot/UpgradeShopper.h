@@ -1,7 +1,9 @@
 // The pilot's rule for spending coins on the soldier. Between attacks (no enemy attacking, no
 // popup up, no tower he can buy now) and at most once every revisitDelay game seconds, he
 // opens the upgrade popup when its badge is lit. There he equips the available weapon with
-// the most damage per second (damage x rate) at its level if it beats his own, then buys the
+// the most damage per second (damage x rate) at its level if it beats his own by switchMargin
+// (a weapon only a little stronger on paper, such as the minigun at its first level, leaves
+// his levelled-up rifle and the range he is used to for little), then buys the
 // cheaper of the next player stage and his weapon's next level while its coin price is at
 // most shareOfCoins of his coins (all of them by default: he shops only when no tower is
 // affordable), and closes the popup. While the upgrade tutorial is up he follows it: the
@@ -16,6 +18,7 @@ namespace autopilot {
 class UpgradeShopper {
  public:
   float shareOfCoins = 1.f;
+  float switchMargin = 1.5f;
   float revisitDelay = 20.f;
   int maxTapsPerVisit = 8;
 

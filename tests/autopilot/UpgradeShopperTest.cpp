@@ -67,6 +67,7 @@ TEST(UpgradeShopper, InThePopupEquipsTheStrongestThenBuysWhatHisCoinsPayElseClos
   };
   const Case cases[] = {
       {"a stronger weapon is equipped first (never a locked one)", InPopup(1000, 50, 40, 40, 70), "MiniEquip"},
+      {"one only a little stronger is not worth the change", InPopup(1000, 50, 60, 40, 70), "RifleUp"},
       {"the cheaper of stage and weapon level", InPopup(90, 90, 70, 40, 10), "RifleUp"},
       {"the stage when it is the cheaper", InPopup(40, 30, 70, 40, 10), "Stage"},
       {"nothing his coins pay: close", InPopup(39, 50, 70, 40, 10), "CloseButton"},
