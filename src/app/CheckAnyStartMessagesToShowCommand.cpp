@@ -10,7 +10,6 @@
 #include "shared/CoroutineExecutor.h"
 #include "shared/Debugger.h"
 #include "shared/Signals.h"
-#include "shared/popups/IViewsManager.h"
 
 namespace app {
 
@@ -18,9 +17,8 @@ void CheckAnyStartMessagesToShowCommand::Inject(platform::ioc::Injector& in) {
   in(dataManager);
   in(remoteConfigOptions);
   in(coroutineExecutor);
-  in(viewsManager);
   in(statesManager);
-  in(startUpgradeTutorialSignal);
+  in(showUpgradeTutorialWhenPossibleSignal);
 }
 
 void CheckAnyStartMessagesToShowCommand::Execute() {
@@ -41,11 +39,8 @@ platform::routines::Routine CheckAnyStartMessagesToShowCommand::ShowStartMessage
   // Three frames, so that every view of the main scene has registered.
   for (int i = 0; i < 3; ++i) co_await platform::routines::WaitForEndOfFrame();
   shared::Debugger::Log("CheckAnyStartMessagesToShowCommand -> ShowStartMessagesRoutine start");
-  if (ShouldStartUpgradeTutorial()) {
-    shared::IViewsManager* views = viewsManager;
-    co_await platform::routines::WaitUntil([views] { return !views->HasDialogPopups(); });
-    startUpgradeTutorialSignal->Dispatch();
-  }
+  // The tutorial's own command waits for the popups to close.
+  if (ShouldStartUpgradeTutorial()) showUpgradeTutorialWhenPossibleSignal->Dispatch();
   Release();
 }
 

@@ -8,8 +8,7 @@
 
 namespace shared {
 class CoroutineExecutor;
-class IViewsManager;
-struct StartUpgradeTutorialSignal;
+struct ShowUpgradeTutorialWhenPossibleSignal;
 }  // namespace shared
 namespace platform::ioc {
 class Injector;
@@ -36,9 +35,8 @@ class CheckAnyStartMessagesToShowCommand : public platform::ioc::Command {
   data::DataManager* dataManager = nullptr;
   data::RemoteConfigOptions* remoteConfigOptions = nullptr;
   shared::CoroutineExecutor* coroutineExecutor = nullptr;
-  shared::IViewsManager* viewsManager = nullptr;
   campaign::StatesManager* statesManager = nullptr;
-  shared::StartUpgradeTutorialSignal* startUpgradeTutorialSignal = nullptr;
+  shared::ShowUpgradeTutorialWhenPossibleSignal* showUpgradeTutorialWhenPossibleSignal = nullptr;
 };
 
 }  // namespace app
