@@ -209,8 +209,8 @@ void ImGuiPanelOverlay::Draw(float deltaTime) {
   }
 
   panel_.Refresh();
-  ImGui::SetNextWindowPos(ImVec2(vp.width * 0.04f, vp.height * 0.1f), ImGuiCond_FirstUseEver);
-  ImGui::SetNextWindowSize(ImVec2(vp.width * 0.92f, vp.height * 0.6f), ImGuiCond_FirstUseEver);
+  ImGui::SetNextWindowPos(ImVec2(vp.width * 0.04f, vp.height * 0.08f), ImGuiCond_FirstUseEver);
+  ImGui::SetNextWindowSize(ImVec2(vp.width * 0.92f, vp.height * 0.8f), ImGuiCond_FirstUseEver);
   ImGui::SetNextWindowBgAlpha(0.88f);
   bool open = true;
   const std::string title = panel_.options() ? panel_.options()->Title() : std::string("Debug");
