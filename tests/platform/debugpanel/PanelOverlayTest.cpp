@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <GLES3/gl3.h>
+
 #include <cstdlib>
 
 #include "platform/debugpanel/DebugPanel.h"
@@ -103,6 +105,34 @@ TEST_F(PanelOverlayTest, KeepsFromTheGameOnlyThePressesThatLandOnIt) {
   overlay->Draw(1.f / 60);
   EXPECT_FALSE(Handle(Mouse(SDL_MOUSEBUTTONDOWN, 100, 120)));
   EXPECT_FALSE(Handle(Mouse(SDL_MOUSEBUTTONUP, 100, 120)));
+}
+
+// The colour of a drawable pixel, origin top-left.
+glm::vec3 PixelAt(platform::render::Window& window, int x, int y) {
+  unsigned char rgba[4] = {};
+  glReadPixels(x, window.drawableSize().y - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  return glm::vec3(rgba[0], rgba[1], rgba[2]);
+}
+
+TEST_F(PanelOverlayTest, SitsInTheGamesViewportWhenTheWindowHasBars) {
+  // A wider window: the portrait viewport is centred with black bars on either side.
+  SDL_SetWindowSize(window.handle(), 800, 640);
+  window.PumpEvents();
+  const platform::render::Rect vp = window.viewport();
+  ASSERT_GT(vp.x, 100.f);
+  panel.SetOpen(true);
+  glViewport(0, 0, window.drawableSize().x, window.drawableSize().y);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(0, 0, 0, 1);
+  overlay->Draw(1.f / 60);  // ImGui shows a new window from its second frame
+  glClear(GL_COLOR_BUFFER_BIT);
+  overlay->Draw(1.f / 60);
+  // The panel starts a little inside the viewport's left edge, not the window's. (Mesa's
+  // offscreen surface keeps its first width, so only the left of the viewport can be read.)
+  const int middleY = static_cast<int>(vp.y + vp.height * 0.5f);
+  EXPECT_NE(PixelAt(window, static_cast<int>(vp.x + vp.width * 0.1f), middleY), glm::vec3(0))
+      << "drawn in the viewport";
+  EXPECT_EQ(PixelAt(window, static_cast<int>(vp.x) - 20, middleY), glm::vec3(0)) << "nothing on the left bar";
 }
 
 }  // namespace
