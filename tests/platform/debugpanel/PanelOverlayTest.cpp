@@ -23,8 +23,9 @@ class OneAction : public PanelOptions {
  public:
   OneAction() : PanelOptions("Test") {
     AddValue("Value", "Group", [] { return PanelValue(1); });
-    AddAction("Act", "Group", [] {});
+    AddAction("Act", "Group", [this] { ++runs; });
   }
+  int runs = 0;
 };
 
 SDL_Event Mouse(Uint32 type, int x, int y) {
@@ -105,6 +106,23 @@ TEST_F(PanelOverlayTest, KeepsFromTheGameOnlyThePressesThatLandOnIt) {
   overlay->Draw(1.f / 60);
   EXPECT_FALSE(Handle(Mouse(SDL_MOUSEBUTTONDOWN, 100, 120)));
   EXPECT_FALSE(Handle(Mouse(SDL_MOUSEBUTTONUP, 100, 120)));
+}
+
+// A quick tap, its press and lift between two frames as on a touch screen, still clicks: from
+// the panel's bottom up, the first thing a tap at its middle finds is the action's button.
+TEST_F(PanelOverlayTest, AQuickTapOnAButtonRunsItsAction) {
+  panel.SetOpen(true);
+  overlay->Draw(1.f / 60);
+  overlay->Draw(1.f / 60);
+  for (int y = 560; y > 60 && options.runs == 0; y -= 3) {
+    SDL_Event down = Finger(SDL_FINGERDOWN, 7, 0), up = Finger(SDL_FINGERUP, 7, 0);
+    down.tfinger.y = up.tfinger.y = static_cast<float>(y) / 640.f;
+    ASSERT_TRUE(Handle(down)) << "the panel covers y " << y;
+    ASSERT_TRUE(Handle(up));
+    overlay->Draw(1.f / 60);
+    overlay->Draw(1.f / 60);
+  }
+  EXPECT_EQ(options.runs, 1);
 }
 
 // The colour of a drawable pixel, origin top-left.
