@@ -10,9 +10,15 @@ std::string PanelValueText(const PanelValue& value) {
     std::string operator()(bool b) const { return b ? "yes" : "no"; }
     std::string operator()(int i) const { return std::to_string(i); }
     std::string operator()(float f) const {
-      char text[32];
-      std::snprintf(text, sizeof text, "%.3g", static_cast<double>(f));
-      return text;
+      char text[64];
+      std::snprintf(text, sizeof text, "%.3f", static_cast<double>(f));
+      std::string s = text;
+      // 2.500 -> 2.5, 1000.000 -> 1000
+      if (s.find('.') != std::string::npos) {
+        s.erase(s.find_last_not_of('0') + 1);
+        if (s.back() == '.') s.pop_back();
+      }
+      return s;
     }
     std::string operator()(const std::string& s) const { return s; }
   };

@@ -9,7 +9,8 @@ namespace platform::debugpanel {
 
 using PanelValue = std::variant<std::monostate, bool, int, float, std::string>;
 
-// How the panel writes it: "-" for none, "yes"/"no", numbers with up to three decimals.
+// How the panel writes it: "-" for none, "yes"/"no", numbers with up to three decimals and
+// no trailing zeros.
 std::string PanelValueText(const PanelValue& value);
 
 }  // namespace platform::debugpanel
