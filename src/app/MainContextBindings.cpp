@@ -48,6 +48,7 @@
 #include "data/IWeaponUnlockRule.h"
 #include "data/ProcessRemoteConfigInitedCommand.h"
 #include "data/ResetPlayerProgressCommand.h"
+#include "debug/DebuggerWrapper.h"
 #include "economy/CurrenciesPool.h"
 #include "economy/CurrencyAmountTextMediator.h"
 #include "economy/CurrencyAmountTextView.h"
@@ -209,6 +210,7 @@ void MainContext::BindServices() {
   in.Bind<campaign::StatesManager>();
   in.Bind<progression::StatsHelper>();
   in.Bind<data::DataManager>();
+  in.Bind<debug::DebuggerWrapper>();
   in.Bind<data::DateManager>();
   in.Bind<ContainerBridge>();
   in.Bind<economy::CurrenciesPool>();
