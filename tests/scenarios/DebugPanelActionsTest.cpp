@@ -58,10 +58,18 @@ class DebugPanelActions : public test_support::WholeGameTest {
   }
   // Frames until a new main context has started (the restart goes through the loading scene).
   void WaitForRestart() {
+    // The new context may well be allocated where the old one was: watch for the gap between
+    // them (the loading scene) rather than for a new address.
     app::MainContext* old = context_;
-    for (int i = 0; i < 60 * 15 && (FindContext() == old || !FindContext()); ++i) game_->Frame(kDt);
+    bool wentAway = false;
+    for (int i = 0; i < 60 * 15; ++i) {
+      app::MainContext* now = FindContext();
+      if (!now) wentAway = true;
+      if (now && (wentAway || now != old)) break;
+      game_->Frame(kDt);
+    }
     context_ = FindContext();
-    ASSERT_NE(context_, old) << "the game did not start again";
+    ASSERT_TRUE(wentAway || context_ != old) << "the game did not start again";
     ASSERT_NE(context_, nullptr);
     ASSERT_FALSE(context_->failed());
     Frames(1);
