@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <nlohmann/json.hpp>
-#include <thread>
 
 #include "app/GameComponents.h"
 #include "app/GameLayers.h"
@@ -45,8 +44,7 @@ GameApplication::~GameApplication() {
   screenProjector.reset();
   if (renderer_) renderer_->Uninstall();
   renderer_.reset();
-  desktopTouches.reset();
-  window_.reset();
+  display_.reset();
   world_.SetFacility<platform::render::MaterialLibrary>(nullptr);
   if (remoteConfig) remoteConfig->Uninstall();
   if (sdk) sdk->Uninstall();
@@ -138,21 +136,20 @@ bool GameApplication::OpenDisplay() {
     renderer_ =
         std::make_unique<platform::render::NullRenderer>(glm::ivec2(options_.windowWidth, options_.windowHeight));
   } else {
-    window_ = std::make_unique<platform::render::Window>();
     platform::render::WindowSettings settings;
     settings.size = {options_.windowWidth, options_.windowHeight};
-    if (!window_->Open(settings)) {
-      shared::Debugger::LogError("GameApplication -> cannot open the window (try --headless)");
+    std::string error;
+    display_ = platform::render::Display::Open(settings, input_, error);
+    if (!display_) {
+      shared::Debugger::LogError("GameApplication -> cannot open the window (try --headless): " + error);
       return false;
     }
-    auto gl = platform::render::GlRenderer::Create(*window_);
+    auto gl = platform::render::GlRenderer::Create(*display_);
     if (!gl) {
       shared::Debugger::LogError("GameApplication -> cannot start the renderer (try --headless)");
       return false;
     }
     renderer_ = std::move(gl);
-    desktopTouches = std::make_unique<platform::input::DesktopTouchSource>(input_);
-    window_->AddEventListener([this](const SDL_Event& e) { desktopTouches->HandleEvent(e); });
   }
   renderer_->Install(world_);
   platform::render::InstallAnimDrawing(*renderer_);
@@ -172,12 +169,9 @@ void GameApplication::LoadMaterials() {
 
 void GameApplication::Frame(float deltaTime) {
   const auto start = std::chrono::steady_clock::now();
-  if (window_) {
-    window_->PumpEvents();
-    if (window_->quitRequested()) quit = true;
-    const glm::ivec2 screen = renderer_->ScreenSize();
-    if (desktopTouches) desktopTouches->SetWindowSize(screen.x, screen.y);
-    input_.SetScreenSize(screen.x, screen.y);
+  if (display_) {
+    display_->PumpEvents();
+    if (display_->quitRequested()) quit = true;
   }
   if (pilot) {
     pilot->Update(deltaTime);
@@ -215,24 +209,38 @@ bool GameApplication::LimitReached() const {
 
 int GameApplication::Run() {
   if (!options_.writeLevelData.empty()) return WriteLevelData();
-  constexpr float HeadlessStep = 1.f / 60.f;
-  auto last = std::chrono::steady_clock::now();
-  while (!quit && !LimitReached()) {
-    if (options_.headless) {
-      Frame(HeadlessStep);
-      continue;
-    }
-    const auto now = std::chrono::steady_clock::now();
-    float dt = std::chrono::duration<float>(now - last).count();
-    last = now;
-    Frame(dt);
-    const int fps = world_.time().targetFrameRate;
-    if (fps > 0) {
-      const auto frameEnd = now + std::chrono::microseconds(1000000 / fps);
-      std::this_thread::sleep_until(frameEnd);
-    }
+  if (!display_) {
+    constexpr float HeadlessStep = 1.f / 60.f;
+    while (!quit && !LimitReached()) Frame(HeadlessStep);
+    return ExitCode();
   }
+  display_->RunFrames(
+      [this](float dt) {
+        if (quit || LimitReached()) {
+          // The browser's page has no standard output to print the summary on.
+          display_->Publish(SummaryJson());
+          return false;
+        }
+        Frame(dt);
+        // Twice a second is enough for what watches the page.
+        if (frames_ % 30 == 1) display_->Publish(ReportJson());
+        return true;
+      },
+      [this] { return world_.time().targetFrameRate; });
   return ExitCode();
+}
+
+std::string GameApplication::ReportJson() const {
+  nlohmann::json report = {{"frames", frames_},
+                           {"gameSeconds", world_.time().time},
+                           {"errors", platform::core::Log::ErrorCount() - errorsAtBoot},
+                           {"frameMsMedian", frameStats.Median()},
+                           {"running", true}};
+  if (const platform::core::GameObject* soldier = world_.Find("Player")) {
+    const glm::vec3 p = soldier->transform().position();
+    report["soldier"] = {p.x, p.y, p.z};
+  }
+  return report.dump();
 }
 
 int GameApplication::WriteLevelData() {

@@ -21,13 +21,12 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedTouchSource.h"
-#include "platform/input/sdl/DesktopTouchSource.h"
 #include "platform/ioc/ViewRegistry.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Display.h"
 #include "platform/render/FrameStats.h"
 #include "platform/render/MaterialLibrary.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/Window.h"
 #include "platform/render/ui/MainCameraProjector.h"
 #include "platform/routines/RoutineRunner.h"
 #include "platform/scenes/SceneManager.h"
@@ -81,7 +80,8 @@ class GameApplication {
   platform::input::Input& input() { return input_; }
   platform::ui::EventSystem& events() { return events_; }
   platform::render::Renderer& renderer() { return *renderer_; }
-  platform::render::Window* window() { return window_.get(); }
+  // The desktop window (null headless and in the browser).
+  platform::render::Window* window() { return display_ ? display_->window() : nullptr; }
   // Touches made by code (tests, the autopilot), fed to the same input as a finger.
   platform::input::ScriptedTouchSource& scriptedTouches() { return *scripted; }
   // The game's context while the main scene is up (it is rebuilt when a lost state reloads
@@ -101,6 +101,8 @@ class GameApplication {
   // --write-level-data: the main scene's level data to the data folder; the exit code.
   int WriteLevelData();
   bool OpenDisplay();
+  // What the page shows tests: frames, errors and where the soldier stands.
+  std::string ReportJson() const;
   void LoadMaterials();
 
   GameOptions options_;
@@ -135,8 +137,7 @@ class GameApplication {
   platform::physics::PhysicsWorld physics_;
   std::unique_ptr<platform::audio::AudioDevice> audio_;
   std::unique_ptr<platform::audio::AudioClipCache> clips;
-  std::unique_ptr<platform::render::Window> window_;
-  std::unique_ptr<platform::input::DesktopTouchSource> desktopTouches;
+  std::unique_ptr<platform::render::Display> display_;
   std::unique_ptr<platform::render::Renderer> renderer_;
   // The main camera for the touches' screen-to-world conversion.
   std::unique_ptr<platform::render::MainCameraProjector> screenProjector;
