@@ -38,8 +38,12 @@ def main(argv):
     handler = functools.partial(Handler, directory=args.folder)
     with http.server.ThreadingHTTPServer((args.host, args.port), handler) as server:
         port = server.server_address[1]
-        shown = 'localhost' if args.host in ('127.0.0.1', 'localhost') else args.host
-        print(f'web: the game is at http://{shown}:{port}/ (Ctrl-C stops)', flush=True)
+        if args.host in ('0.0.0.0', '::', ''):
+            print(f'web: the game is at http://<this machine\'s address>:{port}/ on every address (Ctrl-C stops)',
+                  flush=True)
+        else:
+            shown = 'localhost' if args.host in ('127.0.0.1', 'localhost') else args.host
+            print(f'web: the game is at http://{shown}:{port}/ (Ctrl-C stops)', flush=True)
         try:
             server.serve_forever()
         except KeyboardInterrupt:

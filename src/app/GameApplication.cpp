@@ -236,6 +236,12 @@ std::string GameApplication::ReportJson() const {
                            {"errors", platform::core::Log::ErrorCount() - errorsAtBoot},
                            {"frameMsMedian", frameStats.Median()},
                            {"running", true}};
+  // The touches as the game reads them (screen pixels, y up), so that a test can check the
+  // way from the page's events to the game.
+  nlohmann::json touches = nlohmann::json::array();
+  for (const platform::input::Touch& t : input_.touches()) touches.push_back({t.fingerId, t.position.x, t.position.y});
+  report["touches"] = touches;
+  report["screen"] = {input_.screenWidth(), input_.screenHeight()};
   if (const platform::core::GameObject* soldier = world_.Find("Player")) {
     const glm::vec3 p = soldier->transform().position();
     report["soldier"] = {p.x, p.y, p.z};

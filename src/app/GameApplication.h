@@ -101,7 +101,7 @@ class GameApplication {
   // --write-level-data: the main scene's level data to the data folder; the exit code.
   int WriteLevelData();
   bool OpenDisplay();
-  // What the page shows tests: frames, errors and where the soldier stands.
+  // What the page shows tests: frames, errors, the touches and where the soldier stands.
   std::string ReportJson() const;
   void LoadMaterials();
 

@@ -13,7 +13,8 @@ import puppeteer from 'puppeteer-core';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const site = path.resolve(process.argv[2] || path.join(here, '..', '..', 'build', 'web', 'src', 'main'));
-const width = 360, height = 640;
+// A phone's screen: 360x640 CSS pixels at twice the density, so that the canvas has 720x1280.
+const width = 360, height = 640, density = 2;
 // Game seconds are bounded, wall seconds too: SwiftShader on a loaded machine is slow.
 const waitMs = 120000;
 
@@ -68,7 +69,7 @@ async function main() {
     });
     page.on('pageerror', e => problems.push('page error: ' + e.message));
     const cdp = await page.createCDPSession();
-    await page.setViewport({width, height, deviceScaleFactor: 1, isMobile: true, hasTouch: true});
+    await page.setViewport({width, height, deviceScaleFactor: density, isMobile: true, hasTouch: true});
     await cdp.send('Emulation.setTouchEmulationEnabled', {enabled: true, maxTouchPoints: 5});
 
     const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', {
@@ -111,9 +112,31 @@ async function main() {
       await touch('touchMove', [[x, y0 + (y1 - y0) * i / 20, 1]]);
       await new Promise(r => setTimeout(r, 30));
     }
-    await touch('touchStart', [[x, y1, 1], [width * 0.8, height * 0.2, 2]]);
-    await new Promise(r => setTimeout(r, 100));
-    await touch('touchEnd', [[x, y1, 1]]);
+    // The game sees the finger where it is, in the canvas's pixels with y up (the page has
+    // the game's portrait aspect, so the viewport is the whole canvas).
+    const x2 = width * 0.8, y2 = height * 0.2;
+    const expect = (touches, fingers, what) => {
+      if (!touches || touches.length !== fingers.length)
+        fail(`${what}: the game saw ${JSON.stringify(touches)} for ${fingers.length} finger(s)`);
+      fingers.forEach(([fx, fy], i) => {
+        const [id, tx, ty] = touches[i];
+        const want = [fx * density, (height - fy) * density];
+        if (id !== i || Math.abs(tx - want[0]) > 2 || Math.abs(ty - want[1]) > 2)
+          fail(`${what}: finger ${i} at ${JSON.stringify(want)} came as ${JSON.stringify(touches[i])}`);
+      });
+    };
+    const nextReport = async () => {
+      const frames = (await report()).frames;
+      await waitFor(n => window.Module.gameReport.frames > n, frames, 'the next report');
+      return report();
+    };
+    // The game plays with one finger (multi-touch is off): a second finger landing on the way
+    // changes nothing, and the first still walks the soldier once it has lifted.
+    await touch('touchStart', [[x, y1, 1], [x2, y2, 2]]);
+    expect((await nextReport()).touches, [[x, y1]], 'a second finger down');
+    // A touch list without the second finger lifts it alone (touchEnd would lift both).
+    await touch('touchMove', [[x, y1, 1]]);
+    expect((await nextReport()).touches, [[x, y1]], 'the second finger lifted');
     const held = Date.now();
     await waitFor(frames => window.Module.gameReport.frames > frames + 60, (await report()).frames,
                   '60 frames with the finger held');
@@ -125,7 +148,7 @@ async function main() {
     const frameMs = (Date.now() - wallStart) / Math.max(1, after.frames - framesStart);
     console.log(`browser-test: soldier moved ${moved.toFixed(2)} m in ${heldMs} ms held; ` +
                 `${(1000 / frameMs).toFixed(1)} frames/s (${frameMs.toFixed(1)} ms a frame, ` +
-                `game median ${after.frameMsMedian.toFixed(2)} ms) at ${width}x${height}`);
+                `game median ${after.frameMsMedian.toFixed(2)} ms) at ${width}x${height} x${density}`);
     if (!(moved > 1)) fail(`the drag did not walk the soldier: ${JSON.stringify(before.soldier)} -> ` +
                            JSON.stringify(after.soldier));
     if (after.errors !== 0) fail(`the run logged ${after.errors} error(s)`);
