@@ -56,7 +56,7 @@ async function main() {
                 '--disable-component-update', '--disable-sync', '--disable-background-timer-throttling',
                 '--disable-renderer-backgrounding', '--mute-audio', '--autoplay-policy=user-gesture-required',
                 `--window-size=${width},${height}`, `--user-data-dir=${profile}`];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  if (process.geteuid && process.geteuid() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({executablePath: findChromium(), headless: true, args,
                                           userDataDir: profile, protocolTimeout: waitMs});
   const problems = [];
