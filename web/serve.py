@@ -39,8 +39,8 @@ def main(argv):
     with http.server.ThreadingHTTPServer((args.host, args.port), handler) as server:
         port = server.server_address[1]
         if args.host in ('0.0.0.0', '::', ''):
-            print(f'web: the game is at http://<this machine\'s address>:{port}/ on every address (Ctrl-C stops)',
-                  flush=True)
+            print(f'web: the game is at http://<this machine\'s address>:{port}/ on every address '
+                  '(hostname -I lists them; Ctrl-C stops)', flush=True)
         else:
             shown = 'localhost' if args.host in ('127.0.0.1', 'localhost') else args.host
             print(f'web: the game is at http://{shown}:{port}/ (Ctrl-C stops)', flush=True)
