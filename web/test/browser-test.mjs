@@ -1,7 +1,8 @@
 // The browser build in headless Chromium, touched as a phone would be: the page loads, a tap
 // starts the game, a finger dragged over the canvas walks the soldier (a second finger lands
-// on the way), the run logs no error, and a reload keeps the save, even one made while the
-// previous page was still copying it into IndexedDB.
+// on the way), the game sees the finger where it is (at twice the pixel density, and in
+// landscape between the bars), the run logs no error, and a reload keeps the save, even one
+// made while the previous page was still copying it into IndexedDB.
 //   node browser-test.mjs SITE_FOLDER [--frames-report FILE]
 // Chromium draws WebGL 2 with SwiftShader, its software renderer; no GPU is needed.
 import {spawn, execFileSync} from 'node:child_process';
@@ -152,6 +153,25 @@ async function main() {
     if (!(moved > 1)) fail(`the drag did not walk the soldier: ${JSON.stringify(before.soldier)} -> ` +
                            JSON.stringify(after.soldier));
     if (after.errors !== 0) fail(`the run logged ${after.errors} error(s)`);
+
+    // Turned to landscape, the game keeps its portrait view between bars: a finger in the
+    // middle of the screen is in the middle of the game's view, in the view's own pixels.
+    await page.setViewport({width: height, height: width, deviceScaleFactor: density, isMobile: true, hasTouch: true});
+    const drawable = [height * density, width * density];
+    const scale = Math.min(drawable[0] / 720, drawable[1] / 1280);
+    const view = [Math.round(720 * scale), Math.round(1280 * scale)];
+    const origin = [Math.floor((drawable[0] - view[0]) / 2), Math.floor((drawable[1] - view[1]) / 2)];
+    await waitFor(w => window.Module.gameReport.screen[0] === w, view[0], 'the landscape screen');
+    const [cx, cy] = [height / 2, width / 2];
+    await touch('touchStart', [[cx, cy, 1]]);
+    const landscape = await nextReport();
+    await touch('touchEnd', []);
+    const want = [cx * density - origin[0], view[1] - (cy * density - origin[1])];
+    const seen = landscape.touches && landscape.touches[0];
+    if (!seen || Math.abs(seen[1] - want[0]) > 2 || Math.abs(seen[2] - want[1]) > 2)
+      fail(`in landscape a finger at ${JSON.stringify(want)} of the view came as ${JSON.stringify(seen)}`);
+    if (process.env.BROWSER_TEST_VERBOSE) console.log(`landscape: ${JSON.stringify(want)} -> ${JSON.stringify(seen)}`);
+    await page.setViewport({width, height, deviceScaleFactor: density, isMobile: true, hasTouch: true});
 
     // The save as the game wrote it, copied into IndexedDB.
     await waitFor(() => {
