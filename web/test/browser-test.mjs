@@ -3,7 +3,7 @@
 // on the way), the game sees the finger where it is (at twice the pixel density, and in
 // landscape between the bars), the run logs no error, and a reload keeps the save, even one
 // made while the previous page was still copying it into IndexedDB.
-//   node browser-test.mjs SITE_FOLDER [--frames-report FILE]
+//   node browser-test.mjs SITE_FOLDER     (BROWSER_TEST_VERBOSE=1 shows what the page logs)
 // Chromium draws WebGL 2 with SwiftShader, its software renderer; no GPU is needed.
 import {spawn, execFileSync} from 'node:child_process';
 import fs from 'node:fs';
