@@ -21,6 +21,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/DirectionalLight.h"
 #include "platform/render/MaterialLibrary.h"
+#include "platform/render/sdl/Window.h"
 #include "platform/ui/RectTransform.h"
 #include "support/TestSdk.h"
 

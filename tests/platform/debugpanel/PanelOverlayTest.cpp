@@ -9,7 +9,7 @@
 #include <cstdlib>
 
 #include "platform/debugpanel/DebugPanel.h"
-#include "platform/render/Window.h"
+#include "platform/render/sdl/Window.h"
 
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>

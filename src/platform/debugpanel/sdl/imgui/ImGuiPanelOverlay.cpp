@@ -11,7 +11,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/debugpanel/DebugPanel.h"
-#include "platform/render/Window.h"
+#include "platform/render/sdl/Window.h"
 
 namespace platform::debugpanel {
 
