@@ -22,6 +22,8 @@
 #include "campaign/EnemyBarrackView.h"
 #include "campaign/EnemyMediator.h"
 #include "campaign/EnemyView.h"
+#include "campaign/PlaneEnemyMediator.h"
+#include "campaign/SpiderEnemyMediator.h"
 #include "campaign/HintDirectionArrowMediator.h"
 #include "campaign/HintDirectionArrowView.h"
 #include "campaign/ProcessLevelStartCommand.h"
@@ -279,6 +281,8 @@ void MainContext::BindMediators() {
   views.Bind<player::PlayerCampView, player::PlayerCampMediator>();
   views.Bind<campaign::EnemyBarrackView, campaign::EnemyBarrackMediator>();
   views.Bind<campaign::EnemyView, campaign::EnemyMediator>();
+  views.Bind<campaign::SpiderEnemyView, campaign::SpiderEnemyMediator>();
+  views.Bind<campaign::PlaneEnemyView, campaign::PlaneEnemyMediator>();
   views.Bind<player::TowerView, player::TowerMediator>();
   views.Bind<player::FlameTowerView, player::FlameTowerMediator>();
   views.Bind<economy::CurrencyAmountTextView, economy::CurrencyAmountTextMediator>();
