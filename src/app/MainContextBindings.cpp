@@ -15,23 +15,25 @@
 #include "app/SetPauseGameCommand.h"
 #include "app/StartCommand.h"
 #include "app/ViewsManager.h"
+#include "campaign/CampOffscreenIndicatorMediator.h"
 #include "campaign/DefenceEnemyAttackedCommand.h"
 #include "campaign/EnemiesPool.h"
 #include "campaign/EnemiesStateMediator.h"
 #include "campaign/EnemyBarrackMediator.h"
 #include "campaign/EnemyBarrackView.h"
 #include "campaign/EnemyMediator.h"
+#include "campaign/EnemyOffscreenIndicatorMediator.h"
 #include "campaign/EnemyView.h"
-#include "campaign/PlaneEnemyMediator.h"
-#include "campaign/SpiderEnemyMediator.h"
 #include "campaign/HintDirectionArrowMediator.h"
 #include "campaign/HintDirectionArrowView.h"
+#include "campaign/PlaneEnemyMediator.h"
 #include "campaign/ProcessLevelStartCommand.h"
 #include "campaign/ProcessLevelWinCommand.h"
 #include "campaign/ProcessStateLoseCommand.h"
 #include "campaign/ShowFlagDirectionCommand.h"
 #include "campaign/ShowLuckyShotCommand.h"
 #include "campaign/SpawnEnemyCommand.h"
+#include "campaign/SpiderEnemyMediator.h"
 #include "campaign/StateLoseEffectMediator.h"
 #include "campaign/StateLoseEffectView.h"
 #include "campaign/StateLosePopupMediator.h"
@@ -39,6 +41,7 @@
 #include "campaign/StateWinEffectView.h"
 #include "campaign/StateWinPopupMediator.h"
 #include "campaign/StatesManager.h"
+#include "campaign/WavesProgressBarMediator.h"
 #include "data/AppVersion.h"
 #include "data/DVR.h"
 #include "data/DataManager.h"
@@ -283,6 +286,9 @@ void MainContext::BindMediators() {
   views.Bind<campaign::EnemyView, campaign::EnemyMediator>();
   views.Bind<campaign::SpiderEnemyView, campaign::SpiderEnemyMediator>();
   views.Bind<campaign::PlaneEnemyView, campaign::PlaneEnemyMediator>();
+  views.Bind<campaign::WavesProgressBarView, campaign::WavesProgressBarMediator>();
+  views.Bind<campaign::CampOffscreenIndicatorView, campaign::CampOffscreenIndicatorMediator>();
+  views.Bind<campaign::EnemyOffscreenIndicatorView, campaign::EnemyOffscreenIndicatorMediator>();
   views.Bind<player::TowerView, player::TowerMediator>();
   views.Bind<player::FlameTowerView, player::FlameTowerMediator>();
   views.Bind<economy::CurrencyAmountTextView, economy::CurrencyAmountTextMediator>();
