@@ -85,6 +85,7 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/IScreenProjector.h"
+#include "player/ally/MaksMediator.h"
 #include "player/camp/PlayerCampMediator.h"
 #include "player/camp/PlayerCampView.h"
 #include "player/camp/ReviveBaseCommand.h"
@@ -275,6 +276,7 @@ void MainContext::BindSignals() {
 void MainContext::BindMediators() {
   auto& views = mediationBinder();
   views.Bind<player::PlayerCharacterView, player::PlayerCharacterMediator>();
+  views.Bind<player::MaksView, player::MaksMediator>();
   views.Bind<player::TowerPointView, player::TowerPointMediator>();
   views.Bind<player::CampTowerPointView, player::CampTowerPointMediator>();
   views.Bind<player::BulletView, player::BulletMediator>();
