@@ -1,5 +1,7 @@
 #include "campaign/BaseOffscreenIndicatorView.h"
 
+#include <cmath>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "data/CommonOptions.h"
@@ -24,6 +26,8 @@ void BaseOffscreenIndicatorView::Visit(platform::content::FieldVisitor& v) {
   v.Field("indicator", indicator);
   v.Field("outerRingTrans", outerRingTrans);
   v.Field("targetTrans", targetTrans);
+  v.Field("pointerTrans", pointerTrans);
+  v.Field("pointerDistance", pointerDistance);
   v.Field("targetZOffset", targetZOffset);
   v.Field("regularBannerPixelHeight", regularBannerPixelHeight);
   v.Field("tabletBannerPixelHeight", tabletBannerPixelHeight);
@@ -88,6 +92,10 @@ void BaseOffscreenIndicatorView::LateUpdate() {
   Show();
   if (outerRingTrans)
     outerRingTrans->transform().SetLocalRotation(glm::angleAxis(glm::radians(p.angleDegrees), glm::vec3(0, 0, 1)));
+  if (pointerTrans) {
+    const float a = glm::radians(p.angleDegrees);
+    pointerTrans->SetAnchoredPosition(glm::vec2(std::cos(a), std::sin(a)) * pointerDistance);
+  }
   indicatorTrans->SetScreenPosition(p.position);
 }
 

@@ -40,6 +40,10 @@ class BaseOffscreenIndicatorView : public platform::ioc::View {
   platform::core::GameObject* indicator = nullptr;
   platform::ui::RectTransform* outerRingTrans = nullptr;
   platform::core::GameObject* targetTrans = nullptr;
+  // A tip that circles the marker towards the target: the screen drawing does not turn
+  // rectangles, so the ring's turn alone would not show.
+  platform::ui::RectTransform* pointerTrans = nullptr;
+  float pointerDistance = 50;
   float targetZOffset = -1.2f;
   float regularBannerPixelHeight = 70, tabletBannerPixelHeight = 110;
   float leftIntendPercent = 0.065f, rightIntendPercent = 0.065f, topIntendPercent = 0.032f,
