@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "EnemyTestScene.h"
@@ -121,6 +122,39 @@ TEST(SpiderEnemy, ShippedSpidersSplitIntoSmallerEnemies) {
     EXPECT_GE(s.enemySpawns.size() - before, 2u);
     s.Frames(2);
   }
+}
+
+}  // namespace
+}  // namespace campaign::testing
+
+namespace campaign::testing {
+namespace {
+
+TEST(SpiderEnemy, EveryChildOfABigSpiderFightsAndDiesAsItsOwnKind) {
+  EnemyTestScene s;
+  SpiderEnemyView& big = Spider(s, {0, 0, 12}, EnemyType::Spider_Lvl_2);
+  std::map<EnemyType, int> deaths;
+  s.context->injector().Get<shared::EnemyDeadSignal>()->AddListener(
+      [&](IEnemy* e) { ++deaths[dynamic_cast<BaseEnemyView*>(e)->Type()]; });
+  big.ApplyDamage(1e6f, nullptr, DamageSourceType::Player);
+  // Shoot whatever marches until the field is clear: children, then their children.
+  for (int round = 0; round < 20; ++round) {
+    s.Frames(3);
+    std::vector<IEnemy*> alive;
+    for (IEnemy* e : s.gameModel->AttackingEnemies())
+      if (!e->IsDead()) alive.push_back(e);
+    if (alive.empty()) break;
+    for (IEnemy* e : alive)
+      if (!e->IsDead()) e->ApplyDamage(1e6f, nullptr, DamageSourceType::Player);
+  }
+  int spawned = static_cast<int>(s.enemySpawns.size());
+  int children = 0;
+  for (const auto& [type, n] : deaths)
+    if (type != EnemyType::Spider_Lvl_2) children += n;
+  EXPECT_EQ(deaths[EnemyType::Spider_Lvl_2], 1);
+  EXPECT_EQ(children, spawned) << "a child left the field without dying";
+  EXPECT_GE(deaths[EnemyType::Spider_Lvl_1], 2);
+  EXPECT_GE(deaths[EnemyType::Default], 4);
 }
 
 }  // namespace
