@@ -26,6 +26,7 @@
 #include "campaign/EnemyView.h"
 #include "campaign/HintDirectionArrowMediator.h"
 #include "campaign/HintDirectionArrowView.h"
+#include "campaign/LevelNumberTextMediator.h"
 #include "campaign/PlaneEnemyMediator.h"
 #include "campaign/ProcessLevelStartCommand.h"
 #include "campaign/ProcessLevelWinCommand.h"
@@ -41,6 +42,7 @@
 #include "campaign/StateWinEffectView.h"
 #include "campaign/StateWinPopupMediator.h"
 #include "campaign/StatesManager.h"
+#include "campaign/TimerTextMediator.h"
 #include "campaign/WavesProgressBarMediator.h"
 #include "data/AppVersion.h"
 #include "data/DVR.h"
@@ -291,6 +293,8 @@ void MainContext::BindMediators() {
   views.Bind<campaign::WavesProgressBarView, campaign::WavesProgressBarMediator>();
   views.Bind<campaign::CampOffscreenIndicatorView, campaign::CampOffscreenIndicatorMediator>();
   views.Bind<campaign::EnemyOffscreenIndicatorView, campaign::EnemyOffscreenIndicatorMediator>();
+  views.Bind<campaign::TimerText, campaign::TimerTextMediator>();
+  views.Bind<campaign::LevelNumberText, campaign::LevelNumberTextMediator>();
   views.Bind<player::TowerView, player::TowerMediator>();
   views.Bind<player::FlameTowerView, player::FlameTowerMediator>();
   views.Bind<economy::CurrencyAmountTextView, economy::CurrencyAmountTextMediator>();
