@@ -300,6 +300,8 @@ std::string GameApplication::SummaryJson() const {
     states.push_back({{"id", r.id},
                       {"seconds", r.seconds},
                       {"kills", r.kills},
+                      {"killsByKind", r.killsByKind},
+                      {"spiderChildren", r.spiderChildren},
                       {"coinsEarned", r.coinsEarned},
                       {"coinsSpent", r.coinsSpent},
                       {"campHitPointsLost", r.campHitPointsLost},
