@@ -46,6 +46,8 @@ GameApplication::~GameApplication() {
   if (renderer_) renderer_->Uninstall();
   renderer_.reset();
   desktopTouches.reset();
+  rumble.reset();
+  world_.SetFacility<platform::input::Haptics>(nullptr);
   window_.reset();
   world_.SetFacility<platform::render::MaterialLibrary>(nullptr);
   if (remoteConfig) remoteConfig->Uninstall();
@@ -105,7 +107,10 @@ bool GameApplication::Boot() {
   ConfigureLayerCollisions(physics_);
   audio_ = std::make_unique<platform::audio::AudioDevice>(options_.headless);
   audio_->Install(world_);
+  if (!options_.recordAudio.empty() && !audio_->RecordTo(options_.recordAudio))
+    shared::Debugger::LogError("GameApplication -> cannot record the sound to " + options_.recordAudio);
   clips = std::make_unique<platform::audio::AudioClipCache>(contentDir);
+  world_.SetFacility(&haptics_);
   world_.SetFacility(clips.get());
   LoadMaterials();
 
@@ -152,6 +157,8 @@ bool GameApplication::OpenDisplay() {
     }
     renderer_ = std::move(gl);
     desktopTouches = std::make_unique<platform::input::DesktopTouchSource>(input_);
+    rumble = std::make_unique<platform::input::SdlRumble>();
+    if (!rumble->Start(haptics_)) rumble.reset();
     window_->AddEventListener([this](const SDL_Event& e) { desktopTouches->HandleEvent(e); });
   }
   renderer_->Install(world_);

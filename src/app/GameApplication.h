@@ -19,9 +19,11 @@
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/core/World.h"
+#include "platform/input/Haptics.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedTouchSource.h"
 #include "platform/input/sdl/DesktopTouchSource.h"
+#include "platform/input/sdl/SdlRumble.h"
 #include "platform/ioc/ViewRegistry.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/FrameStats.h"
@@ -137,6 +139,9 @@ class GameApplication {
   std::unique_ptr<platform::audio::AudioClipCache> clips;
   std::unique_ptr<platform::render::Window> window_;
   std::unique_ptr<platform::input::DesktopTouchSource> desktopTouches;
+  platform::input::Haptics haptics_;
+  // A pad that rumbles, when one is plugged in (windowed runs only).
+  std::unique_ptr<platform::input::SdlRumble> rumble;
   std::unique_ptr<platform::render::Renderer> renderer_;
   // The main camera for the touches' screen-to-world conversion.
   std::unique_ptr<platform::render::MainCameraProjector> screenProjector;

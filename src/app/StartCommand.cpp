@@ -1,6 +1,8 @@
 #include "app/StartCommand.h"
 
 #include "app/ContainerBridge.h"
+#include "audio/OptimizationManager.h"
+#include "audio/SoundsManager.h"
 #include "campaign/EnemiesPool.h"
 #include "campaign/StatesManager.h"
 #include "data/DataManager.h"
@@ -26,6 +28,8 @@ void StartCommand::Inject(platform::ioc::Injector& in) {
   in(currenciesPool);
   in(currencyManager);
   in(adsManager);
+  in(optimizationManager);
+  in(soundsManager);
   in(checkAnyStartMessagesToShowSignal);
 }
 
@@ -42,6 +46,8 @@ void StartCommand::Execute() {
   statesManager->Init();
   adsManager->Init();
   containerBridge->Init();
+  optimizationManager->Init();
+  soundsManager->Init();
   checkAnyStartMessagesToShowSignal->Dispatch();
 }
 
