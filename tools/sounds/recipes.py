@@ -160,10 +160,10 @@ SOUNDS = {
                                 {'name': 'Firework2', 'recipe': {
                           'wave': 'noise', 'freq': 900, 'slide': -1.4, 'attack': 0.002, 'sustain': 0.04,
                           'decay': 0.5, 'punch': 0.8, 'lowpass': 4500, 'repeat': [3, 0.06], 'gain': 0.7}}]},
-    'BaseHeal': {'folder': 'Camp', 'table': dict(LOOP, Volume=0.3),
+    'BaseHeal': {'folder': 'Camp', 'table': {'Volume': 0.3, 'OverrideSpatialBlend': True, 'SpatialBlend': 0},
                  'clips': [{'name': 'CampRepair', 'recipe': {
                      'wave': 'triangle', 'freq': 660, 'attack': 0.02, 'sustain': 1.0, 'decay': 0.05,
-                     'tremolo': [0.6, 8], 'vibrato': [0.02, 8], 'loop': True, 'gain': 0.4}}]},
+                     'tremolo': [0.6, 8], 'vibrato': [0.02, 8], 'gain': 0.4}}]},
     'PlayerLevelUp': {'folder': 'Player', 'table': dict(UI, Volume=0.6),
                       'clips': [{'name': 'LevelUp', 'recipe': chime(523, 6, 0.07, decay=0.25)}]},
     'PlayerDeath': {'folder': 'Player', 'table': {'Volume': 0.6, 'OverrideSpatialBlend': True, 'SpatialBlend': 0},
