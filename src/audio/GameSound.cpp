@@ -82,7 +82,8 @@ void GameSound::PlayWithFade(float fadeTime) {
   if (!audioSource) return;
   audioSource->volume = 0;
   if (auto* tweens = owner_ ? owner_->Tweens() : nullptr)
-    fade = tweens->To(this, audioSource->volume, soundParameters.Volume, fadeTime);
+    fade =
+        tweens->To(this, audioSource->volume, soundParameters.Volume, fadeTime).SetEase(platform::tween::Ease::Linear);
   else
     audioSource->volume = soundParameters.Volume;
 }
@@ -108,7 +109,7 @@ void GameSound::StopWithFade(float fadeTime) {
     done();
     return;
   }
-  fade = tweens->To(this, audioSource->volume, 0.f, fadeTime).OnComplete(done);
+  fade = tweens->To(this, audioSource->volume, 0.f, fadeTime).SetEase(platform::tween::Ease::Linear).OnComplete(done);
 }
 
 void GameSound::StopDontInform() {
