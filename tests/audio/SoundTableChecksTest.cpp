@@ -13,9 +13,9 @@
 
 namespace {
 
+using shared::SoundType;
 using ::testing::Contains;
 using ::testing::IsEmpty;
-using shared::SoundType;
 
 data::SoundParameters Entry(SoundType type, std::vector<std::string> paths) {
   data::SoundParameters p;
@@ -50,10 +50,10 @@ TEST_F(TableFixture, ReportsEachKindOfAuthoringFault) {
   std::ofstream(dir + "/Ui/Stray.wav") << "x";
   std::ofstream(dir + "/Ui/notes.txt") << "not a clip";
   EXPECT_THAT(Run(), ::testing::UnorderedElementsAre("SoundsManager -> Found duplicates for type: PlayerPay",
-                                                    "SoundsManager -> Sound not specified for type: MusicNoAttack2",
-                                                    "SoundsManager -> Can't find sound for type: WeaponMachineGun",
-                                                    "SoundsManager -> Sound not used: Sounds/Ui/WeaponMachineGun",
-                                                    "SoundsManager -> Sound not used: Sounds/Ui/Stray"));
+                                                     "SoundsManager -> Sound not specified for type: MusicNoAttack2",
+                                                     "SoundsManager -> Can't find sound for type: WeaponMachineGun",
+                                                     "SoundsManager -> Sound not used: Sounds/Ui/WeaponMachineGun",
+                                                     "SoundsManager -> Sound not used: Sounds/Ui/Stray"));
 }
 
 TEST_F(TableFixture, ATypeWithoutAnyEntryIsReported) {
