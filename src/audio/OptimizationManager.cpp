@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <limits>
+#include <vector>
 
 #include <glm/geometric.hpp>
 
@@ -67,10 +68,14 @@ bool OptimizationManager::ShouldEnable(const campaign::IEnemyState& state, const
 void OptimizationManager::UpdateStates() {
   const glm::vec3 point = ReferencePoint();
   const int current = statesManager->CurrentEnemyStateNum();
+  // The state the camp stands in keeps running however far the view is: its towers defend
+  // the camp while the soldier is away.
+  const std::vector<campaign::IState*> stops = statesManager->CampStops();
+  const campaign::IState* campState = stops.empty() ? nullptr : stops.back();
   for (campaign::IEnemyState* state : statesManager->States()) {
     platform::core::Transform* world = state ? state->StateTransform() : nullptr;
     if (!world) continue;
-    const bool enabled = ShouldEnable(*state, point, current);
+    const bool enabled = ShouldEnable(*state, point, current) || static_cast<campaign::IState*>(state) == campState;
     if (world->gameObject().activeSelf() == enabled) continue;
     world->gameObject().SetActive(enabled);
     if (platform::core::Transform* props = state->StateProps()) props->gameObject().SetActive(enabled);

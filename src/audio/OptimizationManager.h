@@ -1,7 +1,8 @@
 // Keeps the campaign map light: only the states near what the camera looks at, and those
 // close to the current one in the campaign, stay enabled; the others neither draw nor run.
-// Checked every frame once play has started, with one ray cast and flags switched only when
-// they change. (Currency pickups are spun in one loop by the currency pool.)
+// The state the camp stands in always stays on. Checked every frame once play has started,
+// with one ray cast and flags switched only when they change. (Currency pickups are spun in one loop by the currency
+// pool.)
 #pragma once
 
 #include <glm/vec3.hpp>

@@ -29,20 +29,22 @@ SoundsManager::~SoundsManager() {
 }
 
 void SoundsManager::Inject(platform::ioc::Injector& in) {
-  in(soundsOptions);
   in(dataManager);
-  in(commonOptions);
   in(world);
   in(levelPlayStartSignal);
   in(startAttackSignal);
   in(flagCapturingAllowedSignal);
-  // Scenes built in tests may leave these out: sources are then made in code and fades jump.
+  // A scene without a sound table is silent; one without the rest still plays (sources are
+  // made in code, at the world's root, and fades jump).
+  in.Optional(soundsOptions);
+  in.Optional(commonOptions);
   in.Optional(prefabsManager);
   in.Optional(device);
   in.Optional(tweens);
 }
 
 void SoundsManager::Init() {
+  if (!soundsOptions) shared::Debugger::Log("SoundsManager -> The scene has no SoundsOptions: no sound plays");
   connections.Listen(levelPlayStartSignal, [this] { musicManager.PlayNoAttackMusic(); });
   connections.Listen(startAttackSignal, [this] { musicManager.PlayAttackMusic(); });
   connections.Listen(flagCapturingAllowedSignal, [this] { musicManager.OnAttackFinish(); });
@@ -65,9 +67,9 @@ bool SoundsManager::IsMusicOn() const {
 bool SoundsManager::IsOutputPaused() const { return device ? device->paused() : outputPaused; }
 
 const data::SoundParameters* SoundsManager::FindParameters(shared::SoundType type) const {
-  if (soundsOptions)
-    for (const data::SoundParameters& entry : soundsOptions->Sounds)
-      if (entry.Type == type) return &entry;
+  if (!soundsOptions) return nullptr;  // a scene without a sound table, said once at Init
+  for (const data::SoundParameters& entry : soundsOptions->Sounds)
+    if (entry.Type == type) return &entry;
   shared::Debugger::LogError("SoundsManager -> Can't find sound for type: " +
                              std::string(shared::EnumHelper::Name(type)));
   return nullptr;
@@ -79,6 +81,7 @@ platform::core::GameObject* SoundsManager::PlayerOr(platform::core::GameObject* 
 
 GameSound* SoundsManager::CreateSource(const data::SoundParameters& parameters, int id,
                                        platform::core::GameObject* target, bool oneShot) {
+  if (!soundsOptions) return nullptr;
   platform::core::Transform* parent =
       commonOptions && commonOptions->SoundsContainer ? &commonOptions->SoundsContainer->transform() : nullptr;
   platform::core::GameObject* object = nullptr;

@@ -74,12 +74,13 @@ class OptimizationManagerTest : public ::testing::Test, public campaign_test::Ca
   audio::OptimizationManager* manager = nullptr;
 };
 
-TEST_F(OptimizationManagerTest, WithNoViewHitDistancesAreTakenFromThePlayer) {
+TEST_F(OptimizationManagerTest, WithNoViewHitDistancesAreTakenFromThePlayerAndTheCampsStateStaysOn) {
+  views[2]->changeCampPosition = false;  // the camp stands in state 1
   StartWithWon(3);
   player->transform().SetPosition({0, 0, 85});  // 5 m from state 4, 15 m from state 5
   manager->UpdateStates();
-  // 0-2 won and far; 3 is current; 4 and 5 ahead within 25 m.
-  EXPECT_EQ(Enabled(), "000111");
+  // 0 and 2 won and far; 1 holds the camp; 3 is current; 4 and 5 ahead within 25 m.
+  EXPECT_EQ(Enabled(), "010111");
   player->transform().SetPosition({0, 0, 30});  // between won states 1 and 2
   manager->UpdateStates();
   EXPECT_EQ(Enabled(), "011100");  // state 4 is 50 m ahead
@@ -105,6 +106,7 @@ TEST_F(OptimizationManagerTest, AWonStateFarBehindTheViewPointIsOffWhateverTheCo
 }
 
 TEST_F(OptimizationManagerTest, TheRoutineWaitsForPlayThenKeepsTheMapUpToDate) {
+  views[0]->changeCampPosition = false;  // the camp stays at home
   StartWithWon(1);
   player->transform().SetPosition({0, 0, 100});
   manager->Init();
