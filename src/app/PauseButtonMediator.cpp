@@ -1,14 +1,22 @@
 #include "app/PauseButtonMediator.h"
 
+#include "platform/core/GameObject.h"
 #include "platform/ioc/Injector.h"
+#include "shared/Signals.h"
 #include "shared/popups/IViewsManager.h"
 
 namespace app {
 
-void PauseButtonMediator::Inject(platform::ioc::Injector& in) { in(viewsManager); }
+void PauseButtonMediator::Inject(platform::ioc::Injector& in) {
+  in(viewsManager);
+  in(onShowShopPopupSignal);
+  in(onHideShopPopupSignal);
+}
 
 void PauseButtonMediator::OnRegister() {
   connections.Listen(view->OnClick, [this] { viewsManager->ShowDialogPopup(shared::SceneViewType::PausePopup); });
+  connections.Listen(onShowShopPopupSignal, [this] { view->gameObject().SetActive(false); });
+  connections.Listen(onHideShopPopupSignal, [this] { view->gameObject().SetActive(true); });
 }
 
 }  // namespace app

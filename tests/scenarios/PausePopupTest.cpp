@@ -14,6 +14,7 @@
 #include "platform/core/World.h"
 #include "platform/input/ScriptedTouchSource.h"
 #include "platform/ui/RectTransform.h"
+#include "shared/Signals.h"
 #include "support/WholeGameTest.h"
 
 namespace {
@@ -54,6 +55,16 @@ TEST_F(PausePopup, ThePauseButtonStopsTimeUntilContinue) {
   EXPECT_EQ(game_->world().GetSceneByName("PausePopup"), nullptr);
   EXPECT_LT(glm::distance(soldier_->transform().position(), soldierAt), 0.05f) << "the taps did not walk him";
   EXPECT_EQ(log.Errors(), 0) << log.Text();
+}
+
+TEST_F(PausePopup, TheShopHidesThePauseButtonUntilItCloses) {
+  Frames(0.5f);
+  platform::core::GameObject* pause = game_->world().Find("PauseButton");
+  ASSERT_NE(pause, nullptr);
+  context_->injector().Get<shared::ShowShopPopupSignal>()->Dispatch();
+  EXPECT_FALSE(pause->activeSelf());
+  context_->injector().Get<shared::HideShopPopupSignal>()->Dispatch();
+  EXPECT_TRUE(pause->activeSelf());
 }
 
 // The three toggles of the pause popup, tapped: each silences what it names at once and the
