@@ -1,6 +1,5 @@
 #include "app/PauseButtonMediator.h"
 
-#include "platform/core/GameObject.h"
 #include "platform/ioc/Injector.h"
 #include "shared/Signals.h"
 #include "shared/popups/IViewsManager.h"
@@ -15,8 +14,8 @@ void PauseButtonMediator::Inject(platform::ioc::Injector& in) {
 
 void PauseButtonMediator::OnRegister() {
   connections.Listen(view->OnClick, [this] { viewsManager->ShowDialogPopup(shared::SceneViewType::PausePopup); });
-  connections.Listen(onShowShopPopupSignal, [this] { view->gameObject().SetActive(false); });
-  connections.Listen(onHideShopPopupSignal, [this] { view->gameObject().SetActive(true); });
+  connections.Listen(onShowShopPopupSignal, [this] { view->Hide(); });
+  connections.Listen(onHideShopPopupSignal, [this] { view->Show(); });
 }
 
 }  // namespace app
