@@ -8,6 +8,7 @@
 #include "app/GameLayers.h"
 #include "app/MainContextRoot.h"
 #include "campaign/RemoteConfigurator.h"
+#include "debug/DebugOptions.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/render/GlRenderer.h"
@@ -43,6 +44,7 @@ GameApplication::~GameApplication() {
   routines_.Uninstall();
   world_.SetFacility<platform::ui::IScreenProjector>(nullptr);
   screenProjector.reset();
+  panelOverlay.reset();
   if (renderer_) renderer_->Uninstall();
   renderer_.reset();
   desktopTouches.reset();
@@ -67,6 +69,8 @@ GameApplication::~GameApplication() {
 bool GameApplication::Boot() {
   errorsAtBoot = platform::core::Log::ErrorCount();
   RegisterGameComponents(registry_);
+  debugPanel_.Register(debug::DebugOptions::Current);
+  debugPanel_.SetOpen(options_.debugPanel);
 
   const std::string contentDir = options_.contentDir.empty() ? GAME_CONTENT_DIR : options_.contentDir;
   content_ = std::make_unique<platform::content::ContentLoader>(world_, registry_, contentDir);
@@ -159,7 +163,12 @@ bool GameApplication::OpenDisplay() {
     desktopTouches = std::make_unique<platform::input::DesktopTouchSource>(input_);
     rumble = std::make_unique<platform::input::SdlRumble>();
     if (!rumble->Start(haptics_)) rumble.reset();
-    window_->AddEventListener([this](const SDL_Event& e) { desktopTouches->HandleEvent(e); });
+    panelOverlay = platform::debugpanel::PanelOverlay::Create(debugPanel_, *window_);
+    window_->AddEventListener([this](const SDL_Event& e) {
+      // What the panel takes (its key, a press on it) never reaches the game's touches.
+      if (panelOverlay && panelOverlay->HandleEvent(e)) return;
+      desktopTouches->HandleEvent(e);
+    });
   }
   renderer_->Install(world_);
   platform::render::InstallAnimDrawing(*renderer_);
@@ -209,6 +218,7 @@ void GameApplication::Frame(float deltaTime) {
                                "; the run ends here");
     quit = true;
   }
+  if (panelOverlay) panelOverlay->Draw(deltaTime);
   if (!options_.screenshot.empty() && LimitReached()) renderer_->RequestScreenshot(options_.screenshot);
   renderer_->Present();
   frameStats.Record(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());

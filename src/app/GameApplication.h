@@ -19,6 +19,8 @@
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/core/World.h"
+#include "platform/debugpanel/DebugPanel.h"
+#include "platform/debugpanel/sdl/PanelOverlay.h"
 #include "platform/input/Haptics.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedTouchSource.h"
@@ -78,6 +80,8 @@ class GameApplication {
   platform::core::World& world() { return world_; }
   platform::content::ContentLoader& content() { return *content_; }
   platform::scenes::SceneManager& scenes() { return *scenes_; }
+  // The development panel, listing the debug options; drawn only in a window.
+  platform::debugpanel::DebugPanel& debugPanel() { return debugPanel_; }
   const GameOptions& options() const { return options_; }
   long framesRun() const { return frames_; }
   platform::input::Input& input() { return input_; }
@@ -143,6 +147,9 @@ class GameApplication {
   // A pad that rumbles, when one is plugged in (windowed runs only).
   std::unique_ptr<platform::input::SdlRumble> rumble;
   std::unique_ptr<platform::render::Renderer> renderer_;
+  platform::debugpanel::DebugPanel debugPanel_;
+  // Before the touches in the window's events, drawn over the frame; none without the panel.
+  std::unique_ptr<platform::debugpanel::PanelOverlay> panelOverlay;
   // The main camera for the touches' screen-to-world conversion.
   std::unique_ptr<platform::render::MainCameraProjector> screenProjector;
   platform::render::MaterialLibrary materials;

@@ -62,6 +62,7 @@ const char* GameOptions::Usage() {
          "  --content DIR            content folder (default: the one built with)\n"
          "  --verbose                print every log message\n"
          "  --record-audio FILE      record the mixed sound of the run to a WAV file (works with --headless)\n"
+         "  --debug-panel            open the debug panel at start (F1 or a three-finger tap toggles it)\n"
          "  --write-level-data NAME  write the main scene's level data to\n"
          "                           <data-dir>/Varndale/Data/RemoteData/RemoteConfigLevels_NAME.json and exit\n";
 }
@@ -124,6 +125,8 @@ std::optional<std::string> GameOptions::Parse(int argc, char** argv, GameOptions
       out.recordAudio = v;
     } else if (arg == "--verbose") {
       out.verbose = true;
+    } else if (arg == "--debug-panel") {
+      out.debugPanel = true;
     } else if (arg == "--write-level-data") {
       // The name becomes part of a file name: nothing that could leave the folder.
       const char* v = value();

@@ -31,6 +31,8 @@ struct GameOptions {
   bool verbose = false;
   // The mixed sound output is written here as WAV (empty: not recorded).
   std::string recordAudio;
+  // The debug panel is open from the start (a windowed build with the panel).
+  bool debugPanel = false;
   // Writes the level data of the main scene under this name to the data folder and exits.
   std::string writeLevelData;
   // The first scene; tests start from the main scene of a small content folder.

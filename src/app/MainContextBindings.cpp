@@ -53,6 +53,7 @@
 #include "data/IWeaponUnlockRule.h"
 #include "data/ProcessRemoteConfigInitedCommand.h"
 #include "data/ResetPlayerProgressCommand.h"
+#include "debug/DebuggerWrapper.h"
 #include "economy/CurrenciesPool.h"
 #include "economy/CurrencyAmountTextMediator.h"
 #include "economy/CurrencyAmountTextView.h"
@@ -221,6 +222,7 @@ void MainContext::BindServices() {
   in.Bind<progression::StatsHelper>();
   in.Bind<data::DataManager>();
   in.Bind<audio::HapticManager>();
+  in.Bind<debug::DebuggerWrapper>();
   in.Bind<data::DateManager>();
   in.Bind<ContainerBridge>();
   in.Bind<audio::OptimizationManager>();

@@ -6,6 +6,7 @@
 #include "campaign/EnemiesPool.h"
 #include "campaign/StatesManager.h"
 #include "data/DataManager.h"
+#include "debug/DebuggerWrapper.h"
 #include "economy/CurrenciesPool.h"
 #include "economy/CurrencyManager.h"
 #include "monetisation/AdsManager.h"
@@ -30,6 +31,7 @@ void StartCommand::Inject(platform::ioc::Injector& in) {
   in(adsManager);
   in(optimizationManager);
   in(soundsManager);
+  in(debuggerWrapper);
   in(checkAnyStartMessagesToShowSignal);
 }
 
@@ -42,6 +44,7 @@ void StartCommand::Execute() {
   enemiesPool->Init();
   bulletsPool->Init();
   fxPool->Init();
+  debuggerWrapper->Init();
   currencyManager->Init();
   statesManager->Init();
   adsManager->Init();

@@ -34,6 +34,9 @@ namespace audio {
 class OptimizationManager;
 class SoundsManager;
 }  // namespace audio
+namespace debug {
+class DebuggerWrapper;
+}
 
 namespace app {
 
@@ -57,6 +60,7 @@ class StartCommand : public platform::ioc::Command {
   monetisation::AdsManager* adsManager = nullptr;
   audio::OptimizationManager* optimizationManager = nullptr;
   audio::SoundsManager* soundsManager = nullptr;
+  debug::DebuggerWrapper* debuggerWrapper = nullptr;
   shared::CheckAnyStartMessagesToShowSignal* checkAnyStartMessagesToShowSignal = nullptr;
 };
 

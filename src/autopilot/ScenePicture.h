@@ -65,6 +65,8 @@ struct ScenePicture {
     int price = -1;  // the coin price shown (-1: a video, or at its last level)
     Button upgrade;
     Button equip;
+    float topDps = 0;       // damage x rate at its last level
+    bool straight = false;  // fires along the aim with no target (the minigun)
   };
   // The HUD's upgrade button and, while it is up, the upgrade popup.
   struct UpgradeScreen {

@@ -59,12 +59,18 @@ void UpgradeScreenReader::Walk(const platform::ui::EventSystem& events, const pl
       ScenePicture::UpgradeWeapon w;
       w.id = panel->weaponInfo->Id;
       w.locked = panel->lockedPanel && panel->lockedPanel->activeSelf();
-      w.selected = panel->selectedObject && panel->selectedObject->activeSelf();
+      // A locked panel keeps whatever its selected mark showed last: only an open one tells.
+      w.selected = !w.locked && panel->selectedObject && panel->selectedObject->activeSelf();
       using shared::WeaponStatType;
-      w.dps = progression::StatsHelper::WeaponStatValue(*panel->weaponInfo, panel->currentLevelNum,
-                                                        WeaponStatType::Damage) *
-              progression::StatsHelper::WeaponStatValue(*panel->weaponInfo, panel->currentLevelNum,
-                                                        WeaponStatType::ShootingRate);
+      const data::WeaponInfo& info = *panel->weaponInfo;
+      auto dpsAt = [&info](int level) {
+        using progression::StatsHelper;
+        return StatsHelper::WeaponStatValue(info, level, WeaponStatType::Damage) *
+               StatsHelper::WeaponStatValue(info, level, WeaponStatType::ShootingRate);
+      };
+      w.dps = dpsAt(panel->currentLevelNum);
+      w.topDps = dpsAt(static_cast<int>(info.Levels.size()) - 1);
+      w.straight = info.WeaponType == shared::WeaponType::Minigun;
       w.price = ShownPrice(panel->upgradeCostText);
       if (panel->upgradeButton) w.upgrade = PopupButtonReader::See(events, *panel->upgradeButton, hits);
       if (panel->selectButton) w.equip = PopupButtonReader::See(events, *panel->selectButton, hits);

@@ -24,25 +24,30 @@ const ScenePicture::Button* UpgradeShopper::Choose(const ScenePicture& picture, 
   if (!u.open) return nullptr;
   if (picture.tutorial.shown) return ChooseTutorialUpgrade(picture);
   if (++taps > maxTapsPerVisit) return u.closeButton.interactable ? &u.closeButton : nullptr;
+  // His weapon of choice is the one with the most damage per second at its last level; the
+  // minigun is left out, its straight shots pass through the guards he must clear.
   const ScenePicture::UpgradeWeapon* own = nullptr;
-  const ScenePicture::UpgradeWeapon* best = nullptr;
+  const ScenePicture::UpgradeWeapon* chosen = nullptr;
   for (const ScenePicture::UpgradeWeapon& w : u.weapons) {
     if (w.locked) continue;
     if (w.selected) own = &w;
-    if (!best || w.dps > best->dps) best = &w;
+    if (w.straight) continue;
+    if (!chosen || w.topDps > chosen->topDps || (w.topDps == chosen->topDps && w.selected)) chosen = &w;
   }
-  if (best && best != own && (!own || best->dps >= own->dps * switchMargin) && best->equip.interactable)
-    return &best->equip;
+  const float ownDps = own && !own->straight ? own->dps : 0.f;
+  if (chosen && chosen != own && chosen->dps > ownDps && chosen->equip.interactable) return &chosen->equip;
 
   const int budget = static_cast<int>(static_cast<float>(picture.coins) * shareOfCoins);
+  const bool affordable = chosen && chosen->price > 0 && chosen->price <= budget && chosen->upgrade.interactable;
+  // Levelling up the weapon he is about to change to comes first: it pays off at once.
+  if (affordable && chosen != own) return &chosen->upgrade;
   const ScenePicture::Button* buy = nullptr;
   int price = 0;
   if (u.stagePrice > 0 && u.stagePrice <= budget && u.stageButton.interactable) {
     buy = &u.stageButton;
     price = u.stagePrice;
   }
-  if (own && own->price > 0 && own->price <= budget && own->upgrade.interactable && (!buy || own->price < price))
-    buy = &own->upgrade;
+  if (affordable && (!buy || chosen->price < price)) buy = &chosen->upgrade;
   if (buy) return buy;
   return u.closeButton.interactable ? &u.closeButton : nullptr;
 }

@@ -45,29 +45,37 @@ TEST(UpgradeShopper, OpensOnlyBetweenAttacksWithTheBadgeLitAndNoTowerToBuy) {
   EXPECT_NE(shopper.ChooseOpen(Between(100), 25), nullptr);
 }
 
-ScenePicture InPopup(int coins, int stagePrice, float ownDps, int ownPrice, float otherDps) {
+// The rifle he holds (top dps 180) and a machine gun; the bmg is still locked.
+ScenePicture InPopup(int coins, int stagePrice, float ownDps, int ownPrice, float otherDps, float otherTop = 100,
+                     int otherPrice = 500, bool otherStraight = false) {
   ScenePicture p = Between(coins);
   p.popupOpen = true;
   p.upgrade.open = true;
   p.upgrade.closeButton = Tap("CloseButton");
   p.upgrade.stageButton = Tap("Stage");
   p.upgrade.stagePrice = stagePrice;
-  ScenePicture::UpgradeWeapon own{"rifle", false, true, ownDps, ownPrice, Tap("RifleUp"), Tap("RifleEquip")};
-  ScenePicture::UpgradeWeapon other{"minigun", false, false, otherDps, 500, Tap("MiniUp"), Tap("MiniEquip")};
-  ScenePicture::UpgradeWeapon locked{"bmg", true, false, 999, -1, Tap("BmgUp"), Tap("BmgEquip")};
+  ScenePicture::UpgradeWeapon own{"rifle", false, true, ownDps, ownPrice, Tap("RifleUp"), Tap("RifleEquip"), 180};
+  ScenePicture::UpgradeWeapon other{"mg",        false,          false,    otherDps,     otherPrice,
+                                    Tap("MgUp"), Tap("MgEquip"), otherTop, otherStraight};
+  ScenePicture::UpgradeWeapon locked{"bmg", true, false, 999, -1, Tap("BmgUp"), Tap("BmgEquip"), 999};
   p.upgrade.weapons = {own, other, locked};
   return p;
 }
 
-TEST(UpgradeShopper, InThePopupEquipsTheStrongestThenBuysWhatHisCoinsPayElseCloses) {
+TEST(UpgradeShopper, InThePopupEquipsTheWeaponOfChoiceThenBuysWhatHisCoinsPayElseCloses) {
   struct Case {
     const char* name;
     ScenePicture picture;
     const char* taps;
   };
   const Case cases[] = {
-      {"a stronger weapon is equipped first (never a locked one)", InPopup(1000, 50, 40, 40, 70), "MiniEquip"},
-      {"one only a little stronger is not worth the change", InPopup(1000, 50, 60, 40, 70), "RifleUp"},
+      {"stronger now but with less to come: he keeps his rifle", InPopup(1000, 50, 40, 40, 70), "RifleUp"},
+      {"more to come and stronger now: equipped (never a locked one)", InPopup(1000, 50, 60, 40, 70, 200), "MgEquip"},
+      {"more to come but weaker now: its next level is bought, not his own", InPopup(1000, 600, 60, 40, 50, 200),
+       "MgUp"},
+      {"... before a cheaper stage", InPopup(1000, 30, 60, 40, 50, 200), "MgUp"},
+      {"... but not when his coins fall short: the stage", InPopup(400, 30, 60, 40, 50, 200), "Stage"},
+      {"the straight-firing gun is never chosen", InPopup(1000, 50, 60, 40, 70, 300, 500, true), "RifleUp"},
       {"the cheaper of stage and weapon level", InPopup(90, 90, 70, 40, 10), "RifleUp"},
       {"the stage when it is the cheaper", InPopup(40, 30, 70, 40, 10), "Stage"},
       {"nothing his coins pay: close", InPopup(39, 50, 70, 40, 10), "CloseButton"},
@@ -79,6 +87,23 @@ TEST(UpgradeShopper, InThePopupEquipsTheStrongestThenBuysWhatHisCoinsPayElseClos
     const ScenePicture::Button* b = shopper.Choose(c.picture, 0);
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->name, c.taps);
+  }
+  {
+    // He holds the straight-firing gun (as a player may have left him): the rifle, weaker on
+    // paper, is equipped.
+    ScenePicture p = InPopup(1000, 50, 60, 40, 90, 300, 500, true);
+    p.upgrade.weapons[0].selected = false;
+    p.upgrade.weapons[1].selected = true;
+    UpgradeShopper shopper;
+    EXPECT_EQ(shopper.Choose(p, 0)->name, "RifleEquip");
+  }
+  {
+    // A locked panel's mark is not his weapon, whatever it shows.
+    ScenePicture p = InPopup(1000, 600, 60, 40, 50, 200);
+    p.upgrade.weapons[2].selected = true;
+    p.upgrade.weapons[2].dps = 10;
+    UpgradeShopper shopper;
+    EXPECT_EQ(shopper.Choose(p, 0)->name, "MgUp");
   }
   UpgradeShopper shopper;
   const ScenePicture rich = InPopup(100000, 10, 70, 10, 10);
@@ -107,20 +132,20 @@ TEST(UpgradeShopper, FollowsTheUpgradeTutorialToTheFramedWeaponsUpgrade) {
   struct Case {
     const char* name;
     int coins;
-    int price;  // of the framed minigun level (-1: a video)
+    int price;  // of the framed machine gun level (-1: a video)
     bool ready;
     const char* taps;  // null: wait
   };
   const Case cases[] = {
-      {"coins pay: the framed weapon, not the stronger one's equip", 1000, 500, true, "MiniUp"},
+      {"coins pay: the framed weapon, not the stronger one's equip", 1000, 500, true, "MgUp"},
       {"coins short: wait, do not close", 100, 500, true, nullptr},
-      {"a video offered: take it", 0, -1, true, "MiniUp"},
+      {"a video offered: take it", 0, -1, true, "MgUp"},
       {"the video not ready yet: wait", 0, -1, false, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ScenePicture p = InPopup(c.coins, 10, 10, 10, 70);
-    ScenePicture::UpgradeWeapon& mini = p.upgrade.weapons[1];
+    ScenePicture p = InPopup(c.coins, 10, 10, 10, 70, 200);
+    ScenePicture::UpgradeWeapon& mini = p.upgrade.weapons[1];  // the machine gun
     mini.upgrade.center = {200, 200};
     mini.upgrade.interactable = c.ready;
     mini.price = c.price;
