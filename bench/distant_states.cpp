@@ -1,15 +1,18 @@
 // What switching distant states off saves on the rendered frame: the shipped game in an
 // offscreen window (Mesa's software renderer without a GPU), the pilot playing the first
 // 20 game seconds, then the same standing view timed with the performance tuner's settings
-// (distant states off) and with every state on. Reports the mean frame in ms of each.
+// (distant states off) and with every state on, in turns. Reports the median of each
+// setting's rounds (each the mean frame of 60) in ms.
 // Run: SDL_VIDEODRIVER=offscreen build/dev/bench/bench_distant_states
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/GameApplication.h"
 #include "autopilot/Autopilot.h"
@@ -69,13 +72,24 @@ void BM_RenderedFrame(benchmark::State& state) {
       state.SkipWithError("no OptimizationOptions in the main scene");
       return;
     }
-    MeanFrameMs(game, 30);  // settle
-    tunedMs += MeanFrameMs(game, 240);
-    state.counters["states_on_tuned"] = EnabledStates(game);
-    tuning->AlwaysEnableMaxStatesCount = 1000;
-    MeanFrameMs(game, 30);
-    allOnMs += MeanFrameMs(game, 240);
-    state.counters["states_on_all"] = EnabledStates(game);
+    // The two settings take turns, so that a machine busy with other work weighs on both alike;
+    // each keeps the median of its rounds.
+    const int tunedCount = tuning->AlwaysEnableMaxStatesCount;
+    std::vector<double> tuned, allOn;
+    for (int round = 0; round < 8; ++round) {
+      tuning->AlwaysEnableMaxStatesCount = tunedCount;
+      MeanFrameMs(game, 10);  // the switch itself is not timed
+      tuned.push_back(MeanFrameMs(game, 60));
+      state.counters["states_on_tuned"] = EnabledStates(game);
+      tuning->AlwaysEnableMaxStatesCount = 1000;
+      MeanFrameMs(game, 10);
+      allOn.push_back(MeanFrameMs(game, 60));
+      state.counters["states_on_all"] = EnabledStates(game);
+    }
+    std::sort(tuned.begin(), tuned.end());
+    std::sort(allOn.begin(), allOn.end());
+    tunedMs += tuned[tuned.size() / 2];
+    allOnMs += allOn[allOn.size() / 2];
   }
   std::filesystem::remove_all(dataDir);
   const auto n = static_cast<double>(state.iterations());
