@@ -46,7 +46,8 @@ GameApplication::~GameApplication() {
   panelOverlay.reset();
   if (renderer_) renderer_->Uninstall();
   renderer_.reset();
-  display_.reset();
+  display_.reset();  // a rumbling pad goes with it
+  world_.SetFacility<platform::input::Haptics>(nullptr);
   world_.SetFacility<platform::render::MaterialLibrary>(nullptr);
   if (remoteConfig) remoteConfig->Uninstall();
   if (sdk) sdk->Uninstall();
@@ -107,7 +108,10 @@ bool GameApplication::Boot() {
   ConfigureLayerCollisions(physics_);
   audio_ = std::make_unique<platform::audio::AudioDevice>(options_.headless);
   audio_->Install(world_);
+  if (!options_.recordAudio.empty() && !audio_->RecordTo(options_.recordAudio))
+    shared::Debugger::LogError("GameApplication -> cannot record the sound to " + options_.recordAudio);
   clips = std::make_unique<platform::audio::AudioClipCache>(contentDir);
+  world_.SetFacility(&haptics_);
   world_.SetFacility(clips.get());
   LoadMaterials();
 
@@ -155,6 +159,7 @@ bool GameApplication::OpenDisplay() {
     }
     renderer_ = std::move(gl);
     panelOverlay = platform::debugpanel::DisplayPanel::Attach(debugPanel_, *display_);
+    display_->StartRumble(haptics_);
   }
   renderer_->Install(world_);
   platform::render::InstallAnimDrawing(*renderer_);

@@ -21,6 +21,7 @@
 #include "platform/core/World.h"
 #include "platform/debugpanel/DebugPanel.h"
 #include "platform/debugpanel/display/DisplayPanel.h"
+#include "platform/input/Haptics.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedTouchSource.h"
 #include "platform/ioc/ViewRegistry.h"
@@ -142,6 +143,7 @@ class GameApplication {
   std::unique_ptr<platform::audio::AudioDevice> audio_;
   std::unique_ptr<platform::audio::AudioClipCache> clips;
   std::unique_ptr<platform::render::Display> display_;
+  platform::input::Haptics haptics_;
   std::unique_ptr<platform::render::Renderer> renderer_;
   platform::debugpanel::DebugPanel debugPanel_;
   // Before the touches in the window's events, drawn over the frame; none without the panel.

@@ -1,6 +1,7 @@
 #include "app/GameComponents.h"
 
 #include "app/AppComponents.h"
+#include "audio/AudioComponents.h"
 #include "campaign/BarrackComponents.h"
 #include "campaign/CampaignComponents.h"
 #include "campaign/EnemyComponents.h"
@@ -44,6 +45,7 @@ void RegisterGameComponents(platform::content::ComponentRegistry& registry) {
   campaign::RegisterStateComponents(registry);
   campaign::RegisterStateEndComponents(registry);
   economy::RegisterEconomyComponents(registry);
+  audio::RegisterAudioComponents(registry);
   progression::RegisterProgressionComponents(registry);
   RegisterAppComponents(registry);
   campaign::RegisterCampaignComponents(registry);

@@ -61,6 +61,7 @@ const char* GameOptions::Usage() {
          "  --until-state N          stop once the campaign's Nth state is won (exit 1 if the run ends first)\n"
          "  --content DIR            content folder (default: the one built with)\n"
          "  --verbose                print every log message\n"
+         "  --record-audio FILE      record the mixed sound of the run to a WAV file (works with --headless)\n"
          "  --debug-panel            open the debug panel at start (F1 or a three-finger tap toggles it)\n"
          "  --write-level-data NAME  write the main scene's level data to\n"
          "                           <data-dir>/Varndale/Data/RemoteData/RemoteConfigLevels_NAME.json and exit\n";
@@ -118,6 +119,10 @@ std::optional<std::string> GameOptions::Parse(int argc, char** argv, GameOptions
       const char* v = value();
       if (!v || !*v) return bad("expected a folder");
       out.contentDir = v;
+    } else if (arg == "--record-audio") {
+      const char* v = value();
+      if (!v || !*v) return bad("expected a file name");
+      out.recordAudio = v;
     } else if (arg == "--verbose") {
       out.verbose = true;
     } else if (arg == "--debug-panel") {

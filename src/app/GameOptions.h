@@ -29,6 +29,8 @@ struct GameOptions {
   bool autoplay = false;
   int untilState = -1;
   bool verbose = false;
+  // The mixed sound output is written here as WAV (empty: not recorded).
+  std::string recordAudio;
   // The debug panel is open from the start (a windowed build with the panel).
   bool debugPanel = false;
   // Writes the level data of the main scene under this name to the data folder and exits.

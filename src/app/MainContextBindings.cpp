@@ -15,6 +15,11 @@
 #include "app/SetPauseGameCommand.h"
 #include "app/StartCommand.h"
 #include "app/ViewsManager.h"
+#include "audio/HapticManager.h"
+#include "audio/OptimizationManager.h"
+#include "audio/PlayButtonMediator.h"
+#include "audio/SettingToggleMediator.h"
+#include "audio/SoundsManager.h"
 #include "campaign/CampOffscreenIndicatorMediator.h"
 #include "campaign/DefenceEnemyAttackedCommand.h"
 #include "campaign/EnemiesPool.h"
@@ -71,6 +76,7 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/core/World.h"
+#include "platform/input/Haptics.h"
 #include "platform/input/Input.h"
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/Injector.h"
@@ -125,7 +131,9 @@
 #include "shared/IAdsManager.h"
 #include "shared/ICoinWallet.h"
 #include "shared/ICurrencyService.h"
+#include "shared/IHapticService.h"
 #include "shared/IPayCoinSource.h"
+#include "shared/ISoundsService.h"
 #include "shared/PrefabsManager.h"
 #include "shared/Signals.h"
 #include "shared/popups/IViewsManager.h"
@@ -178,6 +186,8 @@ void MainContext::MapBindings() {
   in.BindAlias<data::IPlayerXpLevel, progression::StatsHelper>();
   in.BindAlias<shared::IAdsManager, monetisation::AdsManager>();
   in.BindAlias<shared::IViewsManager, ViewsManager>();
+  in.BindAlias<shared::ISoundsService, audio::SoundsManager>();
+  in.BindAlias<shared::IHapticService, audio::HapticManager>();
 }
 
 // The engine facilities this world offers, and the context's own root object: the game's
@@ -198,6 +208,7 @@ void MainContext::BindPlatform() {
   if (auto* f = world.Facility<platform::sdk::IAnalytics>()) in.BindValue(f);
   if (auto* f = world.Facility<platform::tween::TweenManager>()) in.BindValue(f);
   if (auto* f = world.Facility<platform::audio::AudioDevice>()) in.BindValue(f);
+  if (auto* f = world.Facility<platform::input::Haptics>()) in.BindValue(f);
   if (auto* f = world.Facility<platform::physics::PhysicsWorld>()) in.BindValue(f);
   if (auto* f = world.Facility<platform::render::MaterialLibrary>()) in.BindValue(f);
   if (auto* f = world.Facility<platform::storage::Storage>()) in.BindValue(f);
@@ -218,9 +229,12 @@ void MainContext::BindServices() {
   in.Bind<campaign::StatesManager>();
   in.Bind<progression::StatsHelper>();
   in.Bind<data::DataManager>();
+  in.Bind<audio::HapticManager>();
   in.Bind<debug::DebuggerWrapper>();
   in.Bind<data::DateManager>();
   in.Bind<ContainerBridge>();
+  in.Bind<audio::OptimizationManager>();
+  in.Bind<audio::SoundsManager>();
   in.Bind<economy::CurrenciesPool>();
   in.Bind<campaign::EnemiesPool>();
   in.Bind<player::BulletsPool>();
@@ -319,6 +333,10 @@ void MainContext::BindMediators() {
   views.Bind<progression::UpgradePlayerButtonView, progression::UpgradePlayerButtonMediator>();
   views.Bind<progression::PlayerUpgradePopupView, progression::PlayerUpgradePopupMediator>();
   views.Bind<progression::NewWeaponPopupView, progression::NewWeaponPopupMediator>();
+  views.Bind<audio::MusicButtonView, audio::MusicButtonMediator>();
+  views.Bind<audio::SoundsButtonView, audio::SoundsButtonMediator>();
+  views.Bind<audio::VibrationsButtonView, audio::VibrationsButtonMediator>();
+  views.Bind<audio::PlayButtonView, audio::PlayButtonMediator>();
 }
 
 void MainContext::BindCommands() {

@@ -1,4 +1,5 @@
-// Opens the pause dialog when the pause button is pressed.
+// Opens the pause dialog when the pause button is pressed; the button steps aside while the
+// shop is open.
 #pragma once
 
 #include "app/PauseButtonView.h"
@@ -9,7 +10,9 @@ class Injector;
 }
 namespace shared {
 class IViewsManager;
-}
+struct HideShopPopupSignal;
+struct ShowShopPopupSignal;
+}  // namespace shared
 
 namespace app {
 
@@ -20,6 +23,8 @@ class PauseButtonMediator : public platform::ioc::MediatorOf<PauseButtonView> {
 
  private:
   shared::IViewsManager* viewsManager = nullptr;
+  shared::ShowShopPopupSignal* onShowShopPopupSignal = nullptr;
+  shared::HideShopPopupSignal* onHideShopPopupSignal = nullptr;
 };
 
 }  // namespace app

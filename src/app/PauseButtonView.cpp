@@ -11,6 +11,9 @@ void PauseButtonView::OnViewAwake() {
   if (button) button->onClick.AddListener([this] { OnClick.Dispatch(); });
 }
 
+void PauseButtonView::Show() { gameObject().SetActive(true); }
+void PauseButtonView::Hide() { gameObject().SetActive(false); }
+
 void PauseButtonView::Visit(platform::content::FieldVisitor& v) { v.Field("button", button); }
 
 }  // namespace app

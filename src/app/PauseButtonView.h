@@ -15,6 +15,10 @@ class PauseButtonView : public platform::ioc::View {
   platform::ui::Button* button = nullptr;
   platform::ioc::Signal<> OnClick;
 
+  // The button's object on or off (the shop hides it while open).
+  void Show();
+  void Hide();
+
   void Visit(platform::content::FieldVisitor& v) override;
 
  protected:

@@ -9,6 +9,9 @@ class World;
 namespace platform::ioc {
 class Injector;
 }
+namespace shared {
+class ISoundsService;
+}
 
 namespace app {
 
@@ -21,6 +24,7 @@ class SetPauseGameCommand : public platform::ioc::Command {
 
  private:
   platform::core::World* world = nullptr;
+  shared::ISoundsService* soundsManager = nullptr;
 };
 
 }  // namespace app

@@ -1,6 +1,8 @@
 #include "app/StartCommand.h"
 
 #include "app/ContainerBridge.h"
+#include "audio/OptimizationManager.h"
+#include "audio/SoundsManager.h"
 #include "campaign/EnemiesPool.h"
 #include "campaign/StatesManager.h"
 #include "data/DataManager.h"
@@ -27,6 +29,8 @@ void StartCommand::Inject(platform::ioc::Injector& in) {
   in(currenciesPool);
   in(currencyManager);
   in(adsManager);
+  in(optimizationManager);
+  in(soundsManager);
   in(debuggerWrapper);
   in(checkAnyStartMessagesToShowSignal);
 }
@@ -45,6 +49,8 @@ void StartCommand::Execute() {
   statesManager->Init();
   adsManager->Init();
   containerBridge->Init();
+  optimizationManager->Init();
+  soundsManager->Init();
   checkAnyStartMessagesToShowSignal->Dispatch();
 }
 

@@ -30,6 +30,10 @@ class FxPool;
 namespace monetisation {
 class AdsManager;
 }
+namespace audio {
+class OptimizationManager;
+class SoundsManager;
+}  // namespace audio
 namespace debug {
 class DebuggerWrapper;
 }
@@ -54,6 +58,8 @@ class StartCommand : public platform::ioc::Command {
   economy::CurrenciesPool* currenciesPool = nullptr;
   economy::CurrencyManager* currencyManager = nullptr;
   monetisation::AdsManager* adsManager = nullptr;
+  audio::OptimizationManager* optimizationManager = nullptr;
+  audio::SoundsManager* soundsManager = nullptr;
   debug::DebuggerWrapper* debuggerWrapper = nullptr;
   shared::CheckAnyStartMessagesToShowSignal* checkAnyStartMessagesToShowSignal = nullptr;
 };

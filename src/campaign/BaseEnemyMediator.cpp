@@ -7,6 +7,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"
 #include "platform/ioc/Injector.h"
+#include "shared/ISoundsService.h"
 #include "shared/SaturatingMath.h"
 #include "shared/Signals.h"
 
@@ -18,7 +19,8 @@ void BaseEnemyMediator::Inject(platform::ioc::Injector& in) {
   in(killAllEnemiesSignal);
   in(addPlayerXpSignal);
   in(spawnCurrencySignal);
-  // SoundsManager (the looping sounds of vehicles) is injected here once it exists.
+  // Scenes built for tests may have no sounds service.
+  in.Optional(soundsManager);
 }
 
 void BaseEnemyMediator::OnRegister() {
@@ -43,7 +45,7 @@ void BaseEnemyMediator::ProcessKillAll() {
 
 void BaseEnemyMediator::ProcessStartAttack() {
   gameModel->AttackingEnemies().push_back(BaseView());
-  // The looping sound (soundId) starts here once the sounds service exists.
+  if (soundsManager && BaseView()->SoundId() != -1) soundsManager->PlayById(BaseView()->SoundId());
 }
 
 void BaseEnemyMediator::ProcessDead(shared::DamageSourceType sourceType) {
@@ -52,7 +54,7 @@ void BaseEnemyMediator::ProcessDead(shared::DamageSourceType sourceType) {
   auto& list = gameModel->AttackingEnemies();
   if (auto it = std::find(list.begin(), list.end(), enemy); it != list.end()) list.erase(it);
   enemyDeadSignal->Dispatch(enemy);
-  // The looping sound stops here once the sounds service exists.
+  if (soundsManager && view->SoundId() != -1) soundsManager->StopById(view->SoundId());
 
   // Blowing up on the camp or on the soldier earns nothing.
   if (sourceType == shared::DamageSourceType::Camp) return;

@@ -9,6 +9,7 @@
 #include "shared/SpawnCurrencyModel.h"
 
 namespace shared {
+class ISoundsService;
 struct AddPlayerXpSignal;
 struct EnemyDeadSignal;
 struct KillAllEnemiesSignal;
@@ -46,6 +47,7 @@ class BaseEnemyMediator : public platform::ioc::Mediator {
   shared::KillAllEnemiesSignal* killAllEnemiesSignal = nullptr;
   shared::AddPlayerXpSignal* addPlayerXpSignal = nullptr;
   shared::SpawnCurrencySignal* spawnCurrencySignal = nullptr;
+  shared::ISoundsService* soundsManager = nullptr;
   shared::SpawnCurrencyModel currencyModel;  // refilled for every pile
 };
 

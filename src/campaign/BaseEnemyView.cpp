@@ -27,6 +27,8 @@
 #include "platform/tween/TweenManager.h"
 #include "shared/Debugger.h"
 #include "shared/HitpointsBar.h"
+#include "shared/IHapticService.h"
+#include "shared/ISoundsService.h"
 #include "shared/Signals.h"
 
 namespace campaign {
@@ -77,8 +79,9 @@ void BaseEnemyView::Inject(platform::ioc::Injector& in) {
   in(onEnemyUnfollowPlayerSignal);
   in(defenceEnemyAttackedSignal);
   in(showLuckyShotSignal);
-  // HapticManager (hits on the soldier and the camp) and SoundsManager (death, explosion,
-  // lucky shot and the vehicles' looping sounds) are injected here once they exist.
+  // Scenes built for tests may have neither.
+  in.Optional(soundsManager);
+  in.Optional(hapticManager);
 }
 
 void BaseEnemyView::Visit(platform::content::FieldVisitor& v) {
@@ -166,9 +169,25 @@ void BaseEnemyView::CollectBodies() {
 }
 
 void BaseEnemyView::CreateUniqueSoundId() {
-  // Lvl_5 (tank), the car (hummer), the helicopter and the plane get their looping sound id
-  // here once the sounds service exists; the others never loop a sound.
+  // Only the vehicles loop an engine sound; the others never do.
   soundId = -1;
+  if (!soundsManager) return;
+  switch (type) {
+    case shared::EnemyType::Lvl_5:
+      soundId = soundsManager->CreateUniqueSoundId(shared::SoundType::EnemyTank, &gameObject(), false);
+      break;
+    case shared::EnemyType::EnemiesCar_Lvl_1:
+      soundId = soundsManager->CreateUniqueSoundId(shared::SoundType::EnemyHummer, &gameObject(), false);
+      break;
+    case shared::EnemyType::Heli:
+      soundId = soundsManager->CreateUniqueSoundId(shared::SoundType::EnemyHelicopter, &gameObject(), false);
+      break;
+    case shared::EnemyType::Plane:
+      soundId = soundsManager->CreateUniqueSoundId(shared::SoundType::EnemyPlane, &gameObject(), false);
+      break;
+    default:
+      break;
+  }
 }
 
 void BaseEnemyView::Reset() {
@@ -360,7 +379,7 @@ void BaseEnemyView::Update() {
 void BaseEnemyView::AttackPlayer() {
   if (health.IsDead() || !EnemyOrders::AttacksPlayer(playerAttackDamage)) return;
   attackSequence.Kill();
-  // A medium-impact vibration goes here once the haptics service exists.
+  if (hapticManager) hapticManager->Vibrate(shared::HapticType::MediumImpact);
   SpawnDamageFx(PooledFxType::EnemyHitExplosionFx, &transform());
   if (animator) animator->SetTrigger(kAttackHash);
   auto hit = [this] {
@@ -388,7 +407,7 @@ void BaseEnemyView::AttackCamp() {
   onPlayerCampAttackedSignal->Dispatch(damageAmount);
   SpawnDamageFx(PooledFxType::EnemyHitExplosionFx, &transform());
   if (animator) animator->SetTrigger(kAttackHash);
-  // A medium-impact vibration goes here once the haptics service exists.
+  if (hapticManager) hapticManager->Vibrate(shared::HapticType::MediumImpact);
 }
 
 // --- Damage and effects ---------------------------------------------------------------
@@ -410,7 +429,7 @@ void BaseEnemyView::ApplyDamage(float amount, Transform* position, DamageSourceT
   const EnemyHealth::Hit hit = health.ApplyDamage(amount);
   if (hit.luckyShot) {
     showLuckyShotSignal->Dispatch();
-    // The LuckyShot sound plays at the enemy here once the sounds service exists.
+    if (soundsManager) soundsManager->PlayByType(shared::SoundType::LuckyShot, &gameObject());
   }
   if (hitpointsBar) hitpointsBar->SetProgress(health.Progress());
   if (hit.killed) ProcessDeath(sourceType);
@@ -520,7 +539,10 @@ void BaseEnemyView::CheckDamageEffectFx() {
 // --- Death ----------------------------------------------------------------------------
 
 void BaseEnemyView::ProcessDeath(DamageSourceType sourceType) {
-  // EnemyExplode (source Camp) or EnemyDeath plays at the enemy here once the sounds service exists.
+  if (soundsManager)
+    soundsManager->PlayByType(
+        sourceType == DamageSourceType::Camp ? shared::SoundType::EnemyExplode : shared::SoundType::EnemyDeath,
+        &gameObject());
   attackSequence.Kill();
   KillDamagingSequence();
 

@@ -26,6 +26,8 @@
 
 namespace shared {
 class HitpointsBar;
+class IHapticService;
+class ISoundsService;
 struct DefenceEnemyAttackedSignal;
 struct OnEnemyUnfollowPlayerSignal;
 struct OnPlayerAttackedSignal;
@@ -201,6 +203,8 @@ class BaseEnemyView : public platform::ioc::View, public IEnemy {
   shared::OnEnemyUnfollowPlayerSignal* onEnemyUnfollowPlayerSignal = nullptr;
   shared::DefenceEnemyAttackedSignal* defenceEnemyAttackedSignal = nullptr;
   shared::ShowLuckyShotSignal* showLuckyShotSignal = nullptr;
+  shared::ISoundsService* soundsManager = nullptr;
+  shared::IHapticService* hapticManager = nullptr;
 
   // The rules.
   EnemyOrders orders;

@@ -12,6 +12,7 @@
 #include "platform/routines/Wait.h"
 #include "platform/sdk/IAnalytics.h"
 #include "shared/Debugger.h"
+#include "shared/ISoundsService.h"
 #include "shared/Signals.h"
 
 namespace campaign {
@@ -42,7 +43,8 @@ void EnemiesStateMediator::Inject(platform::ioc::Injector& in) {
   in(showFlagDirectionSignal);
   in(routineRunner);
   in(eventsManager);
-  // The sounds service (the looping flag sound) is injected here once it exists.
+  // Scenes built for tests may have no sounds service.
+  in.Optional(soundsManager);
 }
 
 void EnemiesStateMediator::OnRegister() {
@@ -53,8 +55,12 @@ void EnemiesStateMediator::OnRegister() {
   connections.Listen(onEnemyUnfollowPlayerSignal, [this](IEnemy* enemy) {
     if (enemy && IsActiveState()) view->ProcessEnemyUnfollowPlayer(*enemy);
   });
-  // The flag's start and end of capturing start and stop the looping flag sound once the
-  // sounds service exists.
+  // One flag sound for every state: only one flag is taken at a time.
+  if (soundsManager) flagSoundId = soundsManager->CreateUniqueSoundId(shared::SoundType::FlagChange, nullptr, true);
+  if (StateFlag* flag = view->Flag(); flag && soundsManager && flagSoundId >= 0) {
+    connections.Listen(flag->OnStartCapturingFlag, [this] { soundsManager->PlayById(flagSoundId); });
+    connections.Listen(flag->OnFlagUp, [this] { soundsManager->StopById(flagSoundId); });
+  }
   ListenToBarracks();
 
   // Views register when the scene loads, before the start command has read the save: the

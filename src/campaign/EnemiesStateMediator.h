@@ -11,6 +11,7 @@
 #include "platform/ioc/MediatorOf.h"
 
 namespace shared {
+class ISoundsService;
 struct AttackFinishedSignal;
 struct EnemyDeadSignal;
 struct FlagCapturingAllowedSignal;
@@ -67,6 +68,8 @@ class EnemiesStateMediator : public platform::ioc::MediatorOf<EnemiesStateView> 
   shared::FlagCapturingAllowedSignal* flagCapturingAllowedSignal = nullptr;
   shared::ShowFlagDirectionSignal* showFlagDirectionSignal = nullptr;
   platform::routines::RoutineRunner* routineRunner = nullptr;
+  shared::ISoundsService* soundsManager = nullptr;
+  int flagSoundId = -1;
   analytics::EventsManager* eventsManager = nullptr;
 
   bool restored = false;

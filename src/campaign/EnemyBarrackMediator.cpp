@@ -69,11 +69,12 @@ void EnemyBarrackMediator::Inject(platform::ioc::Injector& in) {
 
 void EnemyBarrackMediator::OnRegister() {
   if (!view) return;
-  connections.Listen(startAttackSignal, [this] { JoinAttack(); });
-  connections.Listen(view->OnSpawnSignal, [this](shared::EnemyType type) { SpawnEnemy(type); });
-  connections.Listen(view->OnStageStartSignal, [this] { ProcessStageStart(); });
-  connections.Listen(view->OnDisabledSignal, [this] { ProcessDisabled(); });
-  connections.Listen(view->OnWaveClearCheckSignal, [this] { ProcessWaveCleared(); });
+  ListenForAttack();
+  lifecycle.Listen(view->OnDisabledSignal, [this] { ProcessDisabled(); });
+  // A state far from the view is switched off and on again: its barracks must still hear
+  // their attack start when that state's turn comes.
+  lifecycle.Listen(view->OnEnabledSignal, [this] { ListenForAttack(); });
+  lifecycle.Listen(view->OnWaveClearCheckSignal, [this] { ProcessWaveCleared(); });
 
   const glm::vec3 position = view->transform().position();
   attackPoint = position;
@@ -85,12 +86,20 @@ void EnemyBarrackMediator::OnRegister() {
                                view->gameObject().name);
 }
 
+void EnemyBarrackMediator::ListenForAttack() {
+  connections.DisconnectAll();
+  connections.Listen(startAttackSignal, [this] { JoinAttack(); });
+  connections.Listen(view->OnSpawnSignal, [this](shared::EnemyType type) { SpawnEnemy(type); });
+  connections.Listen(view->OnStageStartSignal, [this] { ProcessStageStart(); });
+}
+
 void EnemyBarrackMediator::OnRemove() {
   // The barrack list must never point at a view that is going away.
   LeaveBarracksList();
   attack.DisconnectAll();
   forceWin.Disconnect();
   connections.DisconnectAll();
+  lifecycle.DisconnectAll();
 }
 
 IEnemyState* EnemyBarrackMediator::CurrentState() const { return statesManager->CurrentEnemyState(); }

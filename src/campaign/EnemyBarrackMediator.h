@@ -71,6 +71,7 @@ class EnemyBarrackMediator : public platform::ioc::MediatorOf<EnemyBarrackView> 
   void ProcessSpawningEnd();
   void ProcessForceWin();
   void ProcessDisabled();
+  void ListenForAttack();
   // Sends the enemy to guard the flag or to march on the camp, as the current stage says.
   void GiveOrder(IEnemy& enemy, bool flagDefender);
   void LeaveBarracksList();
@@ -97,8 +98,11 @@ class EnemyBarrackMediator : public platform::ioc::MediatorOf<EnemyBarrackView> 
   glm::vec3 attackPoint{0.f};
   bool joined = false;
   bool started = false;
-  // `connections` holds the listeners kept from registration until the barrack is disabled;
-  // these are held from joining the attack until the wave's end.
+  // `connections` holds the listeners for the attack, from registration (and from each time
+  // the barrack is switched on again) until it is disabled; `lifecycle` those that must hear
+  // it come back, until the view goes; `attack` those held from joining the attack until the
+  // wave's end.
+  platform::ioc::Connections lifecycle;
   platform::ioc::Connections attack;
   platform::ioc::Connection forceWin;
 };

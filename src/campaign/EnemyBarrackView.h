@@ -71,6 +71,8 @@ class EnemyBarrackView : public platform::ioc::View, public IEnemyBarrack, publi
   // holds the attack back, so its mediator lets the next barrack (or the flag) follow.
   platform::ioc::Signal<> OnStagesSpawnedSignal;
   platform::ioc::Signal<> OnDisabledSignal;
+  // Switched on again (its state comes back into view).
+  platform::ioc::Signal<> OnEnabledSignal;
   // Asks the mediator to look again whether the field is clear for this barrack's wave.
   platform::ioc::Signal<> OnWaveClearCheckSignal;
 
@@ -112,6 +114,7 @@ class EnemyBarrackView : public platform::ioc::View, public IEnemyBarrack, publi
   const std::vector<data::BarrackSpawnStage>& SpawnStages() const { return spawnStages; }
 
   void OnViewAwake() override;
+  void OnEnable() override { OnEnabledSignal.Dispatch(); }
   void OnDisable() override;
   void Visit(platform::content::FieldVisitor& v) override;
 

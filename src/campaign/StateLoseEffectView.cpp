@@ -8,6 +8,8 @@
 #include "platform/ioc/Injector.h"
 #include "platform/tween/TweenManager.h"
 #include "shared/Debugger.h"
+#include "shared/IHapticService.h"
+#include "shared/ISoundsService.h"
 #include "shared/popups/IViewsManager.h"
 
 namespace campaign {
@@ -21,7 +23,9 @@ void StateLoseEffectView::Inject(platform::ioc::Injector& in) {
   in(gameModel);
   in(viewsManager);
   in(tweenManager);
-  // HapticManager and SoundsManager (BaseLose) join these once they exist.
+  // Scenes built for tests may have neither.
+  in.Optional(soundsManager);
+  in.Optional(hapticManager);
 }
 
 void StateLoseEffectView::StartLoseEffect() {
@@ -47,8 +51,9 @@ void StateLoseEffectView::StartLoseEffect() {
 }
 
 void StateLoseEffectView::ShowDestroyedCamp() {
-  // Three vibrations of the failure pattern and the BaseLose sound go here once haptics and
-  // sounds exist.
+  if (hapticManager)
+    for (int i = 0; i < 3; ++i) hapticManager->Vibrate(shared::HapticType::Failure);
+  if (soundsManager) soundsManager->PlayByType(shared::SoundType::BaseLose);
   if (!commonOptions) return;
   if (commonOptions->CampBody) commonOptions->CampBody->SetActive(false);
   if (commonOptions->DestroyedCampBody) commonOptions->DestroyedCampBody->SetActive(true);

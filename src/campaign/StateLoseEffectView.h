@@ -8,8 +8,10 @@
 #include "platform/tween/Sequence.h"
 
 namespace shared {
+class IHapticService;
+class ISoundsService;
 class IViewsManager;
-}
+}  // namespace shared
 namespace platform::ioc {
 class Injector;
 }
@@ -46,6 +48,8 @@ class StateLoseEffectView : public platform::ioc::View {
   data::IGameModel* gameModel = nullptr;
   shared::IViewsManager* viewsManager = nullptr;
   platform::tween::TweenManager* tweenManager = nullptr;
+  shared::ISoundsService* soundsManager = nullptr;
+  shared::IHapticService* hapticManager = nullptr;
   platform::tween::Sequence sequence;
 };
 

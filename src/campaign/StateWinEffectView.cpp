@@ -17,6 +17,7 @@
 #include "platform/spline/SplineFollower.h"
 #include "platform/tween/TweenManager.h"
 #include "shared/Debugger.h"
+#include "shared/ISoundsService.h"
 #include "shared/Signals.h"
 #include "shared/popups/IViewsManager.h"
 
@@ -47,7 +48,8 @@ void StateWinEffectView::Inject(platform::ioc::Injector& in) {
   in(viewsManager);
   in(spawnNewCampTowerPointsSignal);
   in(tweenManager);
-  // SoundsManager (PlayerWin, BaseFireworks, BaseMove) joins these once it exists.
+  // Scenes built for tests may have no sounds service.
+  in.Optional(soundsManager);
 }
 
 void StateWinEffectView::LoadFireworkPrefabs() {
@@ -87,8 +89,10 @@ void StateWinEffectView::StartWinEffect(IEnemyState& state) {
   sequence.AppendCallback([this] { SetPlayerTrigger(FlagSaluteHash); })
       .AppendInterval(danceAnimStartDelay)
       .AppendCallback([this] {
-        // The PlayerWin sound plays here once sounds exist.
+        if (soundsManager) soundsManager->PlayByType(shared::SoundType::PlayerWin);
         makeFireWorksSound = true;
+        fireworkSoundsSequence.Kill();
+        PlayFireworkSounds();
         if (viewsManager) viewsManager->PreloadDialogPopup(shared::SceneViewType::StateWinPopup);
         SetPlayerTrigger(WinDanceHash);
       })
@@ -149,8 +153,8 @@ void StateWinEffectView::AppendCampMove(platform::tween::Sequence& s, IEnemyStat
     });
   }
   scaleStep(truckBody, 1.f);
-  s.AppendCallback([followerRef, forward] {
-    // The BaseMove sound starts here once the sounds service exists.
+  s.AppendCallback([this, followerRef, forward] {
+    StartBaseMoveSound(true);
     if (platform::spline::SplineFollower* f = followerRef.Get()) {
       f->direction = forward ? platform::spline::SplineFollower::Direction::Forward
                              : platform::spline::SplineFollower::Direction::Backward;
@@ -158,8 +162,8 @@ void StateWinEffectView::AppendCampMove(platform::tween::Sequence& s, IEnemyStat
     }
   });
   s.AppendInterval(drivingTime);
-  s.AppendCallback([followerRef, target] {
-    // The BaseMove sound stops here.
+  s.AppendCallback([this, followerRef, target] {
+    StartBaseMoveSound(false);
     if (platform::spline::SplineFollower* f = followerRef.Get()) {
       f->follow = false;
       // Frame steps overshoot or fall short a little: the camp stops exactly at the state's
@@ -242,8 +246,35 @@ void StateWinEffectView::DeleteFireworks() {
   for (auto& firework : winFireworks)
     if (GameObject* object = firework.Get()) world().Destroy(*object);
   winFireworks.clear();
-  // The firework sound loop stops with this flag once the sounds service exists.
   makeFireWorksSound = false;
+  fireworkSoundsSequence.Kill();
+}
+
+void StateWinEffectView::PlayFireworkSounds() {
+  // Called again from the end of its own sequence, which is over by then: nothing to kill.
+  if (!makeFireWorksSound || !soundsManager || !tweenManager) return;
+  platform::core::Random& rnd = random();
+  fireworkSoundsSequence = tweenManager->CreateSequence(this);
+  const int bangs = static_cast<int>(rnd.Range(minMaxSoundsAtOnceAmount.x, minMaxSoundsAtOnceAmount.y));
+  for (int i = 0; i < bangs; ++i)
+    fireworkSoundsSequence
+        .AppendCallback([this] { soundsManager->PlayByType(shared::SoundType::BaseFireworks, &gameObject()); })
+        .AppendInterval(rnd.Range(minMaxDelayBetweenSoundsAtOnce.x, minMaxDelayBetweenSoundsAtOnce.y));
+  fireworkSoundsSequence.AppendInterval(rnd.Range(minMaxDelayBetweenSounds.x, minMaxDelayBetweenSounds.y))
+      .AppendCallback([this] { PlayFireworkSounds(); });
+}
+
+void StateWinEffectView::StartBaseMoveSound(bool start) {
+  if (!soundsManager) return;
+  if (BaseMoveSoundId < 0) {
+    platform::core::GameObject* truck = commonOptions ? commonOptions->CampFollower : nullptr;
+    BaseMoveSoundId = soundsManager->CreateUniqueSoundId(shared::SoundType::BaseMove, truck, false);
+  }
+  if (BaseMoveSoundId < 0) return;
+  if (start)
+    soundsManager->PlayById(BaseMoveSoundId);
+  else
+    soundsManager->StopById(BaseMoveSoundId);
 }
 
 int StateWinEffectView::LitFireworks() const {

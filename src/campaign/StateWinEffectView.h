@@ -16,6 +16,7 @@
 #include "shared/PrefabsManager.h"
 
 namespace shared {
+class ISoundsService;
 class IViewsManager;
 struct SpawnCampTowerPointsSignal;
 }  // namespace shared
@@ -95,6 +96,9 @@ class StateWinEffectView : public platform::ioc::View {
   void LaunchFirework(const glm::vec3& min, const glm::vec3& max);
   void KeepFinalFireworks();
   void DeleteFireworks();
+  // One burst of firework bangs, then the next after a pause, while makeFireWorksSound holds.
+  void PlayFireworkSounds();
+  void StartBaseMoveSound(bool start);
   platform::spline::SplineFollower* CampFollower() const;
   IEnemyState* WinState() const;
 
@@ -105,6 +109,8 @@ class StateWinEffectView : public platform::ioc::View {
   shared::IViewsManager* viewsManager = nullptr;
   shared::SpawnCampTowerPointsSignal* spawnNewCampTowerPointsSignal = nullptr;
   platform::tween::TweenManager* tweenManager = nullptr;
+  shared::ISoundsService* soundsManager = nullptr;
+  int BaseMoveSoundId = -1;
 
   std::vector<shared::PrefabTemplate> fireworkPrefabGOs;
   std::vector<platform::core::WeakRef<platform::core::GameObject>> winFireworks;
@@ -116,6 +122,7 @@ class StateWinEffectView : public platform::ioc::View {
   platform::tween::Sequence deletingSequence;
   // Set while the firework sounds should keep playing.
   bool makeFireWorksSound = false;
+  platform::tween::Sequence fireworkSoundsSequence;
 };
 
 }  // namespace campaign

@@ -13,6 +13,7 @@
 #include "platform/ioc/Injector.h"
 #include "platform/tween/TweenManager.h"
 #include "shared/Debugger.h"
+#include "shared/IHapticService.h"
 
 namespace economy {
 
@@ -22,6 +23,8 @@ using platform::tween::Ease;
 void CurrencyContainerView::Inject(platform::ioc::Injector& in) {
   in(tweens);
   in(coinsPool);
+  // Scenes built for tests may have no haptics.
+  in.Optional(hapticManager);
 }
 
 void CurrencyContainerView::Visit(platform::content::FieldVisitor& v) {
@@ -155,7 +158,7 @@ int CurrencyContainerView::TakeCoinsInFlight() {
 void CurrencyContainerView::DestroyContainer() {
   if (collectedCurrencies != static_cast<int>(currencyObjects.size())) return;
   if (IsDestroyed()) return;
-  // The light-impact vibration of the haptics service plays here once it exists.
+  if (hapticManager) hapticManager->Vibrate(shared::HapticType::LightImpact);
   currencyObjects.clear();
   world().Destroy(gameObject());
 }

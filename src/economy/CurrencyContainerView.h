@@ -28,6 +28,9 @@ class Injector;
 namespace platform::tween {
 class TweenManager;
 }
+namespace shared {
+class IHapticService;
+}
 
 namespace economy {
 
@@ -98,6 +101,7 @@ class CurrencyContainerView : public platform::ioc::View, public ICurrencyContai
   void DestroyContainer();
 
   platform::tween::TweenManager* tweens = nullptr;
+  shared::IHapticService* hapticManager = nullptr;
   CurrenciesPool* coinsPool = nullptr;
 
   std::vector<Coin> currencyObjects;

@@ -27,7 +27,7 @@ void CurrencyManager::Inject(platform::ioc::Injector& in) {
   in(OnCurrencyAmountUpdated);
   in(onCurrencyAdded);
   in(dataManager);
-  // The sounds service does not exist in every build yet.
+  // Contexts built for tests may have no sounds service.
   in.Optional(soundsManager);
 }
 

@@ -31,7 +31,7 @@ void AddPlayerXpCommand::Inject(platform::ioc::Injector& in) {
   in(playerOptions);
   in(viewsManager);
   in(routineRunner);
-  // No sounds service in the game yet; the level-up stays silent until there is one.
+  // Contexts built for tests may have no sounds service.
   in.Optional(soundsManager);
 }
 

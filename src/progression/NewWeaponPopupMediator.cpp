@@ -20,7 +20,7 @@ void NewWeaponPopupMediator::Inject(platform::ioc::Injector& in) {
   in(dataManager);
   in(eventsManager);
   in(currencyManager);
-  // No sounds service in this build yet.
+  // Contexts built for tests may have no sounds service.
   in.Optional(soundsManager);
   in(playerStatsUpdatedSignal);
 }

@@ -25,7 +25,7 @@ void PlayerUpgradePopupMediator::Inject(platform::ioc::Injector& in) {
   in(dataManager);
   in(eventsManager);
   in(adsManager);
-  // No sounds service in this build yet.
+  // Contexts built for tests may have no sounds service.
   in.Optional(soundsManager);
   in(ads);
   in(playerStatsUpdatedSignal);

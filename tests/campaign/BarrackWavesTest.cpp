@@ -367,6 +367,21 @@ TEST(BarrackJoin, OnlyActiveBarracksOfTheCurrentStateJoin) {
   EXPECT_TRUE(b.IsSpawning()) << "the first unplayed barrack starts at once";
 }
 
+// Far states are switched off while the soldier is elsewhere; a barrack must still hear its
+// attack start when its state's turn comes.
+TEST(BarrackJoin, ABarrackWhoseStateWasSwitchedOffAndOnAgainStillJoins) {
+  BarrackScene f;
+  auto& a = f.AddBarrack("A", {Stage(2, 10, true)});
+  f.Begin(0);
+  a.gameObject().SetActive(false);
+  f.Frames(1);
+  a.gameObject().SetActive(true);
+  f.signal<shared::StartAttackSignal>().Dispatch();
+  EXPECT_EQ(f.gameModel().EnemySpawningBarracks(), (std::vector<campaign::IEnemyBarrack*>{&a}));
+  EXPECT_TRUE(a.IsSpawning());
+  EXPECT_FALSE(f.Alive().empty()) << "and it spawns";
+}
+
 TEST(BarrackComponents, ABarrackLoadsFromContent) {
   BarrackScene f;
   std::ofstream(f.folder.path / "content/Scenes/Barracks.json") << R"({

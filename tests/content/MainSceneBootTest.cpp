@@ -80,7 +80,8 @@ TEST_F(MainSceneBoot, BootsWithoutErrorsAndMediatesEveryStateAndBarrack) {
       ASSERT_NE(barrack, nullptr) << "wave " << w;
       EXPECT_NE(barrack->spawnPoint, nullptr);
       EXPECT_NE(dynamic_cast<campaign::EnemyBarrackMediator*>(mediation.MediatorFor(*barrack)), nullptr);
-      EXPECT_TRUE(barrack->gameObject().activeInHierarchy()) << "no wave is done on a fresh save";
+      // Its own flag: a state far from the view may be switched off as a whole.
+      EXPECT_TRUE(barrack->gameObject().activeSelf()) << "no wave is done on a fresh save";
     }
     ASSERT_GE(view->towerPoints.size(), 2u);
     for (auto* point : view->towerPoints) {

@@ -99,7 +99,8 @@ class CampTowersAcrossRuns : public test_support::WholeGameTest {
         if (!point) continue;
         points.push_back({state->Id(), slot++, point->Id(), object->transform().position(),
                           point->CurrentUpgradingStageNum(), point->CurrentUpgradePrice(),
-                          object->activeInHierarchy()});
+                          // its own flag: a won state far from the view is switched off whole
+                          object->activeSelf()});
       }
     }
     return points;

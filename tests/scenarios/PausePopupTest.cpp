@@ -3,12 +3,18 @@
 // again and the dialog's scene goes. A touch on the dialog never walks the soldier.
 #include <gtest/gtest.h>
 
+#include "audio/GameSound.h"
+#include "audio/SoundsManager.h"
+#include "data/DataManager.h"
+#include "data/SaveInfo.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/input/ScriptedTouchSource.h"
 #include "platform/ui/RectTransform.h"
+#include "shared/Signals.h"
 #include "support/WholeGameTest.h"
 
 namespace {
@@ -49,6 +55,53 @@ TEST_F(PausePopup, ThePauseButtonStopsTimeUntilContinue) {
   EXPECT_EQ(game_->world().GetSceneByName("PausePopup"), nullptr);
   EXPECT_LT(glm::distance(soldier_->transform().position(), soldierAt), 0.05f) << "the taps did not walk him";
   EXPECT_EQ(log.Errors(), 0) << log.Text();
+}
+
+TEST_F(PausePopup, TheShopHidesThePauseButtonUntilItCloses) {
+  Frames(0.5f);
+  platform::core::GameObject* pause = game_->world().Find("PauseButton");
+  ASSERT_NE(pause, nullptr);
+  context_->injector().Get<shared::ShowShopPopupSignal>()->Dispatch();
+  EXPECT_FALSE(pause->activeSelf());
+  context_->injector().Get<shared::HideShopPopupSignal>()->Dispatch();
+  EXPECT_TRUE(pause->activeSelf());
+}
+
+// The three toggles of the pause popup, tapped: each silences what it names at once and the
+// choice holds after the game is started again; the pause holds the game's sound meanwhile.
+TEST_F(PausePopup, TheSettingsSilenceWhatTheyNameAtOnceAndHoldAfterARestart) {
+  Frames(0.5f);
+  auto* sounds = context_->injector().Get<audio::SoundsManager>();
+  auto* device = game_->world().Facility<platform::audio::AudioDevice>();
+  ASSERT_TRUE(sounds && device);
+  auto musicOnAir = [&] {
+    audio::GameSound* track = sounds->Music().PlayingSound();
+    return track && track->IsPlaying();
+  };
+  ASSERT_TRUE(musicOnAir()) << "calm music from the start";
+  ASSERT_NO_FATAL_FAILURE(Tap(*game_->world().Find("PauseButton")));
+  Frames(1);
+  EXPECT_TRUE(device->paused());
+  for (const char* name : {"MusicButton", "SoundsButton", "VibrationsButton"}) {
+    platform::core::GameObject* toggle = game_->world().Find(name);
+    ASSERT_NE(toggle, nullptr) << name;
+    ASSERT_NO_FATAL_FAILURE(Tap(*toggle));
+    EXPECT_FALSE(toggle->transform().Find("On")->gameObject().activeSelf()) << name;
+  }
+  EXPECT_FALSE(musicOnAir());
+  const data::SaveInfo* save = context_->injector().Get<data::DataManager>()->SaveInfo();
+  EXPECT_FALSE(save->Music);
+  EXPECT_FALSE(save->Sounds);
+  EXPECT_FALSE(save->Vibrations);
+  ASSERT_NO_FATAL_FAILURE(Tap(*game_->world().Find("ContinueButton")));
+  EXPECT_FALSE(device->paused());
+
+  ASSERT_NO_FATAL_FAILURE(Boot());
+  Frames(1);
+  sounds = context_->injector().Get<audio::SoundsManager>();
+  EXPECT_FALSE(sounds->IsMusicOn());
+  EXPECT_FALSE(sounds->IsSoundsOn());
+  EXPECT_FALSE(sounds->Music().PlayingSound() && sounds->Music().PlayingSound()->IsPlaying());
 }
 
 }  // namespace

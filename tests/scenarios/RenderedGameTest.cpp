@@ -22,6 +22,7 @@
 #include "platform/render/DirectionalLight.h"
 #include "platform/render/MaterialLibrary.h"
 #include "platform/render/sdl/Window.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "support/TestSdk.h"
 
@@ -190,6 +191,35 @@ TEST_F(RenderedGame, ScreenshotShowsTheSceneWithTheCampWhereTheMainCameraSeesIt)
   const glm::ivec3 pixel = png.At(static_cast<int>(screen.x), static_cast<int>(screen.y));
   for (int i = 0; i < 3; ++i)
     EXPECT_NEAR(pixel[i], lit[i], 24.f) << "channel " << i << " at (" << screen.x << ", " << screen.y << ")";
+}
+
+// The pause popup as a player sees it: the three settings toggles lit green while on.
+// PAUSE_POPUP_SCREENSHOT=file.png keeps the picture.
+TEST_F(RenderedGame, ThePausePopupShowsTheSettingsToggles) {
+  const fs::path shot = dir_ / "pause.png";
+  if (!Boot(150, shot.string())) GTEST_SKIP() << "No GL context: " << game_->window()->lastError();
+  for (int i = 0; i < 150; ++i) {
+    if (i == 60) {
+      platform::core::GameObject* pause = game_->world().Find("PauseButton");
+      ASSERT_NE(pause, nullptr);
+      ASSERT_TRUE(pause->GetComponent<platform::ui::Button>()->Click());
+    }
+    game_->Frame(1 / 60.f);
+  }
+  ASSERT_TRUE(fs::exists(shot));
+  if (const char* keep = std::getenv("PAUSE_POPUP_SCREENSHOT"))
+    fs::copy_file(shot, keep, fs::copy_options::overwrite_existing);
+  const Png png = LoadPng(shot);
+  for (const char* name : {"MusicButton", "SoundsButton", "VibrationsButton"}) {
+    SCOPED_TRACE(name);
+    platform::core::GameObject* toggle = game_->world().Find(name);
+    ASSERT_NE(toggle, nullptr);
+    auto* on = toggle->transform().Find("On")->gameObject().GetComponent<platform::ui::RectTransform>();
+    const glm::vec2 centre = on->screenRect().center();
+    const glm::ivec3 pixel = png.At(static_cast<int>(centre.x), png.height - 1 - static_cast<int>(centre.y));
+    EXPECT_GT(pixel.g, pixel.r + 60) << "green at " << centre.x << ", " << centre.y;
+    EXPECT_GT(pixel.g, pixel.b + 60);
+  }
 }
 
 TEST_F(RenderedGame, MouseDragMovesTouchZeroAndTheMarker) {

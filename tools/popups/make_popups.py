@@ -93,7 +93,38 @@ def continue_popup(scene, view, title, lines, pause):
         children.append(label("Line%d" % i, line, 38, (0, 120 - i * 60), (600, 60), MUTED))
     children.append(button("ContinueButton", "continue", (0, -230), (460, 130), GREEN,
                            [label("Label", "Continue", 52, box=(460, 130))]))
-    popup_scene(scene, view, (640, 700), children, {"continueButton": {"ref": "continue"}}, pause)
+    popup_scene(scene, view, (640, 700), children, {"continueButton": {"ref": "continue"}, "playOpenSound": True,
+                                                    "openSound": 41}, pause)
+
+
+def toggle(name, view, caption, x):
+    """A settings toggle: its caption, a green light while on and a red bar across while off."""
+    prefix = name[0].lower() + name[1:]
+    return obj(name, [rect((x, 0), (150, 150)), image(GREY, True), {"type": "Button"},
+                      {"type": view, "button": {"ref": prefix}, "onImage": {"ref": prefix + "On"},
+                       "offImage": {"ref": prefix + "Off"}}], [
+        label("Label", caption, 30, (0, -45), (150, 50)),
+        obj("On", [rect((0, 25), (60, 60)), image(GREEN)], oid=prefix + "On"),
+        obj("Off", [rect((0, 25), (80, 80)), image("#55303A")],
+            [obj("Bar", [rect((0, 0), (90, 16)), image("#FF6B5B")])], oid=prefix + "Off", active=False),
+    ], oid=prefix, tag=SWALLOW)
+
+
+def pause_popup():
+    # The settings sit here: the pause popup is the one place a player opens mid-game.
+    children = [
+        label("Title", "PAUSED", 60, (0, 250), (600, 100)),
+        label("Line0", "The battle waits for you.", 38, (0, 150), (600, 60), MUTED),
+        obj("Settings", [rect((0, 0), (560, 160))], [
+            toggle("MusicButton", "MusicButtonView", "Music", -190),
+            toggle("SoundsButton", "SoundsButtonView", "Sounds", 0),
+            toggle("VibrationsButton", "VibrationsButtonView", "Vibration", 190),
+        ]),
+        button("ContinueButton", "continue", (0, -230), (460, 130), GREEN,
+               [label("Label", "Continue", 52, box=(460, 130))]),
+    ]
+    popup_scene("PausePopup", "PausePopupView", (640, 700), children,
+                {"continueButton": {"ref": "continue"}, "playOpenSound": True, "openSound": 41}, True)
 
 
 def win_popup():
@@ -118,6 +149,7 @@ def win_popup():
         no_thanks("win", (0, -290)),
     ]
     popup_scene("StateWinPopup", "StateWinPopupView", (660, 860), children, {
+        "playOpenSound": True, "openSound": 35,
         "noThanksGroup": {"ref": "winNoThanksGroup"}, "noThanksButton": {"ref": "winNoThanks"},
         "rewardButton": {"ref": "reward"}, "rewardAmountText": {"ref": "rewardAmount"},
         "adRewardAmountText": {"ref": "adRewardAmount"}, "rewardButtonLabel": {"ref": "rewardLabel"},
@@ -144,6 +176,7 @@ def lose_popup():
         no_thanks("lose", (0, -270)),
     ]
     popup_scene("StateLosePopup", "StateLosePopupView", (660, 760), children, {
+        "playOpenSound": True, "openSound": 32,
         "noThanksGroup": {"ref": "loseNoThanksGroup"}, "noThanksButton": {"ref": "loseNoThanks"},
         "reviveButton": {"ref": "revive"}, "reviveButtonLabel": {"ref": "reviveLabel"},
         "loadingIcon": {"ref": "loseLoadingIcon"}, "adIcon": {"ref": "loseAdIcon"},
@@ -376,14 +409,14 @@ def new_weapon_popup():
 if __name__ == "__main__":
     win_popup()
     lose_popup()
-    continue_popup("PausePopup", "PausePopupView", "PAUSED", ["The battle waits for you."], True)
+    pause_popup()
     continue_popup("AvoidCollisionPopup", "AvoidCollisionView", "CAREFUL!",
                    ["Enemies hurt you up close.", "Keep your distance:", "your gun aims by itself."], False)
     popup_scene("NoConnectionPopup", "NoConnectionPopupView", (640, 520), [
         label("Title", "NO CONNECTION", 56, (0, 140), (600, 100)),
         label("Line", "Check your internet", 38, (0, 20), (600, 60), MUTED),
         label("Line2", "and try again.", 38, (0, -40), (600, 60), MUTED),
-    ], {})
+    ], {"playOpenSound": True, "openSound": 41})
     weapon_icons()
     upgrade_popup()
     new_weapon_popup()

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/audio/VorbisReader.h"
 #include "platform/audio/WavReader.h"
 #include "platform/core/Log.h"
 
@@ -12,8 +13,11 @@ std::string AudioClipCache::FilePath(std::string_view path) const {
   std::string file = root_;
   if (!file.empty() && file.back() != '/') file += '/';
   file += path;
-  if (!path.ends_with(".wav")) file += ".wav";
-  return file;
+  if (path.ends_with(".wav") || path.ends_with(".ogg")) return file;
+  // Shipped clips are compressed; a WAV of the same name is for quick local experiments.
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(file + ".ogg", ec)) return file + ".ogg";
+  return file + ".wav";
 }
 
 std::shared_ptr<AudioClip> AudioClipCache::Load(std::string_view path) {
@@ -23,7 +27,8 @@ std::shared_ptr<AudioClip> AudioClipCache::Load(std::string_view path) {
   const std::string file = FilePath(path);
   std::error_code ec;
   if (std::filesystem::is_regular_file(file, ec))
-    clip = WavReader::Load(file, key);  // a broken file logs its own error
+    // A broken file logs its own error.
+    clip = file.ends_with(".ogg") ? VorbisReader::Load(file, key) : WavReader::Load(file, key);
   else
     core::Log::Error("AudioClipCache: no clip at \"" + key + "\" (" + file + ")");
   clips.emplace(std::move(key), clip);

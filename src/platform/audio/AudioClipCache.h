@@ -1,4 +1,4 @@
-// Clips by resource path ("Sounds/Shot" is content/Sounds/Shot.wav). Synthesised clips are
+// Clips by resource path ("Sounds/Shot" is content/Sounds/Shot.ogg, else Shot.wav). Synthesised clips are
 // added under their path at start-up and win over files; files are read on first use and
 // kept. A path that has neither logs one error (once per path) and gives null.
 // Published to components as a world facility.

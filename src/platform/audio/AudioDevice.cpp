@@ -6,6 +6,8 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/OpenAlOutput.h"
+#include "platform/audio/WavWriter.h"
+#include "platform/core/Log.h"
 #include "platform/core/World.h"
 
 namespace platform::audio {
@@ -30,7 +32,34 @@ AudioDevice::~AudioDevice() {
       s->device_ = nullptr;
     }
   voices_.clear();
+  StopRecording();
   output.reset();
+}
+
+bool AudioDevice::RecordTo(const std::string& wavPath, int frequency) {
+  StopRecording();
+  if (activeVoices() > 0) {
+    core::Log::Error("AudioDevice: recording must start before anything plays");
+    return false;
+  }
+  auto loopback = OpenAlOutput::OpenLoopback(voiceCount(), frequency);
+  if (!loopback) return false;
+  auto writer = std::make_unique<WavWriter>();
+  if (!writer->Open(wavPath, 2, frequency)) return false;
+  output.reset();  // one OpenAL context at a time
+  output = std::move(loopback);
+  if (output->voiceCount() < voiceCount()) voices_.resize(static_cast<size_t>(output->voiceCount()));
+  output->SetListenerGain(masterVolume_);
+  recording = std::move(writer);
+  pendingFrames = 0;
+  return true;
+}
+
+bool AudioDevice::isRecording() const { return recording && recording->isOpen(); }
+
+void AudioDevice::StopRecording() {
+  if (recording) recording->Close();
+  recording.reset();
 }
 
 void AudioDevice::Install(core::World& world) {
@@ -82,6 +111,15 @@ float AudioDevice::LinearRolloff(float distance, float minDistance, float maxDis
 }
 
 void AudioDevice::Advance(float dt) {
+  // The mix set up last frame sounded for the time that has just passed.
+  if (isRecording() && output && dt > 0) {
+    pendingFrames += static_cast<double>(dt) * output->frequency();
+    const int frames = static_cast<int>(pendingFrames);
+    pendingFrames -= frames;
+    mixBuffer.resize(static_cast<size_t>(frames) * 2u);
+    output->Render(mixBuffer.data(), frames);
+    recording->Write(mixBuffer.data(), mixBuffer.size());
+  }
   for (size_t i = 0; i < voices_.size(); ++i) {
     Voice& v = voices_[i];
     if (!v.source) continue;

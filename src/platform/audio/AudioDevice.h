@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/core/Object.h"
@@ -28,6 +29,7 @@ namespace platform::audio {
 class AudioClip;
 class AudioSource;
 class OpenAlOutput;
+class WavWriter;
 
 class AudioDevice {
  public:
@@ -60,6 +62,16 @@ class AudioDevice {
   void SetMasterVolume(float volume);
   float masterVolume() const { return masterVolume_; }
 
+  // Records the mixed output to a 16-bit stereo WAV file from now on: the device then mixes
+  // into memory through OpenAL's loopback device (no speaker needed, works headless), one
+  // frame's worth of samples per Advance, so the recording follows game frames exactly.
+  // Call before anything plays. False (logged) when OpenAL cannot do it or the file cannot be
+  // written; the device then goes on as before.
+  bool RecordTo(const std::string& wavPath, int frequency = 44100);
+  bool isRecording() const;
+  // Finishes the file (also done on destruction).
+  void StopRecording();
+
   // The frame work done by the installed hooks; callable directly without a world.
   void Advance(float realDeltaTime);
   void Refresh();
@@ -91,6 +103,9 @@ class AudioDevice {
   void Place(int voice);
 
   std::unique_ptr<OpenAlOutput> output;
+  std::unique_ptr<WavWriter> recording;
+  double pendingFrames = 0;  // the fraction of a sample frame not yet rendered
+  std::vector<int16_t> mixBuffer;
   std::vector<Voice> voices_;
   uint64_t serial_ = 0;
   bool paused_ = false;

@@ -2,6 +2,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 
 #include <string>
 
@@ -15,7 +16,39 @@ std::unique_ptr<OpenAlOutput> OpenAlOutput::Open(int wantedVoices) {
     core::Log::Warning("AudioDevice: no sound output device; running silent");
     return nullptr;
   }
-  ALCcontext* context = alcCreateContext(device, nullptr);
+  return Setup(device, nullptr, wantedVoices, false);
+}
+
+std::unique_ptr<OpenAlOutput> OpenAlOutput::OpenLoopback(int wantedVoices, int frequency) {
+  if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) {
+    core::Log::Error("AudioDevice: OpenAL has no loopback device; cannot record");
+    return nullptr;
+  }
+  auto openLoopback =
+      reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+  auto supported =
+      reinterpret_cast<LPALCISRENDERFORMATSUPPORTEDSOFT>(alcGetProcAddress(nullptr, "alcIsRenderFormatSupportedSOFT"));
+  auto render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+  ALCdevice* device = openLoopback && supported && render ? openLoopback(nullptr) : nullptr;
+  if (!device || !supported(device, frequency, ALC_STEREO_SOFT, ALC_SHORT_SOFT)) {
+    core::Log::Error("AudioDevice: cannot open a 16-bit stereo loopback device; cannot record");
+    if (device) alcCloseDevice(device);
+    return nullptr;
+  }
+  const ALCint attributes[] = {
+      ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT, ALC_FREQUENCY, frequency, 0};
+  auto out = Setup(device, attributes, wantedVoices, true);
+  if (out) {
+    out->render_ = reinterpret_cast<void*>(render);
+    out->frequency_ = frequency;
+  }
+  return out;
+}
+
+std::unique_ptr<OpenAlOutput> OpenAlOutput::Setup(void* alcDevice, const int* attributes, int wantedVoices,
+                                                  bool loopback) {
+  auto* device = static_cast<ALCdevice*>(alcDevice);
+  ALCcontext* context = alcCreateContext(device, attributes);
   if (!context || !alcMakeContextCurrent(context)) {
     core::Log::Warning("AudioDevice: cannot create a sound context; running silent");
     if (context) alcDestroyContext(context);
@@ -25,6 +58,7 @@ std::unique_ptr<OpenAlOutput> OpenAlOutput::Open(int wantedVoices) {
   std::unique_ptr<OpenAlOutput> out(new OpenAlOutput());
   out->device_ = device;
   out->context_ = context;
+  out->loopback_ = loopback;
   // Attenuation and panning are worked out by the device (it blends flat and positional
   // sound), so OpenAL only places each voice relative to a fixed listener.
   alDistanceModel(AL_NONE);
@@ -42,6 +76,11 @@ std::unique_ptr<OpenAlOutput> OpenAlOutput::Open(int wantedVoices) {
     return nullptr;
   }
   return out;
+}
+
+void OpenAlOutput::Render(int16_t* stereoFrames, int frames) {
+  if (!render_ || frames <= 0) return;
+  reinterpret_cast<LPALCRENDERSAMPLESSOFT>(render_)(static_cast<ALCdevice*>(device_), stereoFrames, frames);
 }
 
 OpenAlOutput::~OpenAlOutput() {

@@ -6,6 +6,7 @@
 
 #include <glm/vec3.hpp>
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -18,6 +19,9 @@ class OpenAlOutput {
  public:
   // Null when there is no usable output device.
   static std::unique_ptr<OpenAlOutput> Open(int wantedVoices);
+  // A device that plays to no speaker: Render mixes the next frames into memory (16-bit
+  // stereo at `frequency`), exactly as a speaker would get them. Null when OpenAL lacks it.
+  static std::unique_ptr<OpenAlOutput> OpenLoopback(int wantedVoices, int frequency);
   ~OpenAlOutput();
   OpenAlOutput(const OpenAlOutput&) = delete;
   OpenAlOutput& operator=(const OpenAlOutput&) = delete;
@@ -37,8 +41,14 @@ class OpenAlOutput {
   // Frees buffers whose clips are gone.
   void CollectBuffers();
 
+  bool isLoopback() const { return loopback_; }
+  int frequency() const { return frequency_; }
+  // Loopback only: mixes `frames` stereo frames into the buffer (2 values each).
+  void Render(int16_t* stereoFrames, int frames);
+
  private:
   OpenAlOutput() = default;
+  static std::unique_ptr<OpenAlOutput> Setup(void* alcDevice, const int* attributes, int wantedVoices, bool loopback);
   unsigned BufferFor(const std::shared_ptr<AudioClip>& clip);
 
   struct Buffer {
@@ -47,6 +57,9 @@ class OpenAlOutput {
   };
   void* device_ = nullptr;   // ALCdevice*
   void* context_ = nullptr;  // ALCcontext*
+  void* render_ = nullptr;   // alcRenderSamplesSOFT, for a loopback device
+  bool loopback_ = false;
+  int frequency_ = 0;
   std::vector<unsigned> voices_;
   std::unordered_map<const AudioClip*, Buffer> buffers;
 };

@@ -14,8 +14,9 @@
 #include "platform/render/WindowSettings.h"
 
 namespace platform::input {
+class Haptics;
 class Input;
-}
+}  // namespace platform::input
 
 namespace platform::render {
 
@@ -45,6 +46,9 @@ class Display : public Surface {
   virtual void Publish(std::string_view json) {}
   // The desktop window (tests drive it with SDL events); null in the browser.
   virtual Window* window() { return nullptr; }
+  // Gives `haptics` (which must outlive the display) a rumble device when one is plugged in;
+  // false when there is none, and haptics then only log.
+  virtual bool StartRumble(input::Haptics& haptics) { return false; }
 };
 
 }  // namespace platform::render

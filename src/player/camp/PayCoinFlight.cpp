@@ -6,12 +6,14 @@
 #include "platform/core/GameObject.h"
 #include "platform/tween/TweenManager.h"
 #include "player/soldier/IPlayer.h"
+#include "shared/IHapticService.h"
 #include "shared/IPayCoinSource.h"
 
 namespace player {
 
 bool PayCoinFlight::Launch(platform::tween::TweenManager& tweens, shared::IPayCoinSource& source, const glm::vec3& from,
-                           platform::core::Transform& parent, const platform::core::Transform& target, float speed) {
+                           platform::core::Transform& parent, const platform::core::Transform& target, float speed,
+                           shared::IHapticService* haptics) {
   platform::core::GameObject* coin = source.TakePayCoin();
   if (!coin) return false;
   platform::core::Transform& t = coin->transform();
@@ -23,19 +25,22 @@ bool PayCoinFlight::Launch(platform::tween::TweenManager& tweens, shared::IPayCo
   using platform::tween::Ease;
   tweens.MoveX(t, to.x, duration).SetEase(Ease::InOutSine);
   tweens.MoveZ(t, to.z, duration).SetEase(Ease::InOutSine);
-  // The light haptic tap on landing goes here once haptics exist.
-  tweens.MoveY(t, to.y, duration).SetEase(Ease::InBack).OnComplete([&source, coin] { source.ReturnPayCoin(*coin); });
+  tweens.MoveY(t, to.y, duration).SetEase(Ease::InBack).OnComplete([&source, coin, haptics] {
+    if (haptics) haptics->Vibrate(shared::HapticType::LightImpact);
+    source.ReturnPayCoin(*coin);
+  });
   return true;
 }
 
 void PayCoinFlight::LaunchFromSoldier(platform::tween::TweenManager& tweens, shared::IPayCoinSource& source,
                                       const data::CommonOptions& common, platform::core::Transform& parent,
-                                      const platform::core::GameObject* target, float speed) {
+                                      const platform::core::GameObject* target, float speed,
+                                      shared::IHapticService* haptics) {
   platform::core::GameObject* soldier = common.PlayerObject();
   const IPlayer* player = soldier ? soldier->GetComponent<IPlayer>() : nullptr;
   const platform::core::Transform* from = player ? player->PayPoint() : nullptr;
   if (!from || !target) return;
-  Launch(tweens, source, from->position(), parent, target->transform(), speed);
+  Launch(tweens, source, from->position(), parent, target->transform(), speed, haptics);
 }
 
 }  // namespace player

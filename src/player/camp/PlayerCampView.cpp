@@ -27,7 +27,9 @@
 #include "player/towers/CampTowerPointView.h"
 #include "progression/StatsHelper.h"
 #include "shared/HitpointsBar.h"
+#include "shared/IHapticService.h"
 #include "shared/IPayCoinSource.h"
+#include "shared/ISoundsService.h"
 #include "shared/PrefabsManager.h"
 #include "shared/SaturatingMath.h"
 #include "shared/Signals.h"
@@ -46,6 +48,9 @@ void PlayerCampView::Inject(platform::ioc::Injector& in) {
   in(startStateLoseEffectSignal);
   in(onPlayerCampHealthChangeSignal);
   in(tweenManager);
+  // Scenes built for tests may have neither.
+  in.Optional(soundsManager);
+  in.Optional(hapticManager);
 }
 
 void PlayerCampView::Init(campaign::ITriggerEventsListener* eventsListener) {
@@ -56,6 +61,9 @@ void PlayerCampView::Init(campaign::ITriggerEventsListener* eventsListener) {
   UpdateStats();
   UpdateCoinsText();
   UpdateUpgradeButtonState();
+  // The repair sounds at the listener, wherever the camp stands.
+  if (soundsManager && healSoundId < 0)
+    healSoundId = soundsManager->CreateUniqueSoundId(shared::SoundType::BaseHeal, nullptr, false);
 }
 
 int PlayerCampView::CurrentCampStage() const {
@@ -155,7 +163,7 @@ void PlayerCampView::SpawnCampTowerPointsIn(campaign::IState& state) {
 void PlayerCampView::StartCoinPayingSequence(int payAmount) {
   // The accounting does not wait for the coin's flight; the rule holds the next coin back.
   PayCoinFlight::LaunchFromSoldier(*tweenManager, *payCoins, *commonOptions, transform(), payTarget,
-                                   playerOptions->PayCoinSpeed);
+                                   playerOptions->PayCoinSpeed, hapticManager);
   ProcessCoinPaid(payAmount);
 }
 
@@ -167,10 +175,12 @@ void PlayerCampView::ProcessCoinPaid(int amount) {
   if (save) save->SavedCampUpgradePrice = price;
   switch (result) {
     case CampHealth::PayResult::StageCompleted:
+      if (soundsManager) soundsManager->PlayByType(shared::SoundType::BaseUpgrade, &gameObject());
       OnCampUpgradeSignal.Dispatch();
       break;
     case CampHealth::PayResult::Repaired:
     case CampHealth::PayResult::FullyHealed:
+      if (soundsManager && healSoundId >= 0) soundsManager->PlayById(healSoundId);
       ShowHealth();
       if (result == CampHealth::PayResult::FullyHealed) OnCampFullHealedSignal.Dispatch();
       UpdateUpgradeButtonState();

@@ -14,6 +14,8 @@
 
 namespace shared {
 class HitpointsBar;
+class IHapticService;
+class ISoundsService;
 class IPayCoinSource;
 class PrefabsManager;
 struct OnPlayerCampHealthChangeSignal;
@@ -128,6 +130,9 @@ class PlayerCampView : public platform::ioc::View, public shared::IPlayerCamp {
   shared::StartStateLoseEffectSignal* startStateLoseEffectSignal = nullptr;
   shared::OnPlayerCampHealthChangeSignal* onPlayerCampHealthChangeSignal = nullptr;
   platform::tween::TweenManager* tweenManager = nullptr;
+  shared::ISoundsService* soundsManager = nullptr;
+  shared::IHapticService* hapticManager = nullptr;
+  int healSoundId = -1;
 
   CampHealth health;
   PaymentRule payment;

@@ -8,11 +8,13 @@
 #include "data/IGameModel.h"
 #include "data/PlayerOptions.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/ioc/Injector.h"
 #include "platform/routines/RoutineRunner.h"
 #include "platform/routines/Wait.h"
 #include "player/soldier/AttackRangeSensor.h"
 #include "player/soldier/TouchManager.h"
+#include "shared/ISoundsService.h"
 #include "shared/Signals.h"
 #include "shared/popups/IViewsManager.h"
 
@@ -50,7 +52,8 @@ void PlayerCharacterMediator::Inject(platform::ioc::Injector& in) {
   in(levelPlayStartSignal);
   in(viewsManager);
   in(routineRunner);
-  // SoundsManager (the walking sound) is injected here once it exists.
+  // Scenes built for tests may have no sounds service.
+  in.Optional(soundsManager);
 }
 
 void PlayerCharacterMediator::OnRegister() {
@@ -74,15 +77,29 @@ void PlayerCharacterMediator::OnRegister() {
   // 3-5.
   view->Init(this);
   SetLastStatePosition();
-  // The walking sound (DragRule::WalkingSound, paced by drag.TakeStep) is created here once
-  // the sounds service exists.
   gameModel->SetIsGameGoing(true);
   drag.stepPeriod = view->stepPeriod;
+  if (soundsManager) {
+    stepSoundId = soundsManager->CreateUniqueSoundId(DragRule::WalkingSound, &view->gameObject(), false);
+    if (stepSoundId >= 0) footstepsRoutine = routineRunner->Start(view, Footsteps());
+  }
+}
+
+platform::routines::Routine PlayerCharacterMediator::Footsteps() {
+  // The routine belongs to the view, so it ends with it.
+  while (true) {
+    co_await platform::routines::WaitForNextFrame();
+    if (soundsManager && drag.TakeStep(view->time().time)) {
+      soundsManager->StopById(stepSoundId);
+      soundsManager->PlayById(stepSoundId);
+    }
+  }
 }
 
 void PlayerCharacterMediator::OnRemove() {
   connections.DisconnectAll();
   routineRunner->Stop(losePopupRoutine);
+  routineRunner->Stop(footstepsRoutine);
   if (view && view->triggerEventsSender && view->triggerEventsSender->Listener() == this)
     view->triggerEventsSender->SetListener(nullptr);
 }

@@ -6,12 +6,14 @@
 #pragma once
 
 #include "platform/ioc/MediatorOf.h"
+#include "platform/routines/Routine.h"
 #include "platform/routines/RoutineHandle.h"
 #include "player/soldier/DragRule.h"
 #include "player/soldier/IAttackRangeListener.h"
 #include "player/soldier/PlayerCharacterView.h"
 
 namespace shared {
+class ISoundsService;
 class IViewsManager;
 struct EnemyDeadSignal;
 struct LevelPlayStartSignal;
@@ -77,6 +79,7 @@ class PlayerCharacterMediator : public platform::ioc::MediatorOf<PlayerCharacter
   void ProcessStateStart();
   void SetLastStatePosition();
   static campaign::IEnemy* EnemyOf(platform::core::GameObject& other);
+  platform::routines::Routine Footsteps();
 
   TouchManager* touchManager = nullptr;
   data::DataManager* dataManager = nullptr;
@@ -99,6 +102,9 @@ class PlayerCharacterMediator : public platform::ioc::MediatorOf<PlayerCharacter
   shared::IViewsManager* viewsManager = nullptr;
   platform::routines::RoutineRunner* routineRunner = nullptr;
   platform::routines::RoutineHandle losePopupRoutine{};
+  shared::ISoundsService* soundsManager = nullptr;
+  int stepSoundId = -1;
+  platform::routines::RoutineHandle footstepsRoutine{};
 
   DragRule drag;
 };

@@ -28,6 +28,7 @@
 #include "shared/Debugger.h"
 #include "shared/HitpointsBar.h"
 #include "shared/IPlayerCamp.h"
+#include "shared/ISoundsService.h"
 #include "shared/PrefabsManager.h"
 #include "shared/Signals.h"
 
@@ -48,8 +49,9 @@ void PlayerCharacterView::Inject(platform::ioc::Injector& in) {
   in(contentLoader);
   in(routineRunner);
   in(eventsManager);
-  // Still to come from their services: SoundsManager (walking,
-  // weapon, firethrower and death sounds) and ViewsManager (the lose popup).
+  // Scenes built for tests may have no sounds service.
+  in.Optional(soundsManager);
+  // Still to come from its service: ViewsManager (the lose popup).
 }
 
 void PlayerCharacterView::Visit(platform::content::FieldVisitor& v) {
@@ -92,7 +94,8 @@ void PlayerCharacterView::Init(IAttackRangeListener* triggerEventsListener) {
   }
   UpdateStats();
   ResetHitpoints();
-  // The looping firethrower sound is made here once the sounds service exists.
+  if (soundsManager && fireThrowerSoundId < 0)
+    fireThrowerSoundId = soundsManager->CreateUniqueSoundId(shared::SoundType::WeaponFirethrower, &gameObject(), false);
 }
 
 // --- Movement -------------------------------------------------------------------------
@@ -159,7 +162,8 @@ void PlayerCharacterView::UpdateTarget(float dt) {
   } else {
     targetEnemy = nullptr;
     if (animator) animator->SetFiring(false);
-    // The looping firethrower sound stops looping here once the sounds service exists.
+    // The flame's loop ends with its current pass.
+    if (soundsManager && fireThrowerSoundId >= 0) soundsManager->SetLoopById(fireThrowerSoundId, false);
   }
   // No target: look where the soldier walks, or keep the last look while standing.
   if (movement.CurrentSpeed() > 0.f) targetLookDirection = movement.TargetMovingDirection();
@@ -181,9 +185,14 @@ void PlayerCharacterView::ProcessShoot() {
   weapon->Shoot(targetEnemy, enemiesInAttackRange);
   lastShootTime = now;
   if (animator) animator->SetFiring(true);
-  if (currentWeaponInfo && currentWeaponInfo->WeaponType != shared::WeaponType::Firethrower)
+  if (currentWeaponInfo && currentWeaponInfo->WeaponType == shared::WeaponType::Firethrower) {
+    if (soundsManager && fireThrowerSoundId >= 0) {
+      soundsManager->SetLoopById(fireThrowerSoundId, true);
+      soundsManager->PlayById(fireThrowerSoundId);
+    }
+  } else if (currentWeaponInfo) {
     PlaySound(currentWeaponInfo->SoundType);
-  // The firethrower loops its own sound instead, once the sounds service exists.
+  }
 }
 
 void PlayerCharacterView::UpdateAnimation() {
@@ -364,9 +373,7 @@ platform::routines::Routine PlayerCharacterView::LosePopupDelay(float seconds) {
   ShowLosePopup();
 }
 
-void PlayerCharacterView::ShowLosePopup() {
-  shared::Debugger::Log("PlayerCharacterView -> The lose popup is due");
-}
+void PlayerCharacterView::ShowLosePopup() { shared::Debugger::Log("PlayerCharacterView -> The lose popup is due"); }
 
 bool PlayerCharacterView::IsLosePopupPending() const { return routineRunner->IsRunning(losePopupRoutine); }
 
@@ -427,8 +434,8 @@ void PlayerCharacterView::ProcessStateWin() {
   hitpointsBar->gameObject().SetActive(false);
 }
 
-void PlayerCharacterView::PlaySound(shared::SoundType) {
-  // SoundsManager.PlayByType(type, the soldier) goes here once the sounds service exists.
+void PlayerCharacterView::PlaySound(shared::SoundType type) {
+  if (soundsManager) soundsManager->PlayByType(type, &gameObject());
 }
 
 }  // namespace player

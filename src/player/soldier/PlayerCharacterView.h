@@ -22,6 +22,7 @@
 
 namespace shared {
 class HitpointsBar;
+class ISoundsService;
 class PrefabsManager;
 struct SpawnBulletSignal;
 struct SpawnDamageFxSignal;
@@ -165,6 +166,7 @@ class PlayerCharacterView : public platform::ioc::View, public IPlayer {
   shared::SpawnDamageFxSignal* spawnDamageFxSignal = nullptr;
   platform::content::ContentLoader* contentLoader = nullptr;
   platform::routines::RoutineRunner* routineRunner = nullptr;
+  shared::ISoundsService* soundsManager = nullptr;
 
   // Run-time state.
   std::vector<campaign::IEnemy*> enemiesInAttackRange;
@@ -186,6 +188,7 @@ class PlayerCharacterView : public platform::ioc::View, public IPlayer {
   platform::routines::RoutineHandle losePopupRoutine{};
   platform::routines::RoutineHandle blinkingRoutine{};
   bool blinkingWithFlag = false;
+  int fireThrowerSoundId = -1;
 };
 
 }  // namespace player

@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ioc/Injector.h"
 #include "shared/IAdsManager.h"
+#include "shared/ISoundsService.h"
 #include "shared/Signals.h"
 
 namespace player {
@@ -18,6 +19,8 @@ void AttackPointMediator::Inject(platform::ioc::Injector& in) {
   in(remoteConfigOptions);
   in(eventsManager);
   in(adsManager);
+  // Scenes built for tests may have no sounds service.
+  in.Optional(soundsManager);
 }
 
 void AttackPointMediator::OnRegister() {
@@ -68,6 +71,7 @@ void AttackPointMediator::ProcessPointFillDone() {
   view->Hide();
   eventsManager->LogLevelStart();
   startAttackSignal->Dispatch();
+  if (soundsManager) soundsManager->PlayByType(shared::SoundType::EnemyAttackStart, &view->gameObject());
   if (remoteConfigOptions->EnableIntersOnAttackStart()) adsManager->ShowInter(AttackStartInterPlacement, false);
 }
 

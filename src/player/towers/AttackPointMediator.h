@@ -22,7 +22,8 @@ class RemoteConfigOptions;
 }
 namespace shared {
 class IAdsManager;
-}
+class ISoundsService;
+}  // namespace shared
 namespace analytics {
 class EventsManager;
 }
@@ -54,6 +55,7 @@ class AttackPointMediator : public platform::ioc::MediatorOf<AttackPointView>, p
   data::RemoteConfigOptions* remoteConfigOptions = nullptr;
   analytics::EventsManager* eventsManager = nullptr;
   shared::IAdsManager* adsManager = nullptr;
+  shared::ISoundsService* soundsManager = nullptr;
   bool listening = false;
 };
 

@@ -20,7 +20,9 @@
 #include "player/towers/BaseTowerView.h"
 #include "player/towers/ITower.h"
 #include "player/towers/TowerInfoPanel.h"
+#include "shared/IHapticService.h"
 #include "shared/IPayCoinSource.h"
+#include "shared/ISoundsService.h"
 #include "shared/Prefabs.h"
 #include "shared/PrefabsManager.h"
 
@@ -35,6 +37,9 @@ void BaseTowerPointView::Inject(platform::ioc::Injector& in) {
   in(payCoins);
   in(tweenManager);
   in(routineRunner);
+  // Scenes built for tests may have neither.
+  in.Optional(soundsManager);
+  in.Optional(hapticManager);
 }
 
 void BaseTowerPointView::OnViewAwake() { stages.SetStages(upgradingStages); }
@@ -64,7 +69,10 @@ void BaseTowerPointView::Init(campaign::ITriggerEventsListener* eventsListener, 
   ResetFillingProgress();
 }
 
-void BaseTowerPointView::Upgrade() { UpgradeToNextStage(); }
+void BaseTowerPointView::Upgrade() {
+  UpgradeToNextStage();
+  if (soundsManager) soundsManager->PlayByType(shared::SoundType::TurretBuyUpgrade, &gameObject());
+}
 
 void BaseTowerPointView::Sell() {
   if (ITower* tower = CurrentTower()) tower->Hide();
@@ -82,7 +90,7 @@ void BaseTowerPointView::DisableUpgradeButton() { ShowUpgradeSpot(false); }
 void BaseTowerPointView::StartCoinPayingSequence(int payAmount) {
   // The accounting does not wait for the coin's flight.
   PayCoinFlight::LaunchFromSoldier(*tweenManager, *payCoins, *commonOptions, transform(), PayTarget(),
-                                   playerOptions->PayCoinSpeed);
+                                   playerOptions->PayCoinSpeed, hapticManager);
   ProcessCoinPaid(payAmount);
 }
 

@@ -16,7 +16,9 @@
 #include "player/towers/TowerPointStages.h"
 
 namespace shared {
+class IHapticService;
 class IPayCoinSource;
+class ISoundsService;
 class PrefabsManager;
 }  // namespace shared
 namespace platform::core {
@@ -131,6 +133,8 @@ class BaseTowerPointView : public platform::ioc::View, public ITowerPoint {
   data::CommonOptions* commonOptions = nullptr;
   shared::IPayCoinSource* payCoins = nullptr;
   platform::tween::TweenManager* tweenManager = nullptr;
+  shared::ISoundsService* soundsManager = nullptr;
+  shared::IHapticService* hapticManager = nullptr;
   platform::routines::RoutineRunner* routineRunner = nullptr;
 
  private:

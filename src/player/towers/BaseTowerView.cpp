@@ -14,6 +14,7 @@
 #include "player/soldier/Aiming.h"
 #include "player/soldier/AttackRangeSensor.h"
 #include "player/weapons/BulletView.h"
+#include "shared/ISoundsService.h"
 #include "shared/PrefabsManager.h"
 #include "shared/Signals.h"
 
@@ -25,6 +26,8 @@ void BaseTowerView::Inject(platform::ioc::Injector& in) {
   in(enemyOptions);
   // The flame tower fires no bullets, but every tower is wired the same.
   in(spawnBulletSignal);
+  // Scenes built for tests may have no sounds service.
+  in.Optional(soundsManager);
 }
 
 void BaseTowerView::Visit(platform::content::FieldVisitor& v) {
@@ -218,8 +221,27 @@ void BaseTowerView::ProcessShoot() {
   spawnBulletSignal->Dispatch(&spawnBulletModel);
   lastShootTime = now;
   ++shotsFired;
-  // The "OnFire" animation and the shot sound join here once towers get an animator and the
-  // sounds service exists.
+  if (soundsManager) {
+    if (const auto sound = ShotSound(bulletPrefab)) soundsManager->PlayByType(*sound, &gameObject());
+  }
+  // The "OnFire" animation joins here once towers get an animator.
+}
+
+std::optional<shared::SoundType> BaseTowerView::ShotSound(shared::BulletType bullet) {
+  switch (bullet) {
+    case shared::BulletType::CannonBullet_1:
+      return shared::SoundType::TurretBasicShoot;
+    // The top cannon stage fires the big cannon's sound too rather than none.
+    case shared::BulletType::CannonBullet_2:
+    case shared::BulletType::CannonBullet_3:
+      return shared::SoundType::TurretAdvancedShoot;
+    case shared::BulletType::TeslaBullet_0:
+    case shared::BulletType::TeslaBullet_1:
+    case shared::BulletType::TeslaBullet_2:
+      return shared::SoundType::TurretTeslaShoot;
+    default:
+      return std::nullopt;
+  }
 }
 
 }  // namespace player

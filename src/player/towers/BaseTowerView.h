@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "shared/SpawnBulletModel.h"
 
 namespace shared {
+class ISoundsService;
 struct SpawnBulletSignal;
 }  // namespace shared
 namespace platform::ioc {
@@ -66,6 +68,8 @@ class BaseTowerView : public platform::ioc::View, public ITower {
   virtual void StopIdleAnimation();
   virtual void InitIdleRotation();
   virtual void ProcessShoot();
+  // The shot sound of a cannon or tesla bullet; none for other bullets.
+  static std::optional<shared::SoundType> ShotSound(shared::BulletType bullet);
   virtual float GetDPS(shared::PrefabsManager& prefabs);
 
   // The range sphere's enter (dead enemies and duplicates ignored) and exit.
@@ -90,6 +94,7 @@ class BaseTowerView : public platform::ioc::View, public ITower {
 
   data::EnemyOptions* enemyOptions = nullptr;
   shared::SpawnBulletSignal* spawnBulletSignal = nullptr;
+  shared::ISoundsService* soundsManager = nullptr;
   std::vector<campaign::IEnemy*> enemiesInAttackRange;
   campaign::IEnemy* targetEnemy = nullptr;
   bool isShown = false;

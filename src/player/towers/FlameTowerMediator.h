@@ -4,11 +4,19 @@
 
 #include "player/towers/BaseTowerMediator.h"
 
+namespace shared {
+class ISoundsService;
+}
+
 namespace player {
 
 class FlameTowerMediator : public BaseTowerMediator {
  public:
+  void Inject(platform::ioc::Injector& in);
   void OnRegister() override;
+
+ private:
+  shared::ISoundsService* soundsManager = nullptr;
 };
 
 }  // namespace player

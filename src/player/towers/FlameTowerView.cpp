@@ -7,6 +7,7 @@
 #include "platform/content/FieldVisitor.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
+#include "shared/ISoundsService.h"
 
 namespace player {
 
@@ -23,6 +24,7 @@ void FlameTowerView::Update() {
   if (isShown && playingSound && !targetEnemy) {
     playingSound = false;
     if (fireParticle) fireParticle->Stop();
+    if (soundsManager && SoundId >= 0) soundsManager->StopById(SoundId);
   }
 }
 
@@ -50,7 +52,7 @@ void FlameTowerView::ProcessShoot() {
   lastShootTime = now;
   ++shotsFired;
   if (fireParticle && !playingSound) fireParticle->Play();
-  // The flame sound (SoundId) plays here once the sounds service exists.
+  if (soundsManager && SoundId >= 0) soundsManager->PlayById(SoundId);
   playingSound = true;
 }
 

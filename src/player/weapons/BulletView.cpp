@@ -17,6 +17,8 @@
 #include "platform/physics/Rigidbody.h"
 #include "player/weapons/BulletsPool.h"
 #include "shared/Debugger.h"
+#include "shared/IHapticService.h"
+#include "shared/ISoundsService.h"
 #include "shared/Signals.h"
 
 namespace player {
@@ -31,7 +33,9 @@ void BulletView::Inject(platform::ioc::Injector& in) {
   in(onPlayerCampAttackedSignal);
   in(spawnDamageFxSignal);
   in(physics);
-  // SoundsManager (the splash sound) and HapticManager (the camp hit) join here once they exist.
+  // Scenes built for tests may have neither.
+  in.Optional(soundsManager);
+  in.Optional(hapticManager);
 }
 
 void BulletView::Visit(platform::content::FieldVisitor& v) {
@@ -186,7 +190,7 @@ void BulletView::TargetReached() {
 }
 
 void BulletView::Splash() {
-  // The splash sound (SoundType::EnemySplashHit) plays here once the sounds service exists.
+  if (soundsManager) soundsManager->PlayByType(shared::SoundType::EnemySplashHit, &gameObject());
   const glm::vec3 position = transform().position();
   splashVictims.clear();
   if (gameModel) {
@@ -242,7 +246,7 @@ void BulletView::CampReached() {
         shared::SpawnDamageFxModel(shared::PooledFxType::SplashExplosionFx, &transform(), &camp->transform(), 0.f);
     spawnDamageFxSignal->Dispatch(&damageFxModel);
   }
-  // HapticManager.Vibrate(Warning) goes here once haptics exist.
+  if (hapticManager) hapticManager->Vibrate(shared::HapticType::Warning);
   ReleaseToPool();
 }
 

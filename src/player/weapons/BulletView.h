@@ -18,6 +18,8 @@
 #include "shared/SpawnDamageFxModel.h"
 
 namespace shared {
+class IHapticService;
+class ISoundsService;
 struct OnPlayerCampAttackedSignal;
 struct SpawnDamageFxSignal;
 }  // namespace shared
@@ -115,6 +117,8 @@ class BulletView : public platform::ioc::View, public IBullet {
   shared::OnPlayerCampAttackedSignal* onPlayerCampAttackedSignal = nullptr;
   shared::SpawnDamageFxSignal* spawnDamageFxSignal = nullptr;
   platform::physics::PhysicsWorld* physics = nullptr;
+  shared::ISoundsService* soundsManager = nullptr;
+  shared::IHapticService* hapticManager = nullptr;
 
   // Run-time state.
   bool isDirectionMode = false;

@@ -28,6 +28,12 @@ bool DesktopDisplay::Open(const WindowSettings& settings) {
   return true;
 }
 
+bool DesktopDisplay::StartRumble(input::Haptics& haptics) {
+  rumble = std::make_unique<input::SdlRumble>();
+  if (!rumble->Start(haptics)) rumble.reset();
+  return rumble != nullptr;
+}
+
 void DesktopDisplay::PumpEvents() {
   window_.PumpEvents();
   const glm::ivec2 screen = viewportSize();

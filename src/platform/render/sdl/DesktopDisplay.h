@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/input/sdl/DesktopTouchSource.h"
+#include "platform/input/sdl/SdlRumble.h"
 #include "platform/render/Display.h"
 #include "platform/render/sdl/Window.h"
 
@@ -27,12 +28,15 @@ class DesktopDisplay : public Display {
   bool quitRequested() const override { return window_.quitRequested(); }
   void RunFrames(FrameFunction frame, FrameRateFunction frameRate) override;
   Window* window() override { return &window_; }
+  bool StartRumble(input::Haptics& haptics) override;
 
  private:
   input::Input& input_;
   Window window_;
   input::DesktopTouchSource touches;
   int listener = 0;
+  // A pad that rumbles, when one is plugged in.
+  std::unique_ptr<input::SdlRumble> rumble;
 };
 
 }  // namespace platform::render
