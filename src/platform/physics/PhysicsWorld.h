@@ -106,6 +106,9 @@ class PhysicsWorld {
   // Mode, mass, gravity and axis locks; re-enters the world so contacts are re-sorted.
   void ApplySettings(Rigidbody& rb);
   void ConfigureBody(Rigidbody& rb);
+  // A kinematic body without colliders (a ragdoll's bone while its character lives) touches
+  // nothing: it stays out of Bullet's world, and its broad phase, until that changes.
+  static bool Parked(const Rigidbody& rb);
   void ApplyMaterial(Rigidbody& rb);
   void UpdateStandalonePose(Collider& c);
   void MakeMover(Collider& c);
@@ -117,7 +120,7 @@ class PhysicsWorld {
   void RemoveJointsOf(Rigidbody& rb);
   void DetachAll();
   void DetectChanges();
-  void SyncBeforeStep();
+  void SyncBeforeStep(float dt);
   void ApplyDrag(float dt);
   void WriteBack();
   void SyncTriggers();
@@ -131,6 +134,7 @@ class PhysicsWorld {
 
   std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
   std::unique_ptr<btCollisionDispatcher> dispatcher;
+  std::unique_ptr<btCollisionDispatcher> triggerDispatcher;  // narrow phase of trigger pairs
   std::unique_ptr<btBroadphaseInterface> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
   std::unique_ptr<btOverlapFilterCallback> filter;
