@@ -1,8 +1,8 @@
 // The real game at scale: the shipped main scene headless with the autopilot playing; when the
 // first barrack starts its attack, N extra enemies are spawned around its spawn point, and the
 // next 20 game seconds are measured. Per frame, the thread's CPU time of the game's own frame
-// (the pilot's looking and deciding left out): median_ms and worst_ms, with live_enemies the
-// enemies on the field at the end of the window.
+// (the pilot's looking and deciding left out): median_ms, p99_ms and worst_ms (worst_at_s: when,
+// after the spawn), with live_enemies the enemies on the field at the end of the window.
 //   build/release/bench/bench_battle_scale --benchmark_filter='/200$'
 #include <benchmark/benchmark.h>
 
@@ -105,9 +105,12 @@ void BM_BattleAtScale(benchmark::State& state) {
   }
   std::filesystem::remove_all(dataDir);
   if (frames.empty()) return;
+  const auto worst = std::max_element(frames.begin(), frames.end());
+  state.counters["worst_at_s"] = static_cast<double>(worst - frames.begin()) * kDt;
+  state.counters["worst_ms"] = *worst * 1e3;
   std::sort(frames.begin(), frames.end());
   state.counters["median_ms"] = frames[frames.size() / 2] * 1e3;
-  state.counters["worst_ms"] = frames.back() * 1e3;
+  state.counters["p99_ms"] = frames[frames.size() * 99 / 100] * 1e3;
   state.counters["frames"] = static_cast<double>(frames.size());
   state.counters["live_enemies"] = live;
   state.counters["errors"] = quiet.Errors();
