@@ -55,8 +55,12 @@ void Transform::SetLocalScale(const glm::vec3& s) {
 }
 
 void Transform::Refresh() const {
-  const glm::mat4 local = glm::translate(glm::mat4(1.f), localPosition_) * glm::mat4_cast(localRotation_) *
-                          glm::scale(glm::mat4(1.f), localScale_);
+  // Translation * rotation * scale, written out: the same values without two full products.
+  glm::mat4 local = glm::mat4_cast(localRotation_);
+  local[0] *= localScale_.x;
+  local[1] *= localScale_.y;
+  local[2] *= localScale_.z;
+  local[3] = glm::vec4(localPosition_, 1.f);
   if (const GameObject* parent = owner_.parent_) {
     const Transform& pt = parent->transform_;
     if (pt.dirty) pt.Refresh();

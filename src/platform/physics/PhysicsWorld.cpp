@@ -459,6 +459,17 @@ void PhysicsWorld::Rebuild(Rigidbody& rb) {
 
 bool PhysicsWorld::Parked(const Rigidbody& rb) { return rb.isKinematic_ && rb.colliders.empty(); }
 
+void PhysicsWorld::DeriveKinematicVelocity(const Rigidbody& rb) const {
+  btRigidBody& body = *rb.body_;
+  if (body.isInWorld()) return;
+  btVector3 linear(0, 0, 0), angular(0, 0, 0);
+  if (stepDt > 0)
+    btTransformUtil::calculateVelocity(body.getInterpolationWorldTransform(), body.getWorldTransform(), stepDt, linear,
+                                       angular);
+  body.setLinearVelocity(linear);
+  body.setAngularVelocity(angular);
+}
+
 void PhysicsWorld::ApplyMaterial(Rigidbody& rb) {
   const Collider* first = rb.colliders.empty() ? nullptr : rb.colliders.front();
   rb.body_->setFriction(first ? first->friction_ : 0.5f);
@@ -507,7 +518,10 @@ void PhysicsWorld::ApplySettings(Rigidbody& rb) {
   if (!rb.body_) return;
   // Leaving and re-entering the world re-sorts the pairs: a body that became dynamic gets
   // contacts with what it already overlaps.
-  if (rb.body_->isInWorld()) dynamics->removeRigidBody(rb.body_.get());
+  if (rb.body_->isInWorld())
+    dynamics->removeRigidBody(rb.body_.get());
+  else
+    DeriveKinematicVelocity(rb);  // leaving the park (a ragdoll going limp) with the walk's speed
   ConfigureBody(rb);
   if (!Parked(rb)) dynamics->addRigidBody(rb.body_.get());
 }
@@ -562,7 +576,8 @@ void PhysicsWorld::Step(float dt) {
   ++step;
   DetectChanges();
   Flush();
-  SyncBeforeStep(dt);
+  stepDt = dt;
+  SyncBeforeStep();
   ApplyDrag(dt);
   dynamics->stepSimulation(dt, 0, dt);
   WriteBack();
@@ -596,7 +611,7 @@ void PhysicsWorld::DetectChanges() {
   }
 }
 
-void PhysicsWorld::SyncBeforeStep(float dt) {
+void PhysicsWorld::SyncBeforeStep() {
   for (Rigidbody* rb : bodies_) {
     btRigidBody* body = rb->body_.get();
     if (!body) continue;
@@ -612,10 +627,11 @@ void PhysicsWorld::SyncBeforeStep(float dt) {
     if (rb->isKinematic_) {
       // Bullet derives the kinematic velocity from the previous pose to this one.
       const bool jump = (target.getOrigin() - body->getWorldTransform().getOrigin()).length() > kTeleportDistance;
+      // Bullet's step derives the velocity only for the bodies in its world: a parked one keeps
+      // its last two poses, and its velocity is worked out if it is asked for or leaves.
+      if (parked) body->setInterpolationWorldTransform(jump ? target : body->getWorldTransform());
       body->setWorldTransform(target);
       if (jump) body->setInterpolationWorldTransform(target);
-      // Bullet's step does this only for the bodies in its world.
-      if (parked) body->saveKinematicState(dt);
       rb->lastPosition = position;
       rb->lastRotation = rotation;
     } else {

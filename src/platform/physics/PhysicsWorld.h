@@ -109,6 +109,8 @@ class PhysicsWorld {
   // A kinematic body without colliders (a ragdoll's bone while its character lives) touches
   // nothing: it stays out of Bullet's world, and its broad phase, until that changes.
   static bool Parked(const Rigidbody& rb);
+  // Sets a parked body's velocity to what Bullet's step would have given it for its last move.
+  void DeriveKinematicVelocity(const Rigidbody& rb) const;
   void ApplyMaterial(Rigidbody& rb);
   void UpdateStandalonePose(Collider& c);
   void MakeMover(Collider& c);
@@ -120,7 +122,7 @@ class PhysicsWorld {
   void RemoveJointsOf(Rigidbody& rb);
   void DetachAll();
   void DetectChanges();
-  void SyncBeforeStep(float dt);
+  void SyncBeforeStep();
   void ApplyDrag(float dt);
   void WriteBack();
   void SyncTriggers();
@@ -141,6 +143,7 @@ class PhysicsWorld {
   std::unique_ptr<btDiscreteDynamicsWorld> dynamics;
   std::unique_ptr<TriggerTracker> triggers_;
   uint64_t step = 0;  // physics steps run so far
+  float stepDt = 0;   // length of the last step
 
   std::vector<Collider*> colliders;
   std::vector<Rigidbody*> bodies_;
