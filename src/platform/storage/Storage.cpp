@@ -278,7 +278,12 @@ std::optional<std::filesystem::path> Storage::KeepCopy(const std::filesystem::pa
   constexpr int maxCopies = 1000;
   for (int n = 0; n < maxCopies; ++n) {
     std::filesystem::path copy = relative;
-    copy += std::string(suffix) + (n == 0 ? "" : "." + std::to_string(n));
+    std::string ending(suffix);
+    if (n > 0) {
+      ending += '.';
+      ending += std::to_string(n);
+    }
+    copy += ending;
     if (Exists(copy)) continue;
     // WriteText logged why when it fails.
     if (!WriteText(copy, text)) return std::nullopt;
