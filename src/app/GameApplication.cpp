@@ -1,5 +1,7 @@
 #include "app/GameApplication.h"
 
+#include "platform/storage/MakeTextWriter.h"
+
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
@@ -37,6 +39,9 @@ GameApplication::~GameApplication() {
   // Scenes go before the facilities their components use.
   for (auto* scene : world_.scenes()) world_.UnloadScene(*scene);
   world_.UnloadScene(world_.dontDestroyOnLoadScene());
+  // A clean quit leaves the last save on disk.
+  if (saveWriter) saveWriter->Flush();
+  world_.SetFacility<platform::storage::TextWriter>(nullptr);
   if (audio_) audio_->Uninstall();
   physics_.Uninstall();
   tweens_.Uninstall();
@@ -76,7 +81,9 @@ bool GameApplication::Boot() {
   world_.SetFacility(&views);
   storage_ = std::make_unique<platform::storage::Storage>(options_.dataDir);
   prefs = std::make_unique<platform::storage::PreferenceStore>(*storage_);
+  saveWriter = platform::storage::MakeTextWriter(*storage_);
   world_.SetFacility(storage_.get());
+  world_.SetFacility<platform::storage::TextWriter>(saveWriter.get());
   world_.SetFacility(prefs.get());
   world_.SetFacility(&appVersion);
   world_.SetFacility(&loaderRun_);

@@ -37,6 +37,7 @@
 #include "platform/sdk/LocalSdk.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/storage/Storage.h"
+#include "platform/storage/TextWriter.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/EventSystem.h"
 #include "shared/EventsDispatcher.h"
@@ -120,6 +121,8 @@ class GameApplication {
   platform::ioc::ViewRegistry views;
   std::unique_ptr<platform::storage::Storage> storage_;
   std::unique_ptr<platform::storage::PreferenceStore> prefs;
+  // The save's writer: after the storage, so that it has written everything before it goes.
+  std::unique_ptr<platform::storage::TextWriter> saveWriter;
   std::unique_ptr<platform::sdk::LocalRemoteConfig> remoteConfig;
   // Initialisation, advertisements and analytics of the monetisation SDK.
   std::unique_ptr<platform::sdk::LocalSdk> sdk;

@@ -91,6 +91,7 @@
 #include "platform/sdk/IRemoteConfig.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/storage/Storage.h"
+#include "platform/storage/TextWriter.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/IScreenProjector.h"
@@ -213,6 +214,7 @@ void MainContext::BindPlatform() {
   if (auto* f = world.Facility<platform::render::MaterialLibrary>()) in.BindValue(f);
   if (auto* f = world.Facility<platform::storage::Storage>()) in.BindValue(f);
   if (auto* f = world.Facility<platform::storage::PreferenceStore>()) in.BindValue(f);
+  if (auto* f = world.Facility<platform::storage::TextWriter>()) in.BindValue(f);
   if (auto* f = world.Facility<data::AppVersion>()) in.BindValue(f);
   // What the run keeps across main-scene reloads, owned by GameApplication.
   if (auto* f = world.Facility<shared::GlobalConfigHelper>()) in.BindValue(f);

@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/World.h"
+#include "platform/storage/TextWriter.h"
 
 namespace app {
 
@@ -17,15 +18,26 @@ void MainContextRoot::Awake() {
   context_->Start();
 }
 
-void MainContextRoot::OnDestroy() { context_.reset(); }
+void MainContextRoot::OnDestroy() {
+  context_.reset();
+  // The next scene starts from what is on disk.
+  FlushSaves();
+}
 
-// The system's pause, resume and focus never pause the game: only the pause popup does.
-void MainContextRoot::OnApplicationPause(bool) {
+void MainContextRoot::FlushSaves() {
+  if (auto* writer = world().Facility<platform::storage::TextWriter>()) writer->Flush();
+}
+
+// The system's pause, resume and focus never pause the game: only the pause popup does. A
+// paused application may be killed without a word: what it saved must be on disk by then.
+void MainContextRoot::OnApplicationPause(bool paused) {
   if (context_) context_->SetPause(false);
+  if (paused) FlushSaves();
 }
 
 void MainContextRoot::OnApplicationFocus(bool focused) {
   if (focused && context_) context_->SetPause(false);
+  if (!focused) FlushSaves();
 }
 
 void MainContextRoot::OnApplicationQuit() {

@@ -44,6 +44,8 @@ class MainContextRoot : public platform::core::Component, public shared::IContex
   void Visit(platform::content::FieldVisitor& v) override;
 
  private:
+  // Waits until the saves handed to the writer are on disk.
+  void FlushSaves();
   std::unique_ptr<MainContext> context_;
 };
 

@@ -58,7 +58,9 @@ void DataManager::Inject(platform::ioc::Injector& in) {
   // The offers and the sounds do not exist in every build yet.
   in.Optional(offerLocks);
   in.Optional(sounds);
+  in.Optional(saveWriter);
   if (storage && preferences) saveSystem = std::make_unique<data::SaveSystem>(*storage, *preferences, BundleId());
+  if (saveSystem) saveSystem->UseWriter(saveWriter);
 }
 
 bool DataManager::SaveBlocked() const { return saveSystem && saveSystem->SaveBlocked(); }

@@ -23,6 +23,7 @@ class Injector;
 namespace platform::storage {
 class PreferenceStore;
 class Storage;
+class TextWriter;
 }  // namespace platform::storage
 
 namespace data {
@@ -120,6 +121,8 @@ class DataManager {
   shared::WeaponUpgradedSignal* weaponUpgradedSignal = nullptr;
   platform::storage::Storage* storage = nullptr;
   platform::storage::PreferenceStore* preferences = nullptr;
+  // Writes the save off the frame where the application offers one; else written at once.
+  platform::storage::TextWriter* saveWriter = nullptr;
   AppVersion* appVersion = nullptr;
   ICurrencyBalances* currencies = nullptr;
   ICampaignProgress* campaign = nullptr;

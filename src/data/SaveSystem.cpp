@@ -3,6 +3,7 @@
 #include "data/SaveJson.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/storage/Storage.h"
+#include "platform/storage/TextWriter.h"
 #include "shared/Debugger.h"
 
 namespace data {
@@ -24,10 +25,14 @@ bool SaveSystem::Init() { return storage_.CreateFolder(fs::path(SAVE_FOLDER)); }
 bool SaveSystem::Save(std::string_view saveString) {
   // Block said why, once; the game plays on without saving.
   if (blocked) return false;
-  return storage_.WriteText(fs::path(SAVE_FOLDER) / SaveFileName(), saveString);
+  const fs::path relative = fs::path(SAVE_FOLDER) / SaveFileName();
+  if (writer_) return writer_->Write(relative, std::string(saveString));
+  return storage_.WriteText(relative, saveString);
 }
 
 std::optional<std::string> SaveSystem::Load() const {
+  // A text still on its way to the file is newer than what the file holds.
+  if (writer_) writer_->Flush();
   return storage_.ReadText(fs::path(SAVE_FOLDER) / SaveFileName());
 }
 

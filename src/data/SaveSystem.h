@@ -18,6 +18,7 @@
 namespace platform::storage {
 class PreferenceStore;
 class Storage;
+class TextWriter;
 }  // namespace platform::storage
 
 namespace data {
@@ -35,11 +36,17 @@ class SaveSystem {
   SaveSystem(platform::storage::Storage& storage, platform::storage::PreferenceStore& preferences,
              std::string bundleId);
 
+  // Hands the save's texts to a writer (one on a thread of its own keeps the fsyncs off the
+  // frame) instead of writing them at once; null goes back to writing at once. Save is then
+  // true once the text is handed over; the writer reports a failed write.
+  void UseWriter(platform::storage::TextWriter* writer) { writer_ = writer; }
+
   // Creates the save folder when it does not exist.
   bool Init();
   // Replaces the save file's whole text (atomically); refused while saving is blocked.
   bool Save(std::string_view saveString);
-  // The save file's whole text; none when there is no save file.
+  // The save file's whole text (after the writer has written what it was given); none when
+  // there is no save file.
   std::optional<std::string> Load() const;
   // Clears the whole preference store and empties the save file: the next start is a first one.
   void DeleteSaves();
@@ -73,6 +80,7 @@ class SaveSystem {
 
   platform::storage::Storage& storage_;
   platform::storage::PreferenceStore& preferences_;
+  platform::storage::TextWriter* writer_ = nullptr;
   std::string bundleId_;
   bool blocked = false;
   SaveLoadNotice notice;

@@ -12,6 +12,7 @@
 #include "data/PlayerData.h"
 #include "data/SaveJson.h"
 #include "platform/core/Log.h"
+#include "platform/storage/BackgroundTextWriter.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/storage/Storage.h"
 #include "platform/storage/TempFolder.h"
@@ -360,4 +361,30 @@ TEST_F(SaveSystemTest, FirstSaveInterruptedBeforeTheRenameIsAFirstStart) {
   LogCapture log;
   EXPECT_EQ(system->LoadSaveInfo(), SaveInfo("1.2.0"));
   EXPECT_EQ(log.Errors(), 0);
+}
+
+// The save written off the frame: a reloaded scene's save system, with the same writer, reads
+// the newest record even while it is still on its way, and deleting the saves is not undone by
+// a write of an older record that was still waiting.
+TEST_F(SaveSystemTest, SavesHandedToABackgroundWriterKeepTheirOrder) {
+  platform::storage::BackgroundTextWriter writer(*storage);
+  system->UseWriter(&writer);
+  system->LoadSaveInfo();
+  SaveInfo record = testing_support::FullSaveInfo("1.2.0");
+  for (int coins = 1; coins <= 30; ++coins) {
+    record.SoftCount = coins;
+    EXPECT_TRUE(system->SaveSaveInfo(record));
+  }
+  SaveSystem reloaded(*storage, *prefs, "1.2.0");
+  reloaded.UseWriter(&writer);
+  {
+    LogCapture log;
+    EXPECT_EQ(reloaded.LoadSaveInfo(), record);
+    EXPECT_EQ(log.Errors(), 0) << log.Text();
+  }
+  record.SoftCount = 31;
+  reloaded.SaveSaveInfo(record);
+  reloaded.DeleteSaves();
+  EXPECT_TRUE(writer.Flush());
+  EXPECT_EQ(FileText(), "");
 }

@@ -62,7 +62,10 @@ class CampTowersAcrossRuns : public test_support::WholeGameTest {
   campaign::StatesManager& States() { return *context_->injector().Get<campaign::StatesManager>(); }
   data::DataManager& Data() { return *context_->injector().Get<data::DataManager>(); }
   fs::path SaveFile() const { return dataDir_ / "Saves" / "Save.txt"; }
-  nlohmann::ordered_json SavedJson() const { return nlohmann::ordered_json::parse(ReadFile(SaveFile())); }
+  nlohmann::ordered_json SavedJson() {
+    FlushSaves();
+    return nlohmann::ordered_json::parse(ReadFile(SaveFile()));
+  }
 
   // Starts on a save in which the first `won` states are won (their waves all done) and the
   // towers are `towers`, as a player's earlier sessions would have left it.

@@ -17,6 +17,7 @@
 #include "debug/DebuggerWrapper.h"
 #include "platform/core/Log.h"
 #include "platform/sdk/NullSdk.h"
+#include "platform/storage/TextWriter.h"
 #include "shared/Debugger.h"
 #include "shared/IPlayerCamp.h"
 #include "shared/Signals.h"
@@ -50,7 +51,9 @@ class DebugPanelActions : public test_support::WholeGameTest {
   T* Get() {
     return context_->injector().Get<T>();
   }
+  // The save as it is on disk once the writer has written what it holds.
   std::string SaveText() const {
+    if (auto* writer = game_->world().Facility<platform::storage::TextWriter>()) writer->Flush();
     std::ifstream in(dataDir_ / "Saves" / "Save.txt");
     std::stringstream text;
     text << in.rdbuf();

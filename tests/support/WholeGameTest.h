@@ -17,6 +17,7 @@
 #include "app/MainContextRoot.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/storage/TextWriter.h"
 #include "platform/ui/Button.h"
 
 namespace test_support {
@@ -54,6 +55,10 @@ class WholeGameTest : public ::testing::Test {
     ASSERT_NE(soldier_, nullptr);
   }
   app::MainContext* FindContext() { return game_->mainContext(); }
+  // Saves are written off the frame: a test that reads the save file waits for them first.
+  void FlushSaves() {
+    if (auto* writer = game_->world().Facility<platform::storage::TextWriter>()) writer->Flush();
+  }
   void Frames(float seconds) {
     for (int i = 0, n = static_cast<int>(seconds * 60); i < n; ++i) game_->Frame(kDt);
   }

@@ -54,24 +54,42 @@ void Transform::SetLocalScale(const glm::vec3& s) {
   MarkDirty();
 }
 
-const glm::mat4& Transform::localToWorldMatrix() const {
-  if (dirty) {
-    glm::mat4 local = glm::translate(glm::mat4(1.f), localPosition_) * glm::mat4_cast(localRotation_) *
-                      glm::scale(glm::mat4(1.f), localScale_);
-    world_ = owner_.parent_ ? owner_.parent_->transform_.localToWorldMatrix() * local : local;
-    dirty = false;
+void Transform::Refresh() const {
+  // Translation * rotation * scale, written out: the same values without two full products.
+  glm::mat4 local = glm::mat4_cast(localRotation_);
+  local[0] *= localScale_.x;
+  local[1] *= localScale_.y;
+  local[2] *= localScale_.z;
+  local[3] = glm::vec4(localPosition_, 1.f);
+  if (const GameObject* parent = owner_.parent_) {
+    const Transform& pt = parent->transform_;
+    if (pt.dirty) pt.Refresh();
+    world_ = pt.world_ * local;
+    worldRotation_ = pt.worldRotation_ * localRotation_;
+    worldScale_ = pt.worldScale_ * localScale_;
+  } else {
+    world_ = local;
+    worldRotation_ = localRotation_;
+    worldScale_ = localScale_;
   }
+  dirty = false;
+}
+
+const glm::mat4& Transform::localToWorldMatrix() const {
+  if (dirty) Refresh();
   return world_;
 }
 
 glm::vec3 Transform::position() const { return glm::vec3(localToWorldMatrix()[3]); }
 
 glm::quat Transform::rotation() const {
-  return owner_.parent_ ? owner_.parent_->transform_.rotation() * localRotation_ : localRotation_;
+  if (dirty) Refresh();
+  return worldRotation_;
 }
 
 glm::vec3 Transform::lossyScale() const {
-  return owner_.parent_ ? owner_.parent_->transform_.lossyScale() * localScale_ : localScale_;
+  if (dirty) Refresh();
+  return worldScale_;
 }
 
 void Transform::SetPosition(const glm::vec3& p) {

@@ -1,6 +1,7 @@
 // Position, rotation and scale of a game object relative to its parent, and the world
 // values derived from the chain of parents. Y is up and +Z is forward (left-handed, as the
-// content is authored). World matrices are cached and recomputed only after a change.
+// content is authored). The world matrix, rotation and scale are cached together and
+// recomputed only after a change.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -77,12 +78,16 @@ class Transform {
  private:
   friend class GameObject;
   void MarkDirty(bool force = false);
+  // Recomputes the world matrix, rotation and scale from the parent's (refreshed first).
+  void Refresh() const;
 
   GameObject& owner_;
   glm::vec3 localPosition_{0.f};
   glm::quat localRotation_{1.f, 0.f, 0.f, 0.f};
   glm::vec3 localScale_{1.f};
   mutable glm::mat4 world_{1.f};
+  mutable glm::quat worldRotation_{1.f, 0.f, 0.f, 0.f};
+  mutable glm::vec3 worldScale_{1.f};
   mutable bool dirty = true;
 };
 

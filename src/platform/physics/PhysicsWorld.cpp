@@ -17,15 +17,35 @@ namespace platform::physics {
 
 namespace {
 
-// Pairs that never need contacts are not even created: triggers (tested apart) and pairs
-// of fixed or kinematic objects, which cannot push each other.
+// Pairs of fixed or kinematic objects, which cannot push each other, are not even created.
+// Every pair with a trigger is kept: the trigger tracker reads them after the step, and
+// decides there (layers, movers) whether the two may meet, as those change at run time.
 struct PairFilter : btOverlapFilterCallback {
   bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
     auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
     auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
-    if (!a->hasContactResponse() || !b->hasContactResponse()) return false;
+    if (!a->hasContactResponse() || !b->hasContactResponse()) return true;
     return !(a->isStaticOrKinematicObject() && b->isStaticOrKinematicObject());
   }
+};
+
+// The step's narrow phase leaves trigger pairs to the trigger tracker.
+void ContactNearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+  auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+  auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+  if (!a->hasContactResponse() || !b->hasContactResponse()) return;
+  btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
+// Runs the narrow phase of trigger pairs for the trigger tracker. Its manifolds are its own,
+// so they never reach the solver or the islands; it shares the world's configuration, and
+// with it the pools that the pair cache frees the pairs' algorithms into.
+class TriggerDispatcher : public btCollisionDispatcher {
+ public:
+  using btCollisionDispatcher::btCollisionDispatcher;
+  // The tracker has already decided; Bullet would skip two resting objects.
+  bool needsCollision(const btCollisionObject*, const btCollisionObject*) override { return true; }
+  bool needsResponse(const btCollisionObject*, const btCollisionObject*) override { return false; }
 };
 
 struct AabbCollector : btBroadphaseAabbCallback {
@@ -103,6 +123,8 @@ PhysicsWorld::PhysicsWorld() {
   std::fill(std::begin(layerMasks), std::end(layerMasks), AllLayers);
   configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
   dispatcher = std::make_unique<LayerDispatcher>(configuration_.get(), *this);
+  dispatcher->setNearCallback(ContactNearCallback);
+  triggerDispatcher = std::make_unique<TriggerDispatcher>(configuration_.get());
   auto broadphase = std::make_unique<btDbvtBroadphase>();
   // Bounds stretched ahead of a moving body by its own size: walking enemies then look for
   // new neighbours every few steps instead of every step.
@@ -432,7 +454,20 @@ void PhysicsWorld::Rebuild(Rigidbody& rb) {
   rb.placedScale = glm::abs(t.lossyScale());
   ApplyMaterial(rb);
   ConfigureBody(rb);
-  dynamics->addRigidBody(&body);
+  if (!Parked(rb)) dynamics->addRigidBody(&body);
+}
+
+bool PhysicsWorld::Parked(const Rigidbody& rb) { return rb.isKinematic_ && rb.colliders.empty(); }
+
+void PhysicsWorld::DeriveKinematicVelocity(const Rigidbody& rb) const {
+  btRigidBody& body = *rb.body_;
+  if (body.isInWorld()) return;
+  btVector3 linear(0, 0, 0), angular(0, 0, 0);
+  if (stepDt > 0)
+    btTransformUtil::calculateVelocity(body.getInterpolationWorldTransform(), body.getWorldTransform(), stepDt, linear,
+                                       angular);
+  body.setLinearVelocity(linear);
+  body.setAngularVelocity(angular);
 }
 
 void PhysicsWorld::ApplyMaterial(Rigidbody& rb) {
@@ -483,10 +518,12 @@ void PhysicsWorld::ApplySettings(Rigidbody& rb) {
   if (!rb.body_) return;
   // Leaving and re-entering the world re-sorts the pairs: a body that became dynamic gets
   // contacts with what it already overlaps.
-  const bool inWorld = rb.body_->isInWorld();
-  if (inWorld) dynamics->removeRigidBody(rb.body_.get());
+  if (rb.body_->isInWorld())
+    dynamics->removeRigidBody(rb.body_.get());
+  else
+    DeriveKinematicVelocity(rb);  // leaving the park (a ragdoll going limp) with the walk's speed
   ConfigureBody(rb);
-  if (inWorld) dynamics->addRigidBody(rb.body_.get());
+  if (!Parked(rb)) dynamics->addRigidBody(rb.body_.get());
 }
 
 void PhysicsWorld::Snap(Rigidbody& rb) {
@@ -539,12 +576,13 @@ void PhysicsWorld::Step(float dt) {
   ++step;
   DetectChanges();
   Flush();
+  stepDt = dt;
   SyncBeforeStep();
   ApplyDrag(dt);
   dynamics->stepSimulation(dt, 0, dt);
   WriteBack();
   SyncTriggers();
-  triggers_->Update(colliders);
+  triggers_->Update();
 }
 
 void PhysicsWorld::DetectChanges() {
@@ -580,14 +618,22 @@ void PhysicsWorld::SyncBeforeStep() {
     core::Transform& t = rb->transform();
     const glm::vec3 position = t.position();
     const glm::quat rotation = t.rotation();
-    if (!rb->isKinematic_ && !Moved(position, rotation, rb->lastPosition, rb->lastRotation)) continue;
+    const bool parked = !body->isInWorld();
+    // A kinematic body left where it was keeps its pose (and Bullet gives it no velocity); a
+    // parked one is re-posed all the same, as nobody else clears its velocity.
+    if (!parked && !Moved(position, rotation, rb->lastPosition, rb->lastRotation)) continue;
     const btTransform target =
         ToBt(position, rotation) * btTransform(btQuaternion::getIdentity(), ToBt(rb->centerOfMass));
     if (rb->isKinematic_) {
       // Bullet derives the kinematic velocity from the previous pose to this one.
       const bool jump = (target.getOrigin() - body->getWorldTransform().getOrigin()).length() > kTeleportDistance;
+      // Bullet's step derives the velocity only for the bodies in its world: a parked one keeps
+      // its last two poses, and its velocity is worked out if it is asked for or leaves.
+      if (parked) body->setInterpolationWorldTransform(jump ? target : body->getWorldTransform());
       body->setWorldTransform(target);
       if (jump) body->setInterpolationWorldTransform(target);
+      rb->lastPosition = position;
+      rb->lastRotation = rotation;
     } else {
       // The game moved a dynamic body's object (a teleport, or its parent moved): follow it.
       body->setWorldTransform(target);

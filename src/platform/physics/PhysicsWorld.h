@@ -106,6 +106,11 @@ class PhysicsWorld {
   // Mode, mass, gravity and axis locks; re-enters the world so contacts are re-sorted.
   void ApplySettings(Rigidbody& rb);
   void ConfigureBody(Rigidbody& rb);
+  // A kinematic body without colliders (a ragdoll's bone while its character lives) touches
+  // nothing: it stays out of Bullet's world, and its broad phase, until that changes.
+  static bool Parked(const Rigidbody& rb);
+  // Sets a parked body's velocity to what Bullet's step would have given it for its last move.
+  void DeriveKinematicVelocity(const Rigidbody& rb) const;
   void ApplyMaterial(Rigidbody& rb);
   void UpdateStandalonePose(Collider& c);
   void MakeMover(Collider& c);
@@ -131,12 +136,14 @@ class PhysicsWorld {
 
   std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
   std::unique_ptr<btCollisionDispatcher> dispatcher;
+  std::unique_ptr<btCollisionDispatcher> triggerDispatcher;  // narrow phase of trigger pairs
   std::unique_ptr<btBroadphaseInterface> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
   std::unique_ptr<btOverlapFilterCallback> filter;
   std::unique_ptr<btDiscreteDynamicsWorld> dynamics;
   std::unique_ptr<TriggerTracker> triggers_;
   uint64_t step = 0;  // physics steps run so far
+  float stepDt = 0;   // length of the last step
 
   std::vector<Collider*> colliders;
   std::vector<Rigidbody*> bodies_;

@@ -53,9 +53,17 @@ void Rigidbody::SetFreezeRotation(bool freeze) {
                         : constraints_ & ~RigidbodyConstraints::FreezeRotation);
 }
 
-glm::vec3 Rigidbody::velocity() const { return body_ ? ToGlm(body_->getLinearVelocity()) : velocity_; }
+glm::vec3 Rigidbody::velocity() const {
+  if (!body_) return velocity_;
+  physics_->DeriveKinematicVelocity(*this);
+  return ToGlm(body_->getLinearVelocity());
+}
 
-glm::vec3 Rigidbody::angularVelocity() const { return body_ ? ToGlm(body_->getAngularVelocity()) : angularVelocity_; }
+glm::vec3 Rigidbody::angularVelocity() const {
+  if (!body_) return angularVelocity_;
+  physics_->DeriveKinematicVelocity(*this);
+  return ToGlm(body_->getAngularVelocity());
+}
 
 void Rigidbody::SetVelocity(const glm::vec3& v) {
   // A frozen axis keeps no speed along it.

@@ -1,6 +1,8 @@
 #include "platform/physics/TriggerTracker.h"
 
-#include <btBulletCollisionCommon.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
 
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
@@ -9,19 +11,6 @@
 #include "platform/physics/Rigidbody.h"
 
 namespace platform::physics {
-
-namespace {
-
-struct AabbCollector : btBroadphaseAabbCallback {
-  explicit AabbCollector(std::vector<btCollisionObject*>& out) : found(out) {}
-  bool process(const btBroadphaseProxy* proxy) override {
-    found.push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
-    return true;
-  }
-  std::vector<btCollisionObject*>& found;
-};
-
-}  // namespace
 
 template <class T>
 TriggerTracker::Handle<T>::Handle(T* p) : ptr(p) {
@@ -63,41 +52,77 @@ void TriggerTracker::Mark(Collider& a, Collider& b) {
   it->second.stamp = stamp_;
 }
 
-void TriggerTracker::Update(const std::vector<Collider*>& colliders) {
+Collider* TriggerTracker::ColliderOf(const btCollisionObject& o, int childIndex) {
+  if (o.getUserIndex() == KindCollider) return static_cast<Collider*>(o.getUserPointer());
+  if (o.getUserIndex() != KindBody) return nullptr;
+  auto* compound = static_cast<const btCompoundShape*>(o.getCollisionShape());
+  if (childIndex < 0 || childIndex >= compound->getNumChildShapes()) return nullptr;
+  return static_cast<Collider*>(compound->getChildShape(childIndex)->getUserPointer());
+}
+
+void TriggerTracker::Touching(btBroadphasePair& pair, const btCollisionObject& other) {
+  found_.clear();
+  auto* o0 = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+  auto* o1 = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+  const btCollisionObjectWrapper w0(nullptr, o0->getCollisionShape(), o0, o0->getWorldTransform(), -1, -1);
+  const btCollisionObjectWrapper w1(nullptr, o1->getCollisionShape(), o1, o1->getWorldTransform(), -1, -1);
+  // The pair keeps its algorithm (and the manifolds in it) for as long as the bounds overlap.
+  if (!pair.m_algorithm)
+    pair.m_algorithm = physics_.triggerDispatcher->findAlgorithm(&w0, &w1, nullptr, BT_CONTACT_POINT_ALGORITHMS);
+  if (!pair.m_algorithm) return;
+  btManifoldResult result(&w0, &w1);
+  pair.m_algorithm->processCollision(&w0, &w1, physics_.dynamics->getDispatchInfo(), &result);
+  manifolds_.resize(0);
+  pair.m_algorithm->getAllContactManifolds(manifolds_);
+  for (int m = 0; m < manifolds_.size(); ++m) {
+    const btPersistentManifold& manifold = *manifolds_[m];
+    for (int i = 0; i < manifold.getNumContacts(); ++i) {
+      const btManifoldPoint& point = manifold.getContactPoint(i);
+      // A compound reports which of its children touched.
+      const int child = manifold.getBody0() == &other ? point.m_index0 : point.m_index1;
+      Collider* c = ColliderOf(other, child);
+      if (c && std::find(found_.begin(), found_.end(), c) == found_.end()) found_.push_back(c);
+    }
+  }
+}
+
+void TriggerTracker::Update() {
   ++stamp_;
-  std::vector<btCollisionObject*> candidates;
-  for (Collider* trigger : colliders) {
-    if (!trigger->isTrigger_ || !trigger->object_) continue;
-    btCollisionObject& probe = *trigger->object_;
-    const btBroadphaseProxy* proxy = probe.getBroadphaseHandle();
-    if (!proxy) continue;
-    candidates.clear();
-    AabbCollector collector(candidates);
-    physics_.broadphase_->aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, collector);
-    for (btCollisionObject* o : candidates) {
-      if (o == &probe) continue;
-      if (o->getUserIndex() == KindCollider) {
-        auto* other = static_cast<Collider*>(o->getUserPointer());
-        // Between two triggers the one with the lower id reports the pair.
-        if (other->isTrigger_ && other->id_ < trigger->id_) continue;
-        if (!Allowed(*trigger, *other)) continue;
-        // Body-less pieces that have both stayed put since the last step overlap exactly as
-        // they did then: keep the pair as it is without testing it again.
-        if (!trigger->ownerBody && !other->ownerBody && trigger->movedStep < physics_.step &&
-            other->movedStep < physics_.step) {
-          if (pairs.count(PairKey(*trigger, *other))) Mark(*trigger, *other);
-          continue;
-        }
-      } else if (o->getUserIndex() == KindBody) {
-        if (static_cast<Rigidbody*>(o->getUserPointer()) == trigger->ownerBody) continue;
-      } else {
+  // Bullet's step and the poses written since have already paired every trigger with what its
+  // bounds overlap; only those pairs get a narrow phase, with the algorithm the pair keeps.
+  btBroadphasePairArray& pairArray = physics_.dynamics->getPairCache()->getOverlappingPairArray();
+  for (int i = 0; i < pairArray.size(); ++i) {
+    btBroadphasePair& pair = pairArray[i];
+    auto* o0 = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    auto* o1 = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    const bool trigger0 = !o0->hasContactResponse(), trigger1 = !o1->hasContactResponse();
+    if (!trigger0 && !trigger1) continue;
+    // Between two triggers the one with the lower id reports the pair.
+    bool firstReports = trigger0;
+    if (trigger0 && trigger1)
+      firstReports =
+          static_cast<Collider*>(o0->getUserPointer())->id_ < static_cast<Collider*>(o1->getUserPointer())->id_;
+    const btCollisionObject& probe = firstReports ? *o0 : *o1;
+    const btCollisionObject& o = firstReports ? *o1 : *o0;
+    auto* trigger = static_cast<Collider*>(probe.getUserPointer());
+    if (o.getUserIndex() == KindCollider) {
+      auto* other = static_cast<Collider*>(o.getUserPointer());
+      if (!Allowed(*trigger, *other)) continue;
+      // Body-less pieces that have both stayed put since the last step overlap exactly as
+      // they did then: keep the pair as it is without testing it again.
+      if (!trigger->ownerBody && !other->ownerBody && trigger->movedStep < physics_.step &&
+          other->movedStep < physics_.step) {
+        if (pairs.count(PairKey(*trigger, *other))) Mark(*trigger, *other);
         continue;
       }
-      found_.clear();
-      physics_.CollectOverlaps(probe, *o, found_);
-      for (Collider* other : found_)
-        if (other != trigger && Allowed(*trigger, *other)) Mark(*trigger, *other);
+    } else if (o.getUserIndex() == KindBody) {
+      if (static_cast<Rigidbody*>(o.getUserPointer()) == trigger->ownerBody) continue;
+    } else {
+      continue;
     }
+    Touching(pair, o);
+    for (Collider* other : found_)
+      if (other != trigger && Allowed(*trigger, *other)) Mark(*trigger, *other);
   }
 
   exits_.clear();

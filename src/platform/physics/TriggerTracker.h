@@ -8,6 +8,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include <LinearMath/btAlignedObjectArray.h>
+
+class btCollisionObject;
+class btPersistentManifold;
+struct btBroadphasePair;
+
 namespace platform::core {
 class GameObject;
 }
@@ -22,8 +28,9 @@ class TriggerTracker {
  public:
   explicit TriggerTracker(PhysicsWorld& physics) : physics_(physics) {}
 
-  // Finds this step's overlaps of every trigger, then sends exit, enter and stay.
-  void Update(const std::vector<Collider*>& colliders);
+  // Finds this step's overlaps of every trigger among the pairs Bullet's broad phase keeps
+  // (read after the step and after the poses written since), then sends exit, enter and stay.
+  void Update();
   // The collider has left the world: exit for each of its pairs, to the sides still active.
   // owner is the object of the body it belonged to, if any.
   void ColliderRemoved(Collider& c, core::GameObject* owner, bool sendExits);
@@ -62,6 +69,10 @@ class TriggerTracker {
   void Deliver(Kind kind, Collider& a, core::GameObject* aOwner, Collider& b, core::GameObject* bOwner);
   static void Send(Kind kind, const Handle<core::GameObject>& target, const Handle<core::GameObject>& other);
   static Rigidbody* BodyOf(const Collider& c);
+  // The collider of a collision object, or of a compound's child.
+  static Collider* ColliderOf(const btCollisionObject& o, int childIndex);
+  // Fills found_ with the colliders of other that touch the trigger on the pair's other side.
+  void Touching(btBroadphasePair& pair, const btCollisionObject& other);
   static core::GameObject* OwnerObject(const Collider& c);
 
   PhysicsWorld& physics_;
@@ -69,6 +80,7 @@ class TriggerTracker {
   uint32_t stamp_ = 0;
   std::vector<Event> exits_, events_;
   std::vector<Collider*> found_;
+  btAlignedObjectArray<btPersistentManifold*> manifolds_;
   const Handle<Collider>* currentOther_ = nullptr;
 };
 

@@ -180,7 +180,7 @@ void GlRenderer::UploadInstances() {
     const int slot = k < plane ? k : (k == PrimitiveMesh::SlotCount - 1 ? plane : k + 1);
     const auto& g = queue_.groups[static_cast<size_t>(slot)];
     if (g.instances.empty()) continue;
-    batches.push_back({slot, upload.size(), g.instances.size(), g.casters});
+    batches.push_back({slot, upload.size(), g.instances.size(), g.casters, g.shadowOnly});
     upload.insert(upload.end(), g.instances.begin(), g.instances.end());
   }
   transparentFirst = upload.size();
@@ -293,15 +293,14 @@ void GlRenderer::DrawFrame(core::World&) {
   const GLint vx = static_cast<GLint>(vp.x), vy = static_cast<GLint>(static_cast<float>(drawable.y) - vp.y - vp.height);
   const GLsizei vw = static_cast<GLsizei>(vp.width), vh = static_cast<GLsizei>(vp.height);
 
-  UploadInstances();
   Camera* camera = queue_.camera;
   DirectionalLight* light = queue_.light;
   const bool shadows = camera && light && light->shadows;
   glm::mat4 lightViewProj(1.f);
-  if (shadows) {
-    lightViewProj = FitShadow(*camera, light->direction(), light->shadowDistance);
-    DrawShadowPass(lightViewProj);
-  }
+  if (shadows) lightViewProj = FitShadow(*camera, light->direction(), light->shadowDistance);
+  if (camera) queue_.Cull(camera->ViewProjectionMatrix(), shadows ? &lightViewProj : nullptr);
+  UploadInstances();
+  if (shadows) DrawShadowPass(lightViewProj);
 
   // Bars around the portrait viewport, then the viewport itself.
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -339,8 +338,10 @@ void GlRenderer::DrawFrame(core::World&) {
     for (const Batch& b : batches) {
       Mesh& m = MeshFor(b.slot);
       glBindVertexArray(m.vao);
-      BindInstances(b.first);
-      glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(b.count));
+      if (b.count == b.shadowOnly) continue;
+      BindInstances(b.first + b.shadowOnly);
+      glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_SHORT, nullptr,
+                              static_cast<GLsizei>(b.count - b.shadowOnly));
     }
     if (!queue_.transparent.empty()) {
       glEnable(GL_BLEND);

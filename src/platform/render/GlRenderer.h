@@ -50,6 +50,7 @@ class GlRenderer : public Renderer {
   struct Batch {
     int slot;
     size_t first, count, casters;
+    size_t shadowOnly;  // the first casters, which the camera does not see
   };
 
   GlRenderer(Surface& window, int shadowMapSize);

@@ -160,6 +160,12 @@ int PrimitiveMesh::SlotFor(PrimitiveType type, const glm::vec3& size, glm::vec3*
   return PrimitiveTypeCount + bucket;
 }
 
+float PrimitiveMesh::BoundingRadius(int slot) {
+  float radius = 0.f;
+  for (const MeshVertex& v : Build(slot).vertices) radius = std::max(radius, glm::length(v.position));
+  return radius;
+}
+
 PrimitiveMesh PrimitiveMesh::Build(int slot, bool coarse) {
   const Detail d = coarse ? Coarse : Fine;
   if (slot >= PrimitiveTypeCount) return Capsule(1.f + static_cast<float>(slot - PrimitiveTypeCount) * 0.25f, d);

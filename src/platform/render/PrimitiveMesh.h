@@ -33,6 +33,9 @@ struct PrimitiveMesh {
   // coarse: the low-detail version drawn into the shadow map.
   static PrimitiveMesh Build(int slot, bool coarse = false);
   static PrimitiveMesh Build(PrimitiveType type) { return Build(static_cast<int>(type)); }
+  // The radius of the sphere about the origin that holds the slot's unit mesh (for culling;
+  // it builds the mesh, so callers keep the answer).
+  static float BoundingRadius(int slot);
 };
 
 }  // namespace platform::render

@@ -1,10 +1,12 @@
 #include "platform/render/RenderQueue.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DirectionalLight.h"
+#include "platform/render/Frustum.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SceneWalk.h"
 
@@ -21,6 +23,8 @@ void RenderQueue::Collect(core::World& world) {
   transparent.clear();
   instanceCount = 0;
   renderersVisited = 0;
+  culled = 0;
+  for (auto& g : groups) g.shadowOnly = 0;
 
   ForEachActiveObject(world, [&](core::GameObject& o) {
     const auto& components = o.components();
@@ -78,6 +82,56 @@ void RenderQueue::Collect(core::World& world) {
               [](const Transparent& a, const Transparent& b) { return a.depth > b.depth; });
   }
   instanceCount += transparent.size();
+}
+
+void RenderQueue::Cull(const glm::mat4& viewProjection, const glm::mat4* shadowViewProjection) {
+  if (slotRadius.empty()) {
+    slotRadius.resize(PrimitiveMesh::SlotCount);
+    for (int i = 0; i < PrimitiveMesh::SlotCount; ++i)
+      slotRadius[static_cast<size_t>(i)] = PrimitiveMesh::BoundingRadius(i);
+  }
+  const Frustum view(viewProjection);
+  const Frustum shadow(shadowViewProjection ? *shadowViewProjection : viewProjection);
+  // A unit mesh under the instance's matrix fits in a sphere of its radius times the longest axis.
+  const auto radiusOf = [](const MeshInstance& inst, float unitRadius) {
+    const float longest = std::max({glm::dot(inst.model[0], inst.model[0]), glm::dot(inst.model[1], inst.model[1]),
+                                    glm::dot(inst.model[2], inst.model[2])});
+    return unitRadius * std::sqrt(longest);
+  };
+  const size_t before = instanceCount;
+  instanceCount = 0;
+  for (size_t slot = 0; slot < groups.size(); ++slot) {
+    Group& g = groups[slot];
+    const float unit = slotRadius[slot];
+    scratch.clear();
+    size_t visibleCasters = 0, shadowOnlyCasters = 0;
+    // Casters seen only by the sun first, then those the camera sees, then the other parts.
+    for (size_t pass = 0; pass < 3; ++pass) {
+      const size_t from = pass < 2 ? 0 : g.casters, to = pass < 2 ? g.casters : g.instances.size();
+      for (size_t i = from; i < to; ++i) {
+        const MeshInstance& inst = g.instances[i];
+        const glm::vec3 center(inst.model[3]);
+        const float radius = radiusOf(inst, unit);
+        const bool seen = view.Sees(center, radius);
+        if (pass == 0 && !seen && shadowViewProjection && shadow.Sees(center, radius, true)) {
+          scratch.push_back(inst);
+          ++shadowOnlyCasters;
+        } else if (pass > 0 && seen) {
+          scratch.push_back(inst);
+          if (pass == 1) ++visibleCasters;
+        }
+      }
+    }
+    g.instances.swap(scratch);
+    g.casters = shadowOnlyCasters + visibleCasters;
+    g.shadowOnly = shadowOnlyCasters;
+    instanceCount += g.instances.size();
+  }
+  std::erase_if(transparent, [&](const Transparent& t) {
+    return !view.Sees(glm::vec3(t.instance.model[3]), radiusOf(t.instance, slotRadius[static_cast<size_t>(t.slot)]));
+  });
+  instanceCount += transparent.size();
+  culled = before - instanceCount;
 }
 
 }  // namespace platform::render

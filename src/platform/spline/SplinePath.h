@@ -68,6 +68,14 @@ class SplinePath : public core::Component {
   int samplesPerSegment = 24;
 
   mutable std::vector<TableEntry> table;
+  // Bounds of runs of ProjectionBlock chords of the table, so that Project skips the runs
+  // that cannot hold a nearer point than one it has found.
+  static constexpr size_t ProjectionBlock = 16;
+  struct ChordBlock {
+    glm::vec3 lo, hi;
+  };
+  mutable std::vector<ChordBlock> blocks;
+  void BuildBlocks() const;
   mutable glm::mat4 tableMatrix{0.f};
   mutable bool dirty = true;
   mutable bool warnedEmpty = false;

@@ -102,26 +102,45 @@ std::optional<std::string> Storage::ReadText(const fs::path& relative, std::size
 }
 
 bool Storage::WriteText(const fs::path& relative, std::string_view text) {
-  const fs::path target = FullPath(relative);
-  if (target.empty() || !target.has_filename()) return false;
+  WriteProblems problems;
+  const bool ok = WriteText(relative, text, problems);
+  if (!problems.warning.empty()) Log::Warning(problems.warning);
+  if (!problems.error.empty()) Log::Error(problems.error);
+  return ok;
+}
+
+bool Storage::WriteText(const fs::path& relative, std::string_view text, WriteProblems& problems) {
+  problems = {};
+  std::string& problem = problems.error;
+  auto failure = [&](std::string_view what, const fs::path& path, int error) {
+    problem = "Storage -> " + std::string(what) + ": " + path.string() + ": " + std::strerror(error);
+    return false;
+  };
+  if (relative.is_absolute()) {
+    problem = "Storage -> Expected a path inside the data folder, got: " + relative.string();
+    return false;
+  }
+  const fs::path target = dataFolder_ / relative;
+  if (!target.has_filename()) return false;
   const fs::path folder = target.parent_path();
-  if (!CreateFolder(folder.lexically_relative(dataFolder_))) return false;
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (ec || !fs::is_directory(folder, ec)) {
+    problem = "Storage -> Can't create folder: " + folder.string() + (ec ? ": " + ec.message() : "");
+    return false;
+  }
 
   // One fixed temporary name per target: a write cut by a crash leaves at most one stray
   // file, which the next write of the same target truncates and reuses.
   fs::path temp = target;
   temp += ".tmp";
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
-  if (fd < 0) {
-    LogFailure("Can't create file", temp, errno);
-    return false;
-  }
+  if (fd < 0) return failure("Can't create file", temp, errno);
   auto fail = [&](std::string_view what) {
     const int error = errno;
     ::close(fd);
     ::unlink(temp.c_str());
-    LogFailure(what, temp, error);
-    return false;
+    return failure(what, temp, error);
   };
   // A simulated crash keeps the temporary file on disk but must not leak the descriptor.
   auto crash = [&] {
@@ -135,21 +154,18 @@ bool Storage::WriteText(const fs::path& relative, std::string_view text) {
   if (::close(fd) != 0) {
     const int error = errno;
     ::unlink(temp.c_str());
-    LogFailure("Can't close file", temp, error);
-    return false;
+    return failure("Can't close file", temp, error);
   }
   if (Stop(WriteStep::TempFlushed)) return false;
   if (::rename(temp.c_str(), target.c_str()) != 0) {
     const int error = errno;
     ::unlink(temp.c_str());
-    LogFailure("Can't replace file", target, error);
-    return false;
+    return failure("Can't replace file", target, error);
   }
   if (Stop(WriteStep::Renamed)) return false;
-  // The new content is in place; a failed folder flush only weakens durability, so warn.
-  if (!SyncFolder(folder)) {
-    Log::Warning("Storage -> Can't flush folder: " + folder.string() + ": " + std::strerror(errno));
-  }
+  // The new content is in place; a failed folder flush only weakens durability: a warning.
+  if (!SyncFolder(folder))
+    problems.warning = "Storage -> Can't flush folder: " + folder.string() + ": " + std::strerror(errno);
   StoreSync::AfterWrite();
   if (Stop(WriteStep::FolderFlushed)) return false;
   return true;
@@ -266,7 +282,12 @@ std::optional<std::filesystem::path> Storage::KeepCopy(const std::filesystem::pa
   constexpr int maxCopies = 1000;
   for (int n = 0; n < maxCopies; ++n) {
     std::filesystem::path copy = relative;
-    copy += std::string(suffix) + (n == 0 ? "" : "." + std::to_string(n));
+    std::string ending(suffix);
+    if (n > 0) {
+      ending += '.';
+      ending += std::to_string(n);
+    }
+    copy += ending;
     if (Exists(copy)) continue;
     // WriteText logged why when it fails.
     if (!WriteText(copy, text)) return std::nullopt;

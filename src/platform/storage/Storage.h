@@ -49,6 +49,13 @@ class Storage {
   // Replaces the file's content atomically, creating missing folders. False (logged) on failure,
   // in which case the previous content is untouched.
   bool WriteText(const std::filesystem::path& relative, std::string_view text);
+  // The same, logging nothing (for a writer on another thread): what it would have logged is
+  // left in `problems` instead.
+  struct WriteProblems {
+    std::string error;    // why the write failed
+    std::string warning;  // the new text is in place but the folder could not be flushed
+  };
+  bool WriteText(const std::filesystem::path& relative, std::string_view text, WriteProblems& problems);
 
   // Adds `text` at the end of the file (created, with its folders, when missing) in one write,
   // then flushes it to disk. What is there already is never rewritten, so a crash can cut at

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 #include <utility>
 
 #include "platform/core/GameObject.h"
@@ -22,6 +23,21 @@ Rect CanvasLayout::Affine::Apply(const Rect& r) const {
   return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
+uint8_t CanvasLayout::KindsOf(core::Component& component) {
+  // Keyed by the class's type_info object: one the table has not seen (another class, or the
+  // same class's twin from another library) is worked out once and added.
+  const std::type_info* type = &typeid(component);
+  for (const auto& [known, kinds] : kindsByType)
+    if (known == type) return kinds;
+  uint8_t kinds = 0;
+  if (dynamic_cast<RectTransform*>(&component)) kinds |= KindRectTransform;
+  if (dynamic_cast<Graphic*>(&component)) kinds |= KindGraphic;
+  if (dynamic_cast<CanvasGroup*>(&component)) kinds |= KindCanvasGroup;
+  if (dynamic_cast<Button*>(&component)) kinds |= KindButton;
+  kindsByType.emplace_back(type, kinds);
+  return kinds;
+}
+
 CanvasLayout::Node CanvasLayout::MakeNode(core::GameObject& object, int index) {
   Node n;
   n.object = &object;
@@ -31,10 +47,12 @@ CanvasLayout::Node CanvasLayout::MakeNode(core::GameObject& object, int index) {
   Button* button = nullptr;
   for (const auto& c : object.components()) {
     core::Component* raw = c.get();
-    if (!rt) rt = dynamic_cast<RectTransform*>(raw);
-    if (!graphic) graphic = dynamic_cast<Graphic*>(raw);
-    if (!group) group = dynamic_cast<CanvasGroup*>(raw);
-    if (!button) button = dynamic_cast<Button*>(raw);
+    // Most components are none of the four: their class says so without a cast.
+    const uint8_t kinds = KindsOf(*raw);
+    if (!rt && (kinds & KindRectTransform)) rt = dynamic_cast<RectTransform*>(raw);
+    if (!graphic && (kinds & KindGraphic)) graphic = dynamic_cast<Graphic*>(raw);
+    if (!group && (kinds & KindCanvasGroup)) group = dynamic_cast<CanvasGroup*>(raw);
+    if (!button && (kinds & KindButton)) button = dynamic_cast<Button*>(raw);
   }
   n.rectTransform = rt;
   n.graphic = graphic;

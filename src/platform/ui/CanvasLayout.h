@@ -4,7 +4,10 @@
 // activity, enabled flags and opacity groups live, so they see changes made this frame.
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Object.h"
@@ -62,8 +65,11 @@ class CanvasLayout {
     bool live = false;
     CanvasGroup::State group;
   };
+  enum : uint8_t { KindRectTransform = 1, KindGraphic = 2, KindCanvasGroup = 4, KindButton = 8 };
   void AddSubtree(core::GameObject& object, int parent);
   Node MakeNode(core::GameObject& object, int index);
+  // Which of the four a component is, by its class.
+  uint8_t KindsOf(core::Component& component);
   // Starts a query: node states worked out before are stale from now on.
   void BeginQuery() const;
   // Activity and group state of a node (and, on the way, of its parents) for this query.
@@ -75,6 +81,7 @@ class CanvasLayout {
   mutable std::vector<unsigned> resolvedIn;  // query number each live_ entry belongs to
   mutable unsigned query = 0;
   mutable std::vector<Affine> visual_;  // scratch: pressed-button scaling
+  std::vector<std::pair<const std::type_info*, uint8_t>> kindsByType;
 };
 
 }  // namespace platform::ui

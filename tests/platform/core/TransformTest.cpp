@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <glm/gtc/epsilon.hpp>
+#include <vector>
 
 #include "platform/core/World.h"
 
@@ -72,4 +74,67 @@ TEST(Transform, ReparentingKeepsWorldPoseOrLocalValues) {
   EXPECT_EQ(a.transform().parent(), nullptr);
   EXPECT_EQ(b.transform().Find("nothing"), nullptr);
   EXPECT_EQ(a.transform().Find("c"), &c.transform());
+}
+
+TEST(Transform, CachedWorldRotationAndScaleFollowEveryChangeAboveThem) {
+  // A tower's barrel three levels down, read (and so cached) between each change.
+  World world;
+  auto& base = world.CreateGameObject("base");
+  auto& turret = world.CreateGameObject("turret", &base.transform());
+  auto& barrel = world.CreateGameObject("barrel", &turret.transform());
+  auto& other = world.CreateGameObject("other");
+  other.transform().SetLocalEulerAngles({0, 180, 0});
+  other.transform().SetLocalScale({3, 3, 3});
+  Transform& t = barrel.transform();
+  ExpectNear(t.forward(), {0, 0, 1});
+
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+    glm::vec3 forward, scale;
+  };
+  const std::vector<Change> changes = {
+      {"base turns",
+       [&] {
+         base.transform().SetLocalEulerAngles({0, 90, 0});
+       },
+       {1, 0, 0},
+       {1, 1, 1}},
+      {"turret turns back",
+       [&] {
+         turret.transform().SetLocalEulerAngles({0, -90, 0});
+       },
+       {0, 0, 1},
+       {1, 1, 1}},
+      {"base grows",
+       [&] {
+         base.transform().SetLocalScale({2, 2, 2});
+       },
+       {0, 0, 1},
+       {2, 2, 2}},
+      {"turret moves under other",
+       [&] { turret.transform().SetParent(&other.transform(), false); },
+       {1, 0, 0},
+       {3, 3, 3}},
+      {"barrel set in world space",
+       [&] {
+         t.SetRotation(EulerToQuat({0, 0, 0}));
+       },
+       {0, 0, 1},
+       {3, 3, 3}},
+      {"other turns",
+       [&] {
+         other.transform().SetLocalEulerAngles({0, 90, 0});
+       },
+       {-1, 0, 0},
+       {3, 3, 3}},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    change.apply();
+    ExpectNear(t.forward(), change.forward);
+    ExpectNear(t.lossyScale(), change.scale);
+    // The matrix agrees with the cached rotation and scale.
+    ExpectNear(glm::vec3(t.localToWorldMatrix() * glm::vec4(0, 0, 1, 0)), change.forward * change.scale.z);
+  }
 }

@@ -93,6 +93,22 @@ TEST_F(RagdollTest, DeathMakesThePartsFallKeepingTheirVelocityThenTheyCanBePushe
   EXPECT_GT(hips->transform().position().x, before + 0.3f);
 }
 
+TEST_F(RagdollTest, AnEnemyThatStoppedDiesWithoutTheWalksVelocity) {
+  // Left still, neither the enemy's own body nor the parts keep the speed of the walk they
+  // had: a dead enemy that stood does not slide away.
+  for (int i = 0; i < 10; ++i) {
+    enemy->transform().Translate({0.06f, 0, 0});
+    Steps(1);
+  }
+  Steps(3);
+  EXPECT_NEAR(glm::length(enemy->GetComponent<Rigidbody>()->velocity()), 0.f, 1e-4f);
+  ragdoll->SetRagdollActive(true);
+  for (Rigidbody* part : Parts()) EXPECT_NEAR(glm::length(part->velocity()), 0.f, 1e-4f);
+  const float x = hips->transform().position().x;
+  Steps(100);
+  EXPECT_NEAR(hips->transform().position().x, x, 0.3f);
+}
+
 TEST_F(RagdollTest, BackToThePoolTheRagdollIsKinematicInItsOldPose) {
   ragdoll->SetRagdollActive(true);
   Steps(100);

@@ -173,6 +173,41 @@ TEST_F(TriggerTest, HandlersMayRemoveTheOtherSideWhileEventsAreDelivered) {
   }
 }
 
+TEST_F(TriggerTest, TwoTriggersMeetOnceAndBothSidesHearIt) {
+  // A moving trigger (a tower's range carried along) through the still zone: one pair, not one
+  // per side, and its exit once they part.
+  SphereCollider& range = SphereTrigger("Range", {-6, 0, 0}, 0.5f);
+  range.gameObject().tag = "Range";
+  auto* rangeLog = range.gameObject().AddComponent<TriggerLog>();
+  WalkerAt(-20);
+  Steps(2);
+  for (float x : {-3.f, -1.f, 0.f, 1.f, 3.f, 6.f}) {
+    range.transform().SetPosition({x, 0, 0});
+    Steps(1);
+  }
+  for (TriggerLog* log : {zoneLog, rangeLog}) {
+    EXPECT_EQ(log->enters, 1);
+    EXPECT_EQ(log->stays, 3);
+    EXPECT_EQ(log->exits, 1);
+  }
+  EXPECT_EQ(zoneLog->enterTags, std::vector<std::string>{"Range"});
+  EXPECT_EQ(rangeLog->exitTags, std::vector<std::string>{"Zone"});
+}
+
+TEST_F(TriggerTest, ABodyAsleepInTheZoneStaysUntilItIsTakenOut) {
+  // A coin that fell onto a pay spot and went to sleep there is still on it.
+  Ground();
+  Rigidbody& coin = Ball({0, 0.6f, 0}, 0.25f);
+  auto* coinLog = coin.gameObject().AddComponent<TriggerLog>();
+  Steps(300);
+  EXPECT_EQ(coinLog->enters, 1);
+  EXPECT_EQ(coinLog->exits, 0);
+  EXPECT_EQ(coinLog->stays, 300);
+  coin.transform().SetPosition({10, 0.25f, 0});
+  Steps(2);
+  EXPECT_EQ(coinLog->exits, 1);
+}
+
 TEST_F(TriggerTest, LayerMatrixBlocksATriggerPair) {
   zone->gameObject().layer = 8;
   walker->gameObject().layer = 9;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/render/FrameStats.h"
@@ -43,4 +45,31 @@ TEST(FrameStats, PercentileEnds) {
   EXPECT_DOUBLE_EQ(s.Percentile(0), 1);
   EXPECT_DOUBLE_EQ(s.Percentile(100), 9);
   EXPECT_DOUBLE_EQ(s.Percentile(150), 9);
+}
+
+TEST(FrameStats, ALongRunKeepsItsFiguresWithinHalfAPercentInAFixedSpace) {
+  // Hours of frames: mostly 4-6 ms, a slow frame in every 50 (20-40 ms), a few huge stalls.
+  std::vector<double> all;
+  FrameStats s;
+  for (int i = 0; i < 300000; ++i) {
+    const double v = i % 50 == 0 ? 20.0 + (i % 997) * 0.02 : 4.0 + (i % 1009) * 0.002;
+    const double sample = i % 100000 == 7 ? 900.0 : v;
+    s.Record(sample);
+    all.push_back(sample);
+  }
+  std::sort(all.begin(), all.end());
+  EXPECT_EQ(s.Count(), all.size());
+  const double median = (all[all.size() / 2 - 1] + all[all.size() / 2]) / 2;
+  EXPECT_NEAR(s.Median(), median, median * 0.005);
+  for (double p : {50.0, 97.0, 99.0, 99.9}) {
+    const double exact = all[static_cast<size_t>(std::ceil(p / 100 * static_cast<double>(all.size()))) - 1];
+    EXPECT_NEAR(s.Percentile(p), exact, exact * 0.005) << p;
+  }
+  EXPECT_DOUBLE_EQ(s.Percentile(0), all.front());
+  EXPECT_DOUBLE_EQ(s.Percentile(100), all.back());
+  s.Clear();
+  EXPECT_EQ(s.Count(), 0u);
+  EXPECT_DOUBLE_EQ(s.Median(), 0);
+  s.Record(3);
+  EXPECT_DOUBLE_EQ(s.P99(), 3);
 }

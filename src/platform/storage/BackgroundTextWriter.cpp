@@ -1,0 +1,93 @@
+#include "platform/storage/BackgroundTextWriter.h"
+
+#include "platform/core/Log.h"
+#include "platform/storage/Storage.h"
+
+namespace platform::storage {
+
+BackgroundTextWriter::BackgroundTextWriter(Storage& storage) : storage_(storage), worker([this] { Run(); }) {}
+
+BackgroundTextWriter::~BackgroundTextWriter() {
+  {
+    std::lock_guard lock(mutex);
+    stopping = true;
+  }
+  wake.notify_one();
+  worker.join();
+  ReportProblems();
+}
+
+bool BackgroundTextWriter::Write(const std::filesystem::path& relative, std::string text) {
+  {
+    std::lock_guard lock(mutex);
+    auto [it, inserted] = pending.try_emplace(relative);
+    if (!inserted) ++replaced;
+    it->second = std::move(text);
+  }
+  wake.notify_one();
+  ReportProblems();
+  return true;
+}
+
+bool BackgroundTextWriter::Flush() {
+  {
+    std::unique_lock lock(mutex);
+    idle.wait(lock, [this] { return pending.empty() && !busy; });
+  }
+  ReportProblems();
+  std::lock_guard lock(mutex);
+  const bool ok = !failedSinceFlush;
+  failedSinceFlush = false;
+  return ok;
+}
+
+long BackgroundTextWriter::writesDone() const {
+  std::lock_guard lock(mutex);
+  return writes;
+}
+
+long BackgroundTextWriter::textsReplaced() const {
+  std::lock_guard lock(mutex);
+  return replaced;
+}
+
+void BackgroundTextWriter::Run() {
+  std::unique_lock lock(mutex);
+  for (;;) {
+    wake.wait(lock, [this] { return stopping || !pending.empty(); });
+    // Stopping still writes what is waiting: a clean quit loses nothing.
+    if (pending.empty()) return;
+    auto node = pending.extract(pending.begin());
+    busy = true;
+    lock.unlock();
+    Storage::WriteProblems found;
+    const bool ok = storage_.WriteText(node.key(), node.mapped(), found);
+    lock.lock();
+    busy = false;
+    ++writes;
+    if (!ok) failedSinceFlush = true;
+    if (!found.warning.empty()) problems.push_back({false, std::move(found.warning)});
+    if (!found.error.empty()) problems.push_back({true, std::move(found.error)});
+    if (pending.empty()) idle.notify_all();
+  }
+}
+
+bool BackgroundTextWriter::ReportProblems() {
+  std::vector<Problem> found;
+  {
+    std::lock_guard lock(mutex);
+    found.swap(problems);
+  }
+  bool ok = true;
+  for (const Problem& p : found) {
+    if (p.error) {
+      core::Log::Error(p.message);
+      ok = false;
+    } else {
+      core::Log::Warning(p.message);
+    }
+  }
+  return ok;
+}
+
+}  // namespace platform::storage
