@@ -6,6 +6,7 @@
 // Call Update once per frame before the frame runs; Status() says what it is doing.
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "autopilot/DragSteering.h"
 #include "autopilot/Goal.h"
 #include "autopilot/GoalChooser.h"
+#include "autopilot/PilotHabits.h"
 #include "autopilot/PopupButtonChooser.h"
 #include "autopilot/PopupButtonReader.h"
 #include "autopilot/PressPoint.h"
@@ -43,7 +45,8 @@ namespace autopilot {
 class Autopilot : public app::IPilot {
  public:
   Autopilot(platform::core::World& world, platform::input::ScriptedTouchSource& touches,
-            const platform::input::Input& input, const platform::ui::EventSystem& events);
+            const platform::input::Input& input, const platform::ui::EventSystem& events,
+            PilotHabits habits = PilotHabits());
   ~Autopilot();
   Autopilot(const Autopilot&) = delete;
   Autopilot& operator=(const Autopilot&) = delete;
@@ -53,6 +56,8 @@ class Autopilot : public app::IPilot {
                                              platform::input::ScriptedTouchSource& touches,
                                              const platform::input::Input& input,
                                              const platform::ui::EventSystem& events);
+  // The same with other habits (--pilot weak).
+  static app::PilotFactory Factory(PilotHabits habits);
 
   // Looks, decides and moves the finger for the frame about to run.
   void Update(float deltaTime) override;
@@ -70,6 +75,9 @@ class Autopilot : public app::IPilot {
 
  private:
   void Look(float time);
+  // The picture his decision is made on: the one reactionDelay old, with the soldier where he
+  // is now (he knows where his own finger takes him).
+  const ScenePicture& Seen(float time);
   void SetGoal(const Goal& goal, float time);
   void Walk(float time);
   void Learn(float time);
@@ -95,7 +103,12 @@ class Autopilot : public app::IPilot {
   float nextPressCheck = -1;
   platform::core::WeakRef<platform::render::Camera> camera_;
 
+  PilotHabits habits_;
   ScenePicture picture;
+  // Pictures not yet old enough to act on, oldest first, with their game time.
+  std::deque<std::pair<float, ScenePicture>> pending;
+  ScenePicture seen;
+  bool hasSeen = false;
   Goal goal_;
   std::string status = "idle";
   float lastTime = -1;
