@@ -229,9 +229,22 @@ TEST_F(RenderedGame, MouseDragMovesTouchZeroAndTheMarker) {
     EXPECT_NEAR(touch.position.y, expected.y, 1.f);
     EXPECT_EQ(marker->shown(), step.markerShown);
     if (step.markerShown) {
+      // The ring stays where the drag began; its knob points at the finger, inside the ring.
+      const glm::vec2 start(200.f, static_cast<float>(height - 900));
       const glm::vec2 centre = markerRect->screenRect().center();
-      EXPECT_NEAR(centre.x, expected.x, 1.f);
-      EXPECT_NEAR(centre.y, expected.y, 1.f);
+      EXPECT_NEAR(centre.x, start.x, 1.f);
+      EXPECT_NEAR(centre.y, start.y, 1.f);
+      const float radius = markerRect->screenRect().width * 0.5f;
+      const glm::vec2 knob = marker->transform()
+                                 .Find("Knob")
+                                 ->gameObject()
+                                 .GetComponent<platform::ui::RectTransform>()
+                                 ->screenRect()
+                                 .center();
+      EXPECT_NEAR(glm::distance(knob, start), std::min(glm::distance(expected, start), radius), 1.5f);
+      if (expected != start) {
+        EXPECT_GT(glm::dot(glm::normalize(knob - start), glm::normalize(expected - start)), 0.999f);
+      }
     }
   }
   game_->Frame(1 / 60.f);

@@ -1,0 +1,128 @@
+#!/usr/bin/env python3
+"""Puts the legibility and feedback fixes into the content: the camp's health bar over the
+camp, prices and the camp's level readable at phone size (dark bold text, about 32 px high on
+a 1280 px screen), round fills on the round pads, and an attack-point trigger as wide at the
+feet as its pad. Edits only the objects it names; running it twice changes nothing.
+
+    python3 tools/visuals/apply_visuals.py
+"""
+import json
+import os
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+INK = [0.06, 0.1, 0.16, 1]  # dark text: reads on the green, sand and red floors alike
+PRICE = {"fontSize": 44, "font": "Bold", "color": INK}
+PRICE_CANVAS = [200, 64]
+PRICE_SCALE = [0.02, 0.02, 0.02]
+
+
+def path(*parts):
+    return os.path.join(ROOT, *parts)
+
+
+def walk(node):
+    yield node
+    for child in node.get("children", []):
+        yield from walk(child)
+
+
+def component(node, kind):
+    return next((c for c in node.get("components", []) if c.get("type") == kind), None)
+
+
+def legible_price(node, height):
+    node["position"] = [0, height, 0]
+    node["scale"] = PRICE_SCALE
+    component(node, "WorldSpaceCanvas")["size"] = PRICE_CANVAS
+    component(node, "Text").update(PRICE)
+
+
+def round_fill(node):
+    component(node, "Image")["shape"] = 1
+
+
+def edit_prefab(relative, edit):
+    file = path("content", "Prefabs", relative)
+    text = open(file).read()
+    data = json.loads(text)
+    edit(data)
+    out = json.dumps(data, indent=1) + ("\n" if text.endswith("\n") else "")
+    if out != text:
+        open(file, "w").write(out)
+
+
+def tower_point(data):
+    for node in walk(data):
+        if node.get("name") == "BuildPrice":
+            legible_price(node, 1.5)
+        elif node.get("name") == "UpgradePrice":
+            legible_price(node, 1.3)
+        elif node.get("name") == "HoldFill":
+            round_fill(node)
+
+
+def attack_point(data):
+    for node in walk(data):
+        if node.get("name") == "HoldFill":
+            round_fill(node)
+        elif node.get("name") == "Zone":
+            # Upright, with its reach the same at every height: the soldier's body (a capsule of
+            # radius 0.6 as the scene scales him) meets it just when his feet reach the pad's edge
+            # (radius 1.3), where a sphere's reach shrank towards the ground.
+            for i, c in enumerate(node["components"]):
+                if c.get("type") in ("SphereCollider", "CapsuleCollider"):
+                    node["components"][i] = {"type": "CapsuleCollider", "isTrigger": True, "radius": 0.7,
+                                             "height": 6, "direction": 1, "center": [0, 1.5, 0]}
+
+
+def main_scene():
+    file = path("content", "Scenes", "MainScene.json")
+    text = open(file).read()
+    original = text
+
+    def replace(old, new):
+        nonlocal text
+        if new in text:
+            return
+        assert text.count(old) == 1, old[:80]
+        text = text.replace(old, new)
+
+    # The camp's health bar, over its level.
+    replace('{"type": "PlayerCampView", "triggerEventsSenders"',
+            '{"type": "PlayerCampView", "hitpointsBar": {"ref": "campHpBar"}, "triggerEventsSenders"')
+    level_old = ('{"name": "LevelText", "id": "campLevelText", "position": [0, 5.2, 0], "scale": [0.014, 0.014, 0.014], '
+                 '"components": [{"type": "WorldSpaceCanvas", "size": [200, 40], "faceCamera": true}, '
+                 '{"type": "Text", "text": "Level 1", "fontSize": 30, "alignment": 4}]},')
+    level_new = ('{"name": "LevelText", "id": "campLevelText", "position": [0, 5.4, 0], "scale": [0.022, 0.022, 0.022], '
+                 '"components": [{"type": "WorldSpaceCanvas", "size": [260, 64], "faceCamera": true}, '
+                 '{"type": "Text", "text": "Level 1", "fontSize": 44, "font": "Bold", "color": [0.06, 0.1, 0.16, 1], '
+                 '"alignment": 4}]},\n'
+                 '      {"name": "HitpointsBar", "id": "campHpBar", "position": [0, 6.8, 0], "scale": [0.022, 0.022, 0.022], '
+                 '"components": [{"type": "WorldSpaceCanvas", "size": [220, 26], "faceCamera": true}, '
+                 '{"type": "HitpointsBar", "backgroundColor": [0.08, 0.08, 0.08, 0.85], "border": 3, '
+                 '"stagesGradient": [{"time": 0, "color": "#D9302B"}, {"time": 0.5, "color": "#F2C02E"}, '
+                 '{"time": 1, "color": "#4CC94C"}]}]},')
+    replace(level_old, level_new)
+    replace('{"name": "CampCoinsText", "id": "campCoinsText", "position": [0, 1.2, 0], "scale": [0.012, 0.012, 0.012], '
+            '"components": [{"type": "WorldSpaceCanvas", "size": [120, 40], "faceCamera": true}, '
+            '{"type": "Text", "text": "0", "fontSize": 32, "alignment": 4}]}',
+            '{"name": "CampCoinsText", "id": "campCoinsText", "position": [0, 1.5, 0], "scale": [0.02, 0.02, 0.02], '
+            '"components": [{"type": "WorldSpaceCanvas", "size": [200, 64], "faceCamera": true}, '
+            '{"type": "Text", "text": "0", "fontSize": 44, "font": "Bold", "color": [0.06, 0.1, 0.16, 1], "alignment": 4}]}')
+    replace('{"type": "Image", "color": [0.95, 0.8, 0.2, 0.8], "imageType": 3, "fillMethod": 4, "fillAmount": 0, '
+            '"raycastTarget": false}',
+            '{"type": "Image", "color": [0.95, 0.8, 0.2, 0.8], "imageType": 3, "fillMethod": 4, "fillAmount": 0, '
+            '"shape": 1, "raycastTarget": false}')
+    if text != original:
+        open(file, "w").write(text)
+
+
+def main():
+    for prefab in ("TowerPoint.json", "CampTowerPoint_Default.json", "CampTowerPoint_Tesla.json"):
+        edit_prefab(prefab, tower_point)
+    edit_prefab("AttackPoint.json", attack_point)
+    main_scene()
+
+
+if __name__ == "__main__":
+    main()
