@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Puts the legibility and feedback fixes into the content: the camp's health bar over the
 camp, prices and the camp's level readable at phone size (dark bold text, about 32 px high on
-a 1280 px screen), round fills on the round pads, and an attack-point trigger as wide at the
-feet as its pad. Edits only the objects it names; running it twice changes nothing.
+a 1280 px screen), round fills on the round pads, an attack-point trigger as wide at the
+feet as its pad, and the states' floors as the soldier's walking area. Edits only the objects it names; running it twice changes nothing.
 
     python3 tools/visuals/apply_visuals.py
 """
@@ -113,6 +113,11 @@ def main_scene():
             '"raycastTarget": false}',
             '{"type": "Image", "color": [0.95, 0.8, 0.2, 0.8], "imageType": 3, "fillMethod": 4, "fillAmount": 0, '
             '"shape": 1, "raycastTarget": false}')
+    # The soldier walks on the states' floors and no further.
+    floors = ", ".join('{"ref": "%s"}' % f for f in ["homeFloor"] + ["state%dFloor" % n for n in range(1, 13)])
+    replace('"name": "Player",\n      "position": [1.5, 0, 9],\n      "scale": [1.7, 1.7, 1.7],\n',
+            '"name": "Player",\n      "position": [1.5, 0, 9],\n      "scale": [1.7, 1.7, 1.7],\n'
+            '      "components": [{"type": "PlayerCharacterView", "walkAreas": [%s]}],\n' % floors)
     if text != original:
         open(file, "w").write(text)
 
