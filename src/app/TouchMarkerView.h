@@ -24,7 +24,7 @@ class TouchMarkerView : public platform::core::Component {
   float ringThickness = 10;
   glm::vec4 baseColor{0.f, 0.f, 0.f, 0.2f};  // the disc inside the ring
   float knobDiameter = 84;
-  glm::vec4 knobColor{0.12f, 0.37f, 0.84f, 0.95f};
+  glm::vec4 knobColor{0.12f, 0.37f, 0.84f, 0.7f};
 
   void Visit(platform::content::FieldVisitor& v) override;
   void Awake() override;

@@ -2,7 +2,9 @@
 """Puts the legibility and feedback fixes into the content: the camp's health bar over the
 camp, prices and the camp's level readable at phone size (dark bold text, about 32 px high on
 a 1280 px screen), round fills on the round pads, an attack-point trigger as wide at the
-feet as its pad, and the states' floors as the soldier's walking area. Edits only the objects it names; running it twice changes nothing.
+feet as its pad, the states' floors as the soldier's walking area, the "+N" of picked-up coins
+over the soldier, the layer on which reward icons fly to the coin counter, and the main
+camera's fading of what stands between it and the soldier. Edits only the objects it names; running it twice changes nothing.
 
     python3 tools/visuals/apply_visuals.py
 """
@@ -118,6 +120,32 @@ def main_scene():
     replace('"name": "Player",\n      "position": [1.5, 0, 9],\n      "scale": [1.7, 1.7, 1.7],\n',
             '"name": "Player",\n      "position": [1.5, 0, 9],\n      "scale": [1.7, 1.7, 1.7],\n'
             '      "components": [{"type": "PlayerCharacterView", "walkAreas": [%s]}],\n' % floors)
+    # The "+N" over the soldier while picked-up coins come in.
+    replace('        {"name": "CoinsTarget", "id": "coinsTarget", "position": [0, 1, 0]},\n',
+            '        {"name": "CoinsTarget", "id": "coinsTarget", "position": [0, 1, 0]},\n'
+            '        {"name": "EarnedCoinsFx", "id": "earnedCoinsFx", "components": [{"type": "EarnedCoinsFxView", '
+            '"fxContainer": {"ref": "earnedCoinsLabel"}, "amountText": {"ref": "earnedCoinsLabel"}, "currencyType": 0, '
+            '"minMaxPosY": [2.6, 3.3], "minMaxScale": [0.012, 0.016]}], "children": [\n'
+            '          {"name": "Label", "id": "earnedCoinsLabel", "position": [0, 2.6, 0], "scale": [0.012, 0.012, 0.012], '
+            '"components": [{"type": "WorldSpaceCanvas", "size": [220, 64], "faceCamera": true}, '
+            '{"type": "Text", "text": "+0", "fontSize": 48, "font": "Bold", "color": [1, 0.84, 0.2, 0], "alignment": 4}]}\n'
+            '        ]},\n')
+    # Reward icons flying to the coin counter, over the popups and under the finger's ring.
+    replace('{"name": "CoinIcon", "components": [{"type": "RectTransform", "anchorMin": [0, 0.5]',
+            '{"name": "CoinIcon", "id": "hudCoinIcon", "components": [{"type": "RectTransform", "anchorMin": [0, 0.5]')
+    replace('    {\n      "name": "TouchCanvas",\n',
+            '    {\n      "name": "FlyingCurrencyCanvas",\n      "components": [\n        {"type": "RectTransform"},\n'
+            '        {"type": "Canvas", "sortingOrder": 90}\n      ],\n      "children": [\n'
+            '        {"name": "FlyingCurrency", "id": "flyingCurrency", "components": [{"type": "RectTransform", '
+            '"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5], "sizeDelta": [0, 0]}, '
+            '{"type": "FlyingCurrencyView", "softCurrencyIcon": {"ref": "hudCoinIcon"}}]}\n      ]\n    },\n'
+            '    {\n      "name": "TouchCanvas",\n')
+    # The camera keeps the soldier in sight: the camp, towers and props in the way fade.
+    roots = ", ".join('{"ref": "%s"}' % r for r in ["camp", "home"] + ["state%d" % n for n in range(1, 13)])
+    replace('        {"type": "CameraBrain", "defaultBlendTime": 1}\n',
+            '        {"type": "CameraBrain", "defaultBlendTime": 1},\n'
+            '        {"type": "SightFader", "target": {"ref": "player"}, "roots": [%s], "targetHeight": 1.5, '
+            '"radius": 0.6, "fadedAlpha": 0.3, "fadeSpeed": 4}\n' % roots)
     if text != original:
         open(file, "w").write(text)
 
