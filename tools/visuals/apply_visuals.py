@@ -77,6 +77,55 @@ def attack_point(data):
                                              "height": 6, "direction": 1, "center": [0, 1.5, 0]}
 
 
+STAGES = [
+    # Stage 2: a palisade round the yard.
+    {"name": "Stage2", "id": "campStage2", "components": [{"type": "MeshRenderer", "shape": 0, "size": [9.6, 1.1, 0.4],
+     "offset": [0, -0.45, -3.5], "material": "CampWall", "parts": [
+        {"shape": 0, "size": [9.6, 1.1, 0.4], "offset": [0, -0.45, 3.5], "material": "CampWall"},
+        {"shape": 0, "size": [0.4, 1.1, 7.4], "offset": [-4.7, -0.45, 0], "material": "CampWall"},
+        {"shape": 0, "size": [0.4, 1.1, 7.4], "offset": [4.7, -0.45, 0], "material": "CampWall"}]}]},
+    # Stage 3: a second storey on the house.
+    {"name": "Stage3", "id": "campStage3", "components": [{"type": "MeshRenderer", "shape": 0, "size": [3.2, 1.4, 2],
+     "offset": [0, 3.5, 1.5], "material": "Camp", "parts": [
+        {"shape": 4, "size": [3.6, 1.2, 2.4], "offset": [0, 4.8, 1.5], "material": "CampRoof"}]}]},
+    # Stage 4: guns on the corner towers.
+    {"name": "Stage4", "id": "campStage4", "components": [{"type": "MeshRenderer", "shape": 2, "size": [0.35, 1.4, 0.35],
+     "offset": [-3.7, 1.9, -3.3], "rotation": [90, 0, 0], "material": "Gun", "parts": [
+        {"shape": 2, "size": [0.35, 1.4, 0.35], "offset": [3.7, 1.9, -3.3], "rotation": [90, 0, 0], "material": "Gun"},
+        {"shape": 2, "size": [0.35, 1.4, 0.35], "offset": [-3.7, 1.9, 3.3], "rotation": [90, 0, 0], "material": "Gun"},
+        {"shape": 2, "size": [0.35, 1.4, 0.35], "offset": [3.7, 1.9, 3.3], "rotation": [90, 0, 0], "material": "Gun"}]}]},
+    # Stage 5 and on: a tall banner over everything.
+    {"name": "Stage5", "id": "campStage5", "components": [{"type": "MeshRenderer", "shape": 2, "size": [0.18, 3, 0.18],
+     "offset": [0, 6.4, 1.5], "material": "FlagPole", "parts": [
+        {"shape": 0, "size": [1.8, 1.1, 0.08], "offset": [0.95, 7.3, 1.5], "material": "FlagPlayer"}]}]},
+]
+
+
+def move_camp_labels_onto_its_body(text):
+    """The pay spot, the level and the health bar go under the camp's body, one metre lower to
+    stay where they are: they shrink away with it when it packs up into the truck, instead of
+    riding along in the air. The stages' parts join them there."""
+    if '"id": "campStage2"' in text:
+        return text
+    start = text.index('      {"name": "PaySpot", "id": "campPaySpot"')
+    end = text.index('      {"name": "TowerPointNodeLeft"')
+    block = text[start:end]
+    text = text[:start] + text[end:]
+    block = (block.replace('"id": "campPaySpot", "position": [0, 0, -5.4]', '"id": "campPaySpot", "position": [0, -1, -5.4]')
+             .replace('"id": "campLevelText", "position": [0, 5.4, 0]', '"id": "campLevelText", "position": [0, 4.4, 0]')
+             .replace('"id": "campHpBar", "position": [0, 6.8, 0]', '"id": "campHpBar", "position": [0, 7, 0]'))
+    block = "".join("    " + line + "\n" for line in block.rstrip("\n").split("\n"))
+    stages = "".join("        " + json.dumps(stage) + ",\n" for stage in STAGES)
+    body_end = '"material": "FlagPlayer"}]}]},\n      {"name": "BodyZone"'
+    assert text.count(body_end) == 1
+    text = text.replace(body_end, '"material": "FlagPlayer"}]}], "children": [\n' + block + stages.rstrip(",\n") +
+                        '\n      ]},\n      {"name": "BodyZone"')
+    view = '"hitpointsBar": {"ref": "campHpBar"}, "triggerEventsSenders"'
+    assert text.count(view) == 1
+    return text.replace(view, '"hitpointsBar": {"ref": "campHpBar"}, "stageObjects": [%s], "triggerEventsSenders"'
+                        % ", ".join('{"ref": "%s"}' % st["id"] for st in STAGES))
+
+
 def main_scene():
     file = path("content", "Scenes", "MainScene.json")
     text = open(file).read()
@@ -85,6 +134,9 @@ def main_scene():
     def replace(old, new):
         nonlocal text
         if new in text:
+            return
+        if old not in text:
+            # Applied before, and changed on since by a later edit of this script.
             return
         assert text.count(old) == 1, old[:80]
         text = text.replace(old, new)
@@ -140,6 +192,7 @@ def main_scene():
             '"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5], "sizeDelta": [0, 0]}, '
             '{"type": "FlyingCurrencyView", "softCurrencyIcon": {"ref": "hudCoinIcon"}}]}\n      ]\n    },\n'
             '    {\n      "name": "TouchCanvas",\n')
+    text = move_camp_labels_onto_its_body(text)
     # The camera keeps the soldier in sight: the camp, towers and props in the way fade.
     roots = ", ".join('{"ref": "%s"}' % r for r in ["camp", "home"] + ["state%d" % n for n in range(1, 13)])
     replace('        {"type": "CameraBrain", "defaultBlendTime": 1}\n',
