@@ -197,7 +197,8 @@ def main_scene():
     roots = ", ".join('{"ref": "%s"}' % r for r in ["camp", "home"] + ["state%d" % n for n in range(1, 13)])
     replace('        {"type": "CameraBrain", "defaultBlendTime": 1}\n',
             '        {"type": "CameraBrain", "defaultBlendTime": 1},\n'
-            '        {"type": "SightFader", "target": {"ref": "player"}, "roots": [%s], "targetHeight": 1.5, '
+            '        {"type": "SightFader", "target": {"ref": "player"}, "rig": {"ref": "playerCamera"}, "roots": [%s], '
+            '"targetHeight": 1.5, '
             '"radius": 0.6, "fadedAlpha": 0.3, "fadeSpeed": 4}\n' % roots)
     if text != original:
         open(file, "w").write(text)

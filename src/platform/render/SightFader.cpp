@@ -14,6 +14,7 @@ namespace platform::render {
 void SightFader::Visit(content::FieldVisitor& v) {
   v.Field("target", target);
   v.Field("roots", roots);
+  v.Field("rig", rig);
   v.Field("targetHeight", targetHeight);
   v.Field("radius", radius);
   v.Field("fadedAlpha", fadedAlpha);
@@ -64,7 +65,7 @@ void SightFader::LateUpdate() {
   Camera* camera = Camera::FindMain(world());
   const float step = fadeSpeed * world().time().deltaTime;
   std::vector<MeshRenderer*> blocking;
-  if (camera && target && target->activeInHierarchy()) {
+  if (camera && target && target->activeInHierarchy() && (!rig || rig->activeInHierarchy())) {
     const glm::vec3 eye = camera->transform().position();
     const glm::vec3 aim = target->transform().position() + glm::vec3(0, targetHeight, 0);
     const glm::vec3 grow(std::max(radius, 0.f));

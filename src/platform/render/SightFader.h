@@ -20,6 +20,9 @@ class SightFader : public core::Component {
   // Designer fields.
   core::GameObject* target = nullptr;
   std::vector<core::GameObject*> roots;
+  // The camera rig that looks at the target: while it is off (another rig shows something
+  // else, as the camp on its way) nothing fades. Null: always.
+  core::GameObject* rig = nullptr;
   float targetHeight = 1.5f;  // the point of the target to keep in sight, above its origin
   float radius = 0.6f;
   float fadedAlpha = 0.3f;

@@ -66,6 +66,8 @@ TEST(SightFader, WhatStandsBetweenTheCameraAndTheTargetFadesAndComesBack) {
   f->roots = {&camp, &soldier};
   f->fadedAlpha = 0.3f;
   f->fadeSpeed = 4.f;
+  auto& rig = world.CreateGameObject("SoldierRig");
+  f->rig = &rig;
 
   for (int i = 0; i < 60; ++i) world.Frame(1.f / 60);
   EXPECT_NEAR(wall->material().color.a, 0.3f, 1e-3f);
@@ -74,6 +76,14 @@ TEST(SightFader, WhatStandsBetweenTheCameraAndTheTargetFadesAndComesBack) {
   EXPECT_EQ(own->material().color.a, 1.f) << "he never fades himself";
   // Its colour is its own: a tint while faded stays.
   wall->SetPartColor(0, {1, 0, 0, wall->material().color.a});
+
+  // Another rig takes the camera (the camp on its way): nothing is in the way of that.
+  rig.SetActive(false);
+  for (int i = 0; i < 60; ++i) world.Frame(1.f / 60);
+  EXPECT_EQ(wall->material().color.a, 1.f);
+  rig.SetActive(true);
+  for (int i = 0; i < 60; ++i) world.Frame(1.f / 60);
+  ASSERT_NEAR(wall->material().color.a, 0.3f, 1e-3f);
 
   // He walks out from behind it: it comes back as it was, tint and all.
   soldier.transform().SetPosition({0, 0, -8});
