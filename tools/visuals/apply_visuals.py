@@ -199,7 +199,7 @@ def main_scene():
             '        {"type": "CameraBrain", "defaultBlendTime": 1},\n'
             '        {"type": "SightFader", "target": {"ref": "player"}, "rig": {"ref": "playerCamera"}, "roots": [%s], '
             '"targetHeight": 1.5, '
-            '"radius": 0.6, "fadedAlpha": 0.3, "fadeSpeed": 4}\n' % roots)
+            '"radius": 0.6, "fadedAlpha": 0.4, "fadeSpeed": 4}\n' % roots)
     if text != original:
         open(file, "w").write(text)
 
