@@ -19,6 +19,7 @@ void SightFader::Visit(content::FieldVisitor& v) {
   v.Field("radius", radius);
   v.Field("fadedAlpha", fadedAlpha);
   v.Field("fadeSpeed", fadeSpeed);
+  v.Field("refreshTime", refreshTime);
 }
 
 bool SightFader::SegmentHitsBox(const glm::vec3& from, const glm::vec3& to, const glm::vec3& min,
@@ -61,6 +62,18 @@ void SightFader::Apply(Faded& f) const {
   }
 }
 
+void SightFader::Refresh() {
+  candidates.clear();
+  for (core::GameObject* root : roots) {
+    if (!root || !root->activeInHierarchy()) continue;
+    for (MeshRenderer* r : root->GetComponentsInChildren<MeshRenderer>()) {
+      if (target && r->gameObject().transform().IsChildOf(target->transform())) continue;
+      const Bounds b = r->GetBounds();
+      candidates.push_back({core::WeakRef<MeshRenderer>(r), b.min(), b.max()});
+    }
+  }
+}
+
 void SightFader::LateUpdate() {
   Camera* camera = Camera::FindMain(world());
   const float step = fadeSpeed * world().time().deltaTime;
@@ -69,13 +82,14 @@ void SightFader::LateUpdate() {
     const glm::vec3 eye = camera->transform().position();
     const glm::vec3 aim = target->transform().position() + glm::vec3(0, targetHeight, 0);
     const glm::vec3 grow(std::max(radius, 0.f));
-    for (core::GameObject* root : roots) {
-      if (!root || !root->activeInHierarchy()) continue;
-      for (MeshRenderer* r : root->GetComponentsInChildren<MeshRenderer>()) {
-        if (r->gameObject().transform().IsChildOf(target->transform())) continue;
-        const Bounds b = r->GetBounds();
-        if (SegmentHitsBox(eye, aim, b.min() - grow, b.max() + grow)) blocking.push_back(r);
-      }
+    const float now = world().time().time;
+    if (now >= nextRefresh || now < nextRefresh - refreshTime) {
+      Refresh();
+      nextRefresh = now + std::max(refreshTime, 0.f);
+    }
+    for (const Candidate& c : candidates) {
+      MeshRenderer* r = c.renderer.Get();
+      if (r && r->isActiveAndEnabled() && SegmentHitsBox(eye, aim, c.min - grow, c.max + grow)) blocking.push_back(r);
     }
   }
   for (MeshRenderer* r : blocking) {

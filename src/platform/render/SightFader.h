@@ -27,6 +27,9 @@ class SightFader : public core::Component {
   float radius = 0.6f;
   float fadedAlpha = 0.3f;
   float fadeSpeed = 4.f;
+  // Seconds between looks for the models under the roots and their boxes (towers come and go
+  // rarely, and what stands in the way hardly moves): the line is tested every frame.
+  float refreshTime = 0.5f;
 
   void Visit(content::FieldVisitor& v) override;
   void LateUpdate() override;
@@ -44,7 +47,15 @@ class SightFader : public core::Component {
   };
   void Apply(Faded& f) const;
 
+  struct Candidate {
+    core::WeakRef<MeshRenderer> renderer;
+    glm::vec3 min{0.f}, max{0.f};
+  };
+  void Refresh();
+
   std::vector<Faded> faded;
+  std::vector<Candidate> candidates;
+  float nextRefresh = -1;
 };
 
 }  // namespace platform::render
