@@ -166,6 +166,20 @@ def main():
         for row in rows:
             out.write("<tr>" + "".join("<td>%s</td>" % html.escape(str(c)) for c in row) + "</tr>\n")
         out.write("</table>\n")
+        # The numbers behind the plots: each state's mean over the seeds, pilot by pilot.
+        out.write("<h2>Per state, mean over the seeds</h2>\n<table><tr><th>state</th>")
+        for pilot in PILOTS:
+            for measure, _, _ in MEASURES:
+                out.write("<th>%s<br>%s</th>" % (html.escape(pilot), html.escape(measure)))
+        out.write("</tr>\n")
+        for sid in ids:
+            out.write("<tr><td>%s</td>" % html.escape(sid))
+            for pilot in PILOTS:
+                for measure, _, _ in MEASURES:
+                    values = table[pilot].get(sid, {}).get(measure, [])
+                    out.write("<td>%s</td>" % ("%.1f" % (sum(values) / len(values)) if values else "-"))
+            out.write("</tr>\n")
+        out.write("</table>\n")
         for name, title in figures:
             out.write("<h2>%s</h2>\n<img src=\"%s\" width=900 alt=\"%s per state\">\n"
                       % (html.escape(title), name, html.escape(title)))
