@@ -4,7 +4,8 @@ camp, prices and the camp's level readable at phone size (dark bold text, about 
 a 1280 px screen), round fills on the round pads, an attack-point trigger as wide at the
 feet as its pad, the states' floors as the soldier's walking area, the "+N" of picked-up coins
 over the soldier, the layer on which reward icons fly to the coin counter, and the main
-camera's fading of what stands between it and the soldier. Edits only the objects it names; running it twice changes nothing.
+camera's fading of what stands between it and the soldier; and the posed figures of the first
+waves built like the enemies they turn into. Edits only the objects it names; running it twice changes nothing.
 
     python3 tools/visuals/apply_visuals.py
 """
@@ -48,7 +49,9 @@ def edit_prefab(relative, edit):
     text = open(file).read()
     data = json.loads(text)
     edit(data)
-    out = json.dumps(data, indent=1) + ("\n" if text.endswith("\n") else "")
+    second = text.split("\n")[1] if "\n" in text else ""
+    indent = max(1, len(second) - len(second.lstrip(" ")))  # each file keeps its own layout
+    out = json.dumps(data, indent=indent) + ("\n" if text.endswith("\n") else "")
     if out != text:
         open(file, "w").write(out)
 
@@ -204,7 +207,39 @@ def main_scene():
         open(file, "w").write(text)
 
 
+# The posed figures of the first waves look like the enemies they turn into (they were plain
+# capsules): the real template's body, its models only, in place of the capsule.
+FAKES = {"Fake_DefaultEnemy": "DefaultEnemy", "Fake_DefaultEnemy_Kami": "DefaultEnemy_Kami",
+         "Fake_EnemyLvl2": "EnemyLvl2", "Fake_EnemyLvl3": "EnemyLvl3", "Fake_EnemyLvl4": "EnemyLvl4",
+         "Fake_EnemyLvl5": "EnemyLvl5"}
+
+
+def models_only(node):
+    out = {k: v for k, v in node.items() if k in ("name", "position", "rotation", "scale", "active")}
+    models = [c for c in node.get("components", []) if c.get("type") == "MeshRenderer"]
+    if models:
+        out["components"] = models
+    children = [models_only(child) for child in node.get("children", [])]
+    if children:
+        out["children"] = children
+    return out
+
+
+def fake_enemy(fake, real):
+    def edit(data):
+        source = json.load(open(path("content", "Prefabs", "Enemies", real + ".json")))
+        body = next(child for child in source.get("children", []) if child.get("name") == "Body")
+        data["components"] = [c for c in data["components"] if c.get("type") != "MeshRenderer"]
+        data.pop("scale", None)
+        if "scale" in source:
+            data["scale"] = source["scale"]
+        data["children"] = [models_only(body)]
+    edit_prefab(os.path.join("Enemies", "FakeEnemies", fake + ".json"), edit)
+
+
 def main():
+    for fake, real in FAKES.items():
+        fake_enemy(fake, real)
     for prefab in ("TowerPoint.json", "CampTowerPoint_Default.json", "CampTowerPoint_Tesla.json"):
         edit_prefab(prefab, tower_point)
     edit_prefab("AttackPoint.json", attack_point)
