@@ -28,7 +28,8 @@ Autopilot::Autopilot(platform::core::World& world, platform::input::ScriptedTouc
       events_(events),
       reader(world),
       walker(touches, steering_),
-      habits_(habits) {
+      habits_(habits),
+      delay(habits.reactionDelay) {
   // A careful learner: bumps and slides along walls must not turn the steering much.
   steering_.learningRate = 0.05f;
   GoalChooser::Tuning tuning;
@@ -42,30 +43,6 @@ app::PilotFactory Autopilot::Factory(PilotHabits habits) {
                   const platform::input::Input& input, const platform::ui::EventSystem& events) {
     return std::unique_ptr<app::IPilot>(std::make_unique<Autopilot>(world, touches, input, events, habits));
   };
-}
-
-const ScenePicture& Autopilot::Seen(float time) {
-  if (habits_.reactionDelay <= 0) return picture;
-  pending.emplace_back(time, picture);
-  while (!pending.empty() && pending.front().first <= time - habits_.reactionDelay) {
-    seen = std::move(pending.front().second);
-    hasSeen = true;
-    pending.pop_front();
-  }
-  // Time went back (a reloaded scene starts its clock again): start seeing afresh.
-  if (!pending.empty() && pending.back().first < pending.front().first) {
-    pending.clear();
-    hasSeen = false;
-  }
-  if (!hasSeen) {
-    // Nothing old enough yet: he stands and looks.
-    seen = ScenePicture{};
-    seen.valid = false;
-    return seen;
-  }
-  seen.soldier = picture.soldier;
-  seen.soldierDead = picture.soldierDead;
-  return seen;
 }
 
 std::unique_ptr<app::IPilot> Autopilot::Create(platform::core::World& world,
@@ -229,7 +206,7 @@ void Autopilot::Update(float) {
     walker.Release();
     return;
   }
-  SetGoal(chooser.Choose(Seen(time), time), time);
+  SetGoal(chooser.Choose(delay.Seen(time, picture), time), time);
   Learn(time);
   Walk(time);
 }

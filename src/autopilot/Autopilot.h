@@ -6,7 +6,6 @@
 // Call Update once per frame before the frame runs; Status() says what it is doing.
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <string>
 
@@ -14,6 +13,7 @@
 #include "autopilot/DragSteering.h"
 #include "autopilot/Goal.h"
 #include "autopilot/GoalChooser.h"
+#include "autopilot/PictureDelay.h"
 #include "autopilot/PilotHabits.h"
 #include "autopilot/PopupButtonChooser.h"
 #include "autopilot/PopupButtonReader.h"
@@ -75,9 +75,6 @@ class Autopilot : public app::IPilot {
 
  private:
   void Look(float time);
-  // The picture his decision is made on: the one reactionDelay old, with the soldier where he
-  // is now (he knows where his own finger takes him).
-  const ScenePicture& Seen(float time);
   void SetGoal(const Goal& goal, float time);
   void Walk(float time);
   void Learn(float time);
@@ -104,11 +101,8 @@ class Autopilot : public app::IPilot {
   platform::core::WeakRef<platform::render::Camera> camera_;
 
   PilotHabits habits_;
+  PictureDelay delay;  // what his decisions are made on
   ScenePicture picture;
-  // Pictures not yet old enough to act on, oldest first, with their game time.
-  std::deque<std::pair<float, ScenePicture>> pending;
-  ScenePicture seen;
-  bool hasSeen = false;
   Goal goal_;
   std::string status = "idle";
   float lastTime = -1;
