@@ -11,6 +11,7 @@ waves built like the enemies they turn into. Edits only the objects it names; ru
 """
 import json
 import os
+import re
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 INK = [0.06, 0.1, 0.16, 1]  # dark text: reads on the green, sand and red floors alike
@@ -171,10 +172,13 @@ def main_scene():
             '{"type": "Image", "color": [0.95, 0.8, 0.2, 0.8], "imageType": 3, "fillMethod": 4, "fillAmount": 0, '
             '"shape": 1, "raycastTarget": false}')
     # The soldier walks on the states' floors and no further.
-    floors = ", ".join('{"ref": "%s"}' % f for f in ["homeFloor"] + ["state%dFloor" % n for n in range(1, 13)])
-    replace('"name": "Player",\n      "position": [1.5, 0, 9],\n      "scale": [1.7, 1.7, 1.7],\n',
-            '"name": "Player",\n      "position": [1.5, 0, 9],\n      "scale": [1.7, 1.7, 1.7],\n'
-            '      "components": [{"type": "PlayerCharacterView", "walkAreas": [%s]}],\n' % floors)
+    # Every state the scene holds, new ones too (tools/campaign/make_states.py appends them).
+    numbers = sorted({int(n) for n in re.findall(r'"id": "state(\d+)Floor"', text)})
+    floors = ", ".join('{"ref": "%s"}' % f for f in ["homeFloor"] + ["state%dFloor" % n for n in numbers])
+    if '"walkAreas"' not in text:
+        replace('"name": "Player",\n      "position": [1.5, 0, 9],\n      "scale": [1.7, 1.7, 1.7],\n',
+                '"name": "Player",\n      "position": [1.5, 0, 9],\n      "scale": [1.7, 1.7, 1.7],\n'
+                '      "components": [{"type": "PlayerCharacterView", "walkAreas": [%s]}],\n' % floors)
     # The "+N" over the soldier while picked-up coins come in.
     replace('        {"name": "CoinsTarget", "id": "coinsTarget", "position": [0, 1, 0]},\n',
             '        {"name": "CoinsTarget", "id": "coinsTarget", "position": [0, 1, 0]},\n'
@@ -197,12 +201,16 @@ def main_scene():
             '    {\n      "name": "TouchCanvas",\n')
     text = move_camp_labels_onto_its_body(text)
     # The camera keeps the soldier in sight: the camp, towers and props in the way fade.
-    roots = ", ".join('{"ref": "%s"}' % r for r in ["camp", "home"] + ["state%d" % n for n in range(1, 13)])
-    replace('        {"type": "CameraBrain", "defaultBlendTime": 1}\n',
-            '        {"type": "CameraBrain", "defaultBlendTime": 1},\n'
-            '        {"type": "SightFader", "target": {"ref": "player"}, "rig": {"ref": "playerCamera"}, "roots": [%s], '
-            '"targetHeight": 1.5, '
-            '"radius": 0.6, "fadedAlpha": 0.4, "fadeSpeed": 4}\n' % roots)
+    roots = ", ".join('{"ref": "%s"}' % r for r in ["camp", "home"] + ["state%d" % n for n in numbers])
+    if '"type": "SightFader"' not in text:
+        replace('        {"type": "CameraBrain", "defaultBlendTime": 1}\n',
+                '        {"type": "CameraBrain", "defaultBlendTime": 1},\n'
+                '        {"type": "SightFader", "target": {"ref": "player"}, "rig": {"ref": "playerCamera"}, "roots": [%s], '
+                '"targetHeight": 1.5, '
+                '"radius": 0.6, "fadedAlpha": 0.4, "fadeSpeed": 4}\n' % roots)
+    # Lists written before states were added: brought up to date.
+    text = re.sub(r'"walkAreas": \[[^\]]*\]', lambda m: '"walkAreas": [%s]' % floors, text)
+    text = re.sub(r'("type": "SightFader", [^\n]*?"roots": )\[[^\]]*\]', lambda m: m.group(1) + "[%s]" % roots, text)
     if text != original:
         open(file, "w").write(text)
 
