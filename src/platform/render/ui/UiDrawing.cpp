@@ -35,34 +35,6 @@ ui::Rect FilledRect(const ui::DrawItem& item) {
   return r;
 }
 
-// An ellipse image as slices, each a quad from its hole's edge to its outer edge, in the
-// widget's own y-up space; `emit` takes the four corners. A radial fill draws only the slices
-// it has reached, from its origin (0 bottom, 1 right, 2 top, 3 left) round the chosen way.
-template <class Emit>
-void EmitEllipse(const ui::DrawItem& item, Emit&& emit) {
-  constexpr int kSlices = 48;
-  constexpr float kTau = 6.28318531f;
-  const glm::vec2 centre(item.rect.x + item.rect.width * 0.5f, item.rect.y + item.rect.height * 0.5f);
-  const glm::vec2 radii(item.rect.width * 0.5f, item.rect.height * 0.5f);
-  const float hole = std::clamp(item.hole, 0.f, 1.f);
-  float start = 0, sweep = kTau;
-  if (item.imageType == ui::Image::Type::Filled && item.fillMethod == ui::Image::FillMethod::Radial360) {
-    static constexpr float kOrigins[] = {-0.25f, 0.f, 0.25f, 0.5f};  // of a turn
-    start = kOrigins[std::clamp(item.fillOrigin, 0, 3)] * kTau;
-    sweep = std::clamp(item.fillAmount, 0.f, 1.f) * kTau * (item.fillClockwise ? -1.f : 1.f);
-  }
-  const int slices = std::max(1, static_cast<int>(std::ceil(std::abs(sweep) / kTau * kSlices)));
-  if (std::abs(sweep) <= 0.f) return;
-  const auto at = [&](float angle, float share) {
-    return centre + glm::vec2(std::cos(angle), std::sin(angle)) * radii * share;
-  };
-  for (int i = 0; i < slices; ++i) {
-    const float a0 = start + sweep * static_cast<float>(i) / static_cast<float>(slices);
-    const float a1 = start + sweep * static_cast<float>(i + 1) / static_cast<float>(slices);
-    emit(at(a0, hole), at(a0, 1.f), at(a1, 1.f), at(a1, hole));
-  }
-}
-
 // Where text starts inside its rect (top-left, y down), for its alignment.
 glm::vec2 TextOrigin(const Rect& rect, glm::vec2 textSize, ui::TextAnchor anchor) {
   const int a = static_cast<int>(anchor);
@@ -80,6 +52,9 @@ FontStyle StyleOf(std::string_view font) {
   return font.find("Bold") != std::string_view::npos ? FontStyle::Bold : FontStyle::Regular;
 }
 
+// Reused for every round image: no allocation per frame.
+thread_local std::vector<std::array<glm::vec2, 4>> roundSlices;
+
 void DrawScreenCanvas(Renderer& renderer, const ui::Canvas& canvas, std::vector<ui::DrawItem>& items) {
   const float screenHeight = static_cast<float>(renderer.ScreenSize().y);
   auto flip = [&](const ui::Rect& r) { return Rect{r.x, screenHeight - (r.y + r.height), r.width, r.height}; };
@@ -89,9 +64,8 @@ void DrawScreenCanvas(Renderer& renderer, const ui::Canvas& canvas, std::vector<
     if (item.color.a <= 0.f) continue;
     if (item.kind == ui::DrawItem::Kind::Image && item.shape == ui::Image::Shape::Ellipse) {
       const auto down = [&](glm::vec2 p) { return glm::vec2(p.x, screenHeight - p.y); };
-      EmitEllipse(item, [&](glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 d) {
-        renderer.DrawQuad(down(a), down(b), down(c), down(d), item.color);
-      });
+      EllipseQuads(item, roundSlices);
+      for (const auto& q : roundSlices) renderer.DrawQuad(down(q[0]), down(q[1]), down(q[2]), down(q[3]), item.color);
     } else if (item.kind == ui::DrawItem::Kind::Image) {
       renderer.DrawRect(flip(FilledRect(item)), item.color);
     } else if (!item.text.empty()) {
@@ -118,9 +92,9 @@ void DrawWorldCanvas(Renderer& renderer, const ui::WorldSpaceCanvas& canvas, std
     if (item.color.a <= 0.f) continue;
     if (item.kind == ui::DrawItem::Kind::Image && item.shape == ui::Image::Shape::Ellipse) {
       const auto down = [](glm::vec2 p) { return glm::vec2(p.x, -p.y); };
-      EmitEllipse(item, [&](glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 d) {
-        renderer.DrawWorldQuad(toWorld, down(a), down(b), down(c), down(d), item.color);
-      });
+      EllipseQuads(item, roundSlices);
+      for (const auto& q : roundSlices)
+        renderer.DrawWorldQuad(toWorld, down(q[0]), down(q[1]), down(q[2]), down(q[3]), item.color);
     } else if (item.kind == ui::DrawItem::Kind::Image) {
       renderer.DrawWorldRect(toWorld, flip(FilledRect(item)), item.color);
     } else if (!item.text.empty()) {
@@ -134,6 +108,32 @@ void DrawWorldCanvas(Renderer& renderer, const ui::WorldSpaceCanvas& canvas, std
 }
 
 }  // namespace
+
+void EllipseQuads(const ui::DrawItem& item, std::vector<std::array<glm::vec2, 4>>& quads) {
+  constexpr int kSlices = 48;
+  constexpr float kTau = 6.28318531f;
+  quads.clear();
+  const glm::vec2 centre(item.rect.x + item.rect.width * 0.5f, item.rect.y + item.rect.height * 0.5f);
+  const glm::vec2 radii(item.rect.width * 0.5f, item.rect.height * 0.5f);
+  const float hole = std::clamp(item.hole, 0.f, 1.f);
+  float start = 0, sweep = kTau;
+  if (item.imageType == ui::Image::Type::Filled && item.fillMethod == ui::Image::FillMethod::Radial360) {
+    static constexpr float kOrigins[] = {-0.25f, 0.f, 0.25f, 0.5f};  // of a turn
+    start = kOrigins[std::clamp(item.fillOrigin, 0, 3)] * kTau;
+    sweep = std::clamp(item.fillAmount, 0.f, 1.f) * kTau * (item.fillClockwise ? -1.f : 1.f);
+  }
+  if (std::abs(sweep) <= 0.f) return;
+  const int slices = std::max(1, static_cast<int>(std::ceil(std::abs(sweep) / kTau * kSlices)));
+  const auto at = [&](float angle, float share) {
+    return centre + glm::vec2(std::cos(angle), std::sin(angle)) * radii * share;
+  };
+  quads.reserve(static_cast<size_t>(slices));
+  for (int i = 0; i < slices; ++i) {
+    const float a0 = start + sweep * static_cast<float>(i) / static_cast<float>(slices);
+    const float a1 = start + sweep * static_cast<float>(i + 1) / static_cast<float>(slices);
+    quads.push_back({at(a0, hole), at(a0, 1.f), at(a1, 1.f), at(a1, hole)});
+  }
+}
 
 void DrawUi(Renderer& renderer, ui::EventSystem& events) {
   static thread_local std::vector<ui::DrawItem> items;  // reused: no allocation per frame
