@@ -19,7 +19,7 @@
 #include "platform/render/GlRenderer.h"
 #include "platform/render/MaterialLibrary.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/Window.h"
+#include "platform/render/sdl/Window.h"
 
 using namespace platform::core;
 using namespace platform::render;

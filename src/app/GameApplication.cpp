@@ -2,12 +2,12 @@
 
 #include <cstdio>
 #include <nlohmann/json.hpp>
-#include <thread>
 
 #include "app/GameComponents.h"
 #include "app/GameLayers.h"
 #include "app/MainContextRoot.h"
 #include "campaign/RemoteConfigurator.h"
+#include "debug/DebugOptions.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/render/GlRenderer.h"
@@ -43,10 +43,10 @@ GameApplication::~GameApplication() {
   routines_.Uninstall();
   world_.SetFacility<platform::ui::IScreenProjector>(nullptr);
   screenProjector.reset();
+  panelOverlay.reset();
   if (renderer_) renderer_->Uninstall();
   renderer_.reset();
-  desktopTouches.reset();
-  window_.reset();
+  display_.reset();
   world_.SetFacility<platform::render::MaterialLibrary>(nullptr);
   if (remoteConfig) remoteConfig->Uninstall();
   if (sdk) sdk->Uninstall();
@@ -65,6 +65,8 @@ GameApplication::~GameApplication() {
 bool GameApplication::Boot() {
   errorsAtBoot = platform::core::Log::ErrorCount();
   RegisterGameComponents(registry_);
+  debugPanel_.Register(debug::DebugOptions::Current);
+  debugPanel_.SetOpen(options_.debugPanel);
 
   const std::string contentDir = options_.contentDir.empty() ? GAME_CONTENT_DIR : options_.contentDir;
   content_ = std::make_unique<platform::content::ContentLoader>(world_, registry_, contentDir);
@@ -138,21 +140,21 @@ bool GameApplication::OpenDisplay() {
     renderer_ =
         std::make_unique<platform::render::NullRenderer>(glm::ivec2(options_.windowWidth, options_.windowHeight));
   } else {
-    window_ = std::make_unique<platform::render::Window>();
     platform::render::WindowSettings settings;
     settings.size = {options_.windowWidth, options_.windowHeight};
-    if (!window_->Open(settings)) {
-      shared::Debugger::LogError("GameApplication -> cannot open the window (try --headless)");
+    std::string error;
+    display_ = platform::render::Display::Open(settings, input_, error);
+    if (!display_) {
+      shared::Debugger::LogError("GameApplication -> cannot open the window (try --headless): " + error);
       return false;
     }
-    auto gl = platform::render::GlRenderer::Create(*window_);
+    auto gl = platform::render::GlRenderer::Create(*display_);
     if (!gl) {
       shared::Debugger::LogError("GameApplication -> cannot start the renderer (try --headless)");
       return false;
     }
     renderer_ = std::move(gl);
-    desktopTouches = std::make_unique<platform::input::DesktopTouchSource>(input_);
-    window_->AddEventListener([this](const SDL_Event& e) { desktopTouches->HandleEvent(e); });
+    panelOverlay = platform::debugpanel::DisplayPanel::Attach(debugPanel_, *display_);
   }
   renderer_->Install(world_);
   platform::render::InstallAnimDrawing(*renderer_);
@@ -172,12 +174,9 @@ void GameApplication::LoadMaterials() {
 
 void GameApplication::Frame(float deltaTime) {
   const auto start = std::chrono::steady_clock::now();
-  if (window_) {
-    window_->PumpEvents();
-    if (window_->quitRequested()) quit = true;
-    const glm::ivec2 screen = renderer_->ScreenSize();
-    if (desktopTouches) desktopTouches->SetWindowSize(screen.x, screen.y);
-    input_.SetScreenSize(screen.x, screen.y);
+  if (display_) {
+    display_->PumpEvents();
+    if (display_->quitRequested()) quit = true;
   }
   if (pilot) {
     pilot->Update(deltaTime);
@@ -202,6 +201,7 @@ void GameApplication::Frame(float deltaTime) {
                                "; the run ends here");
     quit = true;
   }
+  if (panelOverlay) panelOverlay->Draw(deltaTime);
   if (!options_.screenshot.empty() && LimitReached()) renderer_->RequestScreenshot(options_.screenshot);
   renderer_->Present();
   frameStats.Record(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
@@ -215,24 +215,44 @@ bool GameApplication::LimitReached() const {
 
 int GameApplication::Run() {
   if (!options_.writeLevelData.empty()) return WriteLevelData();
-  constexpr float HeadlessStep = 1.f / 60.f;
-  auto last = std::chrono::steady_clock::now();
-  while (!quit && !LimitReached()) {
-    if (options_.headless) {
-      Frame(HeadlessStep);
-      continue;
-    }
-    const auto now = std::chrono::steady_clock::now();
-    float dt = std::chrono::duration<float>(now - last).count();
-    last = now;
-    Frame(dt);
-    const int fps = world_.time().targetFrameRate;
-    if (fps > 0) {
-      const auto frameEnd = now + std::chrono::microseconds(1000000 / fps);
-      std::this_thread::sleep_until(frameEnd);
-    }
+  if (!display_) {
+    constexpr float HeadlessStep = 1.f / 60.f;
+    while (!quit && !LimitReached()) Frame(HeadlessStep);
+    return ExitCode();
   }
+  display_->RunFrames(
+      [this](float dt) {
+        if (quit || LimitReached()) {
+          // The browser's page has no standard output to print the summary on.
+          display_->Publish(SummaryJson());
+          return false;
+        }
+        Frame(dt);
+        // Twice a second is enough for what watches the page.
+        if (frames_ % 30 == 1) display_->Publish(ReportJson());
+        return true;
+      },
+      [this] { return world_.time().targetFrameRate; });
   return ExitCode();
+}
+
+std::string GameApplication::ReportJson() const {
+  nlohmann::json report = {{"frames", frames_},
+                           {"gameSeconds", world_.time().time},
+                           {"errors", platform::core::Log::ErrorCount() - errorsAtBoot},
+                           {"frameMsMedian", frameStats.Median()},
+                           {"running", true}};
+  // The touches as the game reads them (screen pixels, y up), so that a test can check the
+  // way from the page's events to the game.
+  nlohmann::json touches = nlohmann::json::array();
+  for (const platform::input::Touch& t : input_.touches()) touches.push_back({t.fingerId, t.position.x, t.position.y});
+  report["touches"] = touches;
+  report["screen"] = {input_.screenWidth(), input_.screenHeight()};
+  if (const platform::core::GameObject* soldier = world_.Find("Player")) {
+    const glm::vec3 p = soldier->transform().position();
+    report["soldier"] = {p.x, p.y, p.z};
+  }
+  return report.dump();
 }
 
 int GameApplication::WriteLevelData() {
@@ -280,6 +300,8 @@ std::string GameApplication::SummaryJson() const {
     states.push_back({{"id", r.id},
                       {"seconds", r.seconds},
                       {"kills", r.kills},
+                      {"killsByKind", r.killsByKind},
+                      {"spiderChildren", r.spiderChildren},
                       {"coinsEarned", r.coinsEarned},
                       {"coinsSpent", r.coinsSpent},
                       {"campHitPointsLost", r.campHitPointsLost},

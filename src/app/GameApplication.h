@@ -19,15 +19,16 @@
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/core/World.h"
+#include "platform/debugpanel/DebugPanel.h"
+#include "platform/debugpanel/display/DisplayPanel.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedTouchSource.h"
-#include "platform/input/sdl/DesktopTouchSource.h"
 #include "platform/ioc/ViewRegistry.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Display.h"
 #include "platform/render/FrameStats.h"
 #include "platform/render/MaterialLibrary.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/Window.h"
 #include "platform/render/ui/MainCameraProjector.h"
 #include "platform/routines/RoutineRunner.h"
 #include "platform/scenes/SceneManager.h"
@@ -76,12 +77,15 @@ class GameApplication {
   platform::core::World& world() { return world_; }
   platform::content::ContentLoader& content() { return *content_; }
   platform::scenes::SceneManager& scenes() { return *scenes_; }
+  // The development panel, listing the debug options; drawn only in a window.
+  platform::debugpanel::DebugPanel& debugPanel() { return debugPanel_; }
   const GameOptions& options() const { return options_; }
   long framesRun() const { return frames_; }
   platform::input::Input& input() { return input_; }
   platform::ui::EventSystem& events() { return events_; }
   platform::render::Renderer& renderer() { return *renderer_; }
-  platform::render::Window* window() { return window_.get(); }
+  // The desktop window (null headless and in the browser).
+  platform::render::Window* window() { return display_ ? display_->window() : nullptr; }
   // Touches made by code (tests, the autopilot), fed to the same input as a finger.
   platform::input::ScriptedTouchSource& scriptedTouches() { return *scripted; }
   // The game's context while the main scene is up (it is rebuilt when a lost state reloads
@@ -101,6 +105,8 @@ class GameApplication {
   // --write-level-data: the main scene's level data to the data folder; the exit code.
   int WriteLevelData();
   bool OpenDisplay();
+  // What the page shows tests: frames, errors, the touches and where the soldier stands.
+  std::string ReportJson() const;
   void LoadMaterials();
 
   GameOptions options_;
@@ -135,9 +141,11 @@ class GameApplication {
   platform::physics::PhysicsWorld physics_;
   std::unique_ptr<platform::audio::AudioDevice> audio_;
   std::unique_ptr<platform::audio::AudioClipCache> clips;
-  std::unique_ptr<platform::render::Window> window_;
-  std::unique_ptr<platform::input::DesktopTouchSource> desktopTouches;
+  std::unique_ptr<platform::render::Display> display_;
   std::unique_ptr<platform::render::Renderer> renderer_;
+  platform::debugpanel::DebugPanel debugPanel_;
+  // Before the touches in the window's events, drawn over the frame; none without the panel.
+  std::unique_ptr<platform::debugpanel::DisplayPanel> panelOverlay;
   // The main camera for the touches' screen-to-world conversion.
   std::unique_ptr<platform::render::MainCameraProjector> screenProjector;
   platform::render::MaterialLibrary materials;

@@ -14,6 +14,7 @@
 #include "platform/render/RenderComponents.h"
 #include "platform/spline/RegisterSplineComponents.h"
 #include "platform/ui/RegisterUiComponents.h"
+#include "player/ally/AllyComponents.h"
 #include "player/camp/CampComponents.h"
 #include "player/fx/PlayerFxComponents.h"
 #include "player/soldier/PlayerCharacterComponents.h"
@@ -37,6 +38,7 @@ void RegisterGameComponents(platform::content::ComponentRegistry& registry) {
   player::RegisterWeaponComponents(registry);
   player::RegisterCampComponents(registry);
   player::RegisterTowerComponents(registry);
+  player::RegisterAllyComponents(registry);
   campaign::RegisterEnemyComponents(registry);
   campaign::RegisterBarrackComponents(registry);
   campaign::RegisterStateComponents(registry);

@@ -63,6 +63,7 @@ const char* GameOptions::Usage() {
          "  --until-state N          stop once the campaign's Nth state is won (exit 1 if the run ends first)\n"
          "  --content DIR            content folder (default: the one built with)\n"
          "  --verbose                print every log message\n"
+         "  --debug-panel            open the debug panel at start (F1 or a three-finger tap toggles it)\n"
          "  --write-level-data NAME  write the main scene's level data to\n"
          "                           <data-dir>/Varndale/Data/RemoteData/RemoteConfigLevels_NAME.json and exit\n";
 }
@@ -127,6 +128,8 @@ std::optional<std::string> GameOptions::Parse(int argc, char** argv, GameOptions
       out.contentDir = v;
     } else if (arg == "--verbose") {
       out.verbose = true;
+    } else if (arg == "--debug-panel") {
+      out.debugPanel = true;
     } else if (arg == "--write-level-data") {
       // The name becomes part of a file name: nothing that could leave the folder.
       const char* v = value();

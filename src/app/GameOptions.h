@@ -31,6 +31,8 @@ struct GameOptions {
   std::string pilot = "default";
   int untilState = -1;
   bool verbose = false;
+  // The debug panel is open from the start (a windowed build with the panel).
+  bool debugPanel = false;
   // Writes the level data of the main scene under this name to the data folder and exits.
   std::string writeLevelData;
   // The first scene; tests start from the main scene of a small content folder.

@@ -15,21 +15,26 @@
 #include "app/SetPauseGameCommand.h"
 #include "app/StartCommand.h"
 #include "app/ViewsManager.h"
+#include "campaign/CampOffscreenIndicatorMediator.h"
 #include "campaign/DefenceEnemyAttackedCommand.h"
 #include "campaign/EnemiesPool.h"
 #include "campaign/EnemiesStateMediator.h"
 #include "campaign/EnemyBarrackMediator.h"
 #include "campaign/EnemyBarrackView.h"
 #include "campaign/EnemyMediator.h"
+#include "campaign/EnemyOffscreenIndicatorMediator.h"
 #include "campaign/EnemyView.h"
 #include "campaign/HintDirectionArrowMediator.h"
 #include "campaign/HintDirectionArrowView.h"
+#include "campaign/LevelNumberTextMediator.h"
+#include "campaign/PlaneEnemyMediator.h"
 #include "campaign/ProcessLevelStartCommand.h"
 #include "campaign/ProcessLevelWinCommand.h"
 #include "campaign/ProcessStateLoseCommand.h"
 #include "campaign/ShowFlagDirectionCommand.h"
 #include "campaign/ShowLuckyShotCommand.h"
 #include "campaign/SpawnEnemyCommand.h"
+#include "campaign/SpiderEnemyMediator.h"
 #include "campaign/StateLoseEffectMediator.h"
 #include "campaign/StateLoseEffectView.h"
 #include "campaign/StateLosePopupMediator.h"
@@ -37,6 +42,8 @@
 #include "campaign/StateWinEffectView.h"
 #include "campaign/StateWinPopupMediator.h"
 #include "campaign/StatesManager.h"
+#include "campaign/TimerTextMediator.h"
+#include "campaign/WavesProgressBarMediator.h"
 #include "data/AppVersion.h"
 #include "data/DVR.h"
 #include "data/DataManager.h"
@@ -48,6 +55,7 @@
 #include "data/IWeaponUnlockRule.h"
 #include "data/ProcessRemoteConfigInitedCommand.h"
 #include "data/ResetPlayerProgressCommand.h"
+#include "debug/DebuggerWrapper.h"
 #include "economy/CurrenciesPool.h"
 #include "economy/CurrencyAmountTextMediator.h"
 #include "economy/CurrencyAmountTextView.h"
@@ -80,6 +88,7 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/IScreenProjector.h"
+#include "player/ally/MaksMediator.h"
 #include "player/camp/PlayerCampMediator.h"
 #include "player/camp/PlayerCampView.h"
 #include "player/camp/ReviveBaseCommand.h"
@@ -209,6 +218,7 @@ void MainContext::BindServices() {
   in.Bind<campaign::StatesManager>();
   in.Bind<progression::StatsHelper>();
   in.Bind<data::DataManager>();
+  in.Bind<debug::DebuggerWrapper>();
   in.Bind<data::DateManager>();
   in.Bind<ContainerBridge>();
   in.Bind<economy::CurrenciesPool>();
@@ -270,6 +280,7 @@ void MainContext::BindSignals() {
 void MainContext::BindMediators() {
   auto& views = mediationBinder();
   views.Bind<player::PlayerCharacterView, player::PlayerCharacterMediator>();
+  views.Bind<player::MaksView, player::MaksMediator>();
   views.Bind<player::TowerPointView, player::TowerPointMediator>();
   views.Bind<player::CampTowerPointView, player::CampTowerPointMediator>();
   views.Bind<player::BulletView, player::BulletMediator>();
@@ -279,6 +290,13 @@ void MainContext::BindMediators() {
   views.Bind<player::PlayerCampView, player::PlayerCampMediator>();
   views.Bind<campaign::EnemyBarrackView, campaign::EnemyBarrackMediator>();
   views.Bind<campaign::EnemyView, campaign::EnemyMediator>();
+  views.Bind<campaign::SpiderEnemyView, campaign::SpiderEnemyMediator>();
+  views.Bind<campaign::PlaneEnemyView, campaign::PlaneEnemyMediator>();
+  views.Bind<campaign::WavesProgressBarView, campaign::WavesProgressBarMediator>();
+  views.Bind<campaign::CampOffscreenIndicatorView, campaign::CampOffscreenIndicatorMediator>();
+  views.Bind<campaign::EnemyOffscreenIndicatorView, campaign::EnemyOffscreenIndicatorMediator>();
+  views.Bind<campaign::TimerText, campaign::TimerTextMediator>();
+  views.Bind<campaign::LevelNumberText, campaign::LevelNumberTextMediator>();
   views.Bind<player::TowerView, player::TowerMediator>();
   views.Bind<player::FlameTowerView, player::FlameTowerMediator>();
   views.Bind<economy::CurrencyAmountTextView, economy::CurrencyAmountTextMediator>();

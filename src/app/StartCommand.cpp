@@ -4,6 +4,7 @@
 #include "campaign/EnemiesPool.h"
 #include "campaign/StatesManager.h"
 #include "data/DataManager.h"
+#include "debug/DebuggerWrapper.h"
 #include "economy/CurrenciesPool.h"
 #include "economy/CurrencyManager.h"
 #include "monetisation/AdsManager.h"
@@ -26,6 +27,7 @@ void StartCommand::Inject(platform::ioc::Injector& in) {
   in(currenciesPool);
   in(currencyManager);
   in(adsManager);
+  in(debuggerWrapper);
   in(checkAnyStartMessagesToShowSignal);
 }
 
@@ -38,6 +40,7 @@ void StartCommand::Execute() {
   enemiesPool->Init();
   bulletsPool->Init();
   fxPool->Init();
+  debuggerWrapper->Init();
   currencyManager->Init();
   statesManager->Init();
   adsManager->Init();

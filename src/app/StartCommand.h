@@ -30,6 +30,9 @@ class FxPool;
 namespace monetisation {
 class AdsManager;
 }
+namespace debug {
+class DebuggerWrapper;
+}
 
 namespace app {
 
@@ -51,6 +54,7 @@ class StartCommand : public platform::ioc::Command {
   economy::CurrenciesPool* currenciesPool = nullptr;
   economy::CurrencyManager* currencyManager = nullptr;
   monetisation::AdsManager* adsManager = nullptr;
+  debug::DebuggerWrapper* debuggerWrapper = nullptr;
   shared::CheckAnyStartMessagesToShowSignal* checkAnyStartMessagesToShowSignal = nullptr;
 };
 

@@ -2,6 +2,7 @@
 // state played, so a balancing pass can read the difficulty curve off a headless run.
 #pragma once
 
+#include <map>
 #include <string>
 
 namespace app {
@@ -10,6 +11,8 @@ struct StateRunRecord {
   std::string id;
   double seconds = 0;  // game time from the state becoming the target to its capture (or loss)
   int kills = 0;
+  std::map<std::string, int> killsByKind;  // EnemyType name -> deaths of that kind
+  int spiderChildren = 0;                  // enemies that spiders released as they died
   int coinsEarned = 0;
   int coinsSpent = 0;
   float campHitPointsLost = 0;

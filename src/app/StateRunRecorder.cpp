@@ -4,6 +4,7 @@
 
 #include "app/MainContext.h"
 #include "app/MainContextRoot.h"
+#include "campaign/BaseEnemyView.h"
 #include "campaign/IEnemyState.h"
 #include "campaign/StatesManager.h"
 #include "data/CommonOptions.h"
@@ -15,6 +16,7 @@
 #include "platform/core/World.h"
 #include "platform/ioc/Injector.h"
 #include "progression/StatsHelper.h"
+#include "shared/EnumHelper.h"
 #include "shared/IPlayerCamp.h"
 #include "shared/SaturatingMath.h"
 #include "shared/Signals.h"
@@ -71,8 +73,15 @@ void StateRunRecorder::Attach(MainContext& context) {
   common = Optional<data::CommonOptions>(in);
   stats = Optional<progression::StatsHelper>(in);
   dataManager = Optional<data::DataManager>(in);
-  connections.Listen(Optional<shared::EnemyDeadSignal>(in), [this](campaign::IEnemy*) {
-    if (StateRunRecord* r = Current(); r && !r->finished) ++r->kills;
+  connections.Listen(Optional<shared::EnemyDeadSignal>(in), [this](campaign::IEnemy* enemy) {
+    StateRunRecord* r = Current();
+    if (!r || r->finished) return;
+    ++r->kills;
+    if (auto* view = dynamic_cast<campaign::BaseEnemyView*>(enemy))
+      ++r->killsByKind[std::string(shared::EnumHelper::Name(view->Type()))];
+  });
+  connections.Listen(Optional<shared::SpawnEnemySignal>(in), [this](campaign::SpawnEnemyModel*) {
+    if (StateRunRecord* r = Current(); r && !r->finished) ++r->spiderChildren;
   });
   connections.Listen(Optional<shared::ProcessStateWinSignal>(in), [this] {
     ++statesWon;

@@ -141,7 +141,7 @@ class BaseEnemyView : public platform::ioc::View, public IEnemy {
   // Every ragdoll body still and kinematic; only the root's colliders stay enabled.
   void SetKinematic();
   void SetDrag(float drag);
-  void ProcessDeath(shared::DamageSourceType sourceType);
+  virtual void ProcessDeath(shared::DamageSourceType sourceType);
 
   // Read-only state for the mediator, the pool's checks and tests.
   shared::EnemyType Type() const { return type; }

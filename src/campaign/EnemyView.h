@@ -1,5 +1,5 @@
-// The plain enemy: soldiers of every level, the car, the kamikaze and the helicopter (and,
-// until they get their own behaviour, spiders and the plane). Everything it does is
+// The plain enemy: soldiers of every level, the car, the kamikaze and the helicopter (spiders
+// and the plane have views of their own). Everything it does is
 // BaseEnemyView's; it exists so that templates and the mediation table can name it.
 #pragma once
 

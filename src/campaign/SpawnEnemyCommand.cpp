@@ -34,7 +34,8 @@ void SpawnEnemyCommand::Inject(platform::ioc::Injector& in) {
   Data = nullptr;
   in(Data);
   in(enemiesPool);
-  in(statesManager);
+  // Without a campaign (tests, tools) the enemy stays under the pool's container.
+  in.Optional(statesManager);
   in(enemyOptions);
   in(coroutineExecutor);
   in(tweens);

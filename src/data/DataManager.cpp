@@ -243,6 +243,18 @@ void DataManager::SaveAvoidCollisionPopupShown() {
   }
 }
 
+bool DataManager::IsDronePurchased() const {
+  const data::SaveInfo* info = SaveInfo();
+  return info && info->DronePurchased;
+}
+
+void DataManager::SaveDronePurchased() {
+  if (data::SaveInfo* info = Record("SaveDronePurchased")) {
+    info->DronePurchased = true;
+    SaveToFile();
+  }
+}
+
 void DataManager::SaveBaseHealed() {
   if (data::SaveInfo* info = Record("SaveBaseHealed")) {
     info->BaseHealed = true;

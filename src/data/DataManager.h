@@ -75,6 +75,9 @@ class DataManager {
   void SaveMusic(bool on);
   void SaveAvoidCollisionPopupShown();
   void SaveBaseHealed();
+  bool IsDronePurchased() const;
+  // Gives the player the ally drone and writes the save.
+  void SaveDronePurchased();
   void SaveShowingOffer(const SavedOfferData& data);
   // Duplicates are stored as given.
   void AddDoneTutorial(shared::TutorialType type, bool saveImmediately);

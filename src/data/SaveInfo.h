@@ -54,6 +54,7 @@ struct SaveInfo {
   std::vector<SavedOfferData> ShowingOffers;
   std::vector<SavedOfferData> LockedOffers;
   bool BaseHealed = false;
+  bool DronePurchased = false;  // the ally drone flies with the soldier (an offer's Drone item)
 
   bool operator==(const SaveInfo&) const = default;
 };

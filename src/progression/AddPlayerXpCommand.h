@@ -23,7 +23,7 @@ class CommonOptions;
 class DataManager;
 class PlayerOptions;
 struct SaveInfo;
-struct WeaponInfo;
+class WeaponInfo;
 }  // namespace data
 namespace analytics {
 class EventsManager;

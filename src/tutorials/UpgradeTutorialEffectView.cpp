@@ -133,6 +133,23 @@ void UpgradeTutorialEffectView::MoveMaskTo(int stageNum) {
   };
   for (size_t i = 0; i < background.size() && i < 4; ++i)
     if (background[i]) PlaceOver(*background[i], parts[i]);
+  KeepDescriptionClearOf(hole, screen);
+}
+
+void UpgradeTutorialEffectView::KeepDescriptionClearOf(const platform::ui::Rect& hole,
+                                                       const platform::ui::Rect& screen) {
+  // The description must not cover what it points at: it sits just above the cut-out, or just
+  // below it when there is no room above.
+  platform::core::Transform* parent = descriptionText ? descriptionText->transform().parent() : nullptr;
+  auto* box = parent ? parent->gameObject().GetComponent<platform::ui::RectTransform>() : nullptr;
+  if (!box) return;
+  const platform::ui::Rect now = box->screenRect();
+  const float gap = now.height * 0.25f;
+  const float top = screen.y + screen.height;
+  float y = hole.y + hole.height + gap;
+  if (y + now.height > top) y = hole.y - gap - now.height;
+  y = std::clamp(y, screen.y, std::max(screen.y, top - now.height));
+  PlaceOver(*box, {screen.x + (screen.width - now.width) * 0.5f, y, now.width, now.height});
 }
 
 void UpgradeTutorialEffectView::Visit(platform::content::FieldVisitor& v) {

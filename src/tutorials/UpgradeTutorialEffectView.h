@@ -56,6 +56,7 @@ class UpgradeTutorialEffectView : public platform::ioc::View {
   platform::routines::Routine StageRoutine(int stageNum);
   platform::routines::Routine FadeButtonIn();
   void MoveMaskTo(int stageNum);
+  void KeepDescriptionClearOf(const platform::ui::Rect& hole, const platform::ui::Rect& screen);
 
   platform::routines::RoutineHandle stageRoutine;
   platform::routines::RoutineHandle buttonRoutine;

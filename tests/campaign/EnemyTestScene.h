@@ -21,7 +21,11 @@
 #include "campaign/EnemiesPool.h"
 #include "campaign/EnemyMediator.h"
 #include "campaign/EnemyView.h"
+#include "campaign/PlaneEnemyMediator.h"
 #include "campaign/ShowLuckyShotCommand.h"
+#include "campaign/SpawnEnemyCommand.h"
+#include "campaign/SpawnEnemyModel.h"
+#include "campaign/SpiderEnemyMediator.h"
 #include "data/CommonOptions.h"
 #include "data/EnemyOptions.h"
 #include "data/GameModel.h"
@@ -39,10 +43,13 @@
 #include "platform/tween/TweenManager.h"
 #include "player/fx/FxPool.h"
 #include "player/fx/SpawnDamageFxCommand.h"
+#include "shared/CoroutineExecutor.h"
 #include "shared/PrefabsManager.h"
 #include "shared/Signals.h"
+#include "shared/SpawnBulletModel.h"
 #include "shared/SpawnCurrencyModel.h"
 #include "shared/SpawnDamageFxModel.h"
+#include "support/ContextOwner.h"
 #include "support/TestContext.h"
 
 namespace campaign::testing {
@@ -88,10 +95,13 @@ struct EnemyTestScene {
                       platform::ioc::CommandBinder& commands) {
           Bind(in);
           mediation.Bind<EnemyView, EnemyMediator>();
+          mediation.Bind<SpiderEnemyView, SpiderEnemyMediator>();
+          mediation.Bind<PlaneEnemyView, PlaneEnemyMediator>();
           using platform::ioc::CommandKind;
           commands.Bind<shared::SpawnDamageFxSignal, player::SpawnDamageFxCommand>(CommandKind::Pooled);
           commands.Bind<shared::DefenceEnemyAttackedSignal, DefenceEnemyAttackedCommand>(CommandKind::Pooled);
           commands.Bind<shared::ShowLuckyShotSignal, ShowLuckyShotCommand>(CommandKind::Pooled);
+          commands.Bind<shared::SpawnEnemySignal, SpawnEnemyCommand>(CommandKind::Pooled);
         });
     EXPECT_TRUE(context->Start());
     auto& in = context->injector();
@@ -171,6 +181,11 @@ struct EnemyTestScene {
     in.BindSignal<shared::KillAllEnemiesSignal>();
     in.BindSignal<shared::AddPlayerXpSignal>();
     in.BindSignal<shared::SpawnCurrencySignal>();
+    in.BindSignal<shared::SpawnBulletSignal>();
+    auto& root = world.CreateGameObject("MainContextRoot");
+    root.SetActive(false);
+    in.BindValue<shared::IContextObject>(root.AddComponent<test_support::ContextOwner>());
+    in.Bind<shared::CoroutineExecutor>();
   }
 
   void Record() {
@@ -187,6 +202,12 @@ struct EnemyTestScene {
     in.Get<shared::DefenceEnemyAttackedSignal>()->AddListener([this](IEnemy* e) { defenceCalls.push_back(e); });
     in.Get<shared::SpawnDamageFxSignal>()->AddListener(
         [this](shared::SpawnDamageFxModel* m) { damageFx.push_back(*m); });
+    in.Get<shared::SpawnEnemySignal>()->AddListener([this](SpawnEnemyModel* m) { enemySpawns.push_back(*m); });
+    in.Get<shared::SpawnBulletSignal>()->AddListener([this](shared::SpawnBulletModel* m) {
+      bullets.push_back(*m);
+      bulletFrom.push_back(m->FirePosition ? m->FirePosition->position() : glm::vec3(0.f));
+      bulletDirection.push_back(m->FirePosition ? m->FirePosition->forward() : glm::vec3(0.f));
+    });
   }
 
   // An enemy of the type from the pool, placed (not attacking yet).
@@ -262,6 +283,9 @@ struct EnemyTestScene {
   int luckyShots = 0;
   std::vector<IEnemy*> defenceCalls;
   std::vector<shared::SpawnDamageFxModel> damageFx;
+  std::vector<SpawnEnemyModel> enemySpawns;
+  std::vector<shared::SpawnBulletModel> bullets;
+  std::vector<glm::vec3> bulletFrom, bulletDirection;  // the muzzle at the moment of the shot
 };
 
 }  // namespace campaign::testing

@@ -253,6 +253,8 @@ TEST_F(CampaignScene, DifficultyAndRewardRiseFromStateToState) {
                            "Spider_Lvl2", "EnemiesCar_Lvl1", "DefaultEnemy_Kami", "EnemyHeli", "EnemyPlane"}) {
     const json t = ReadContent(std::string("Prefabs/Enemies/") + name + ".json");
     const json* v = FindComponent(t, "EnemyView");
+    if (!v) v = FindComponent(t, "SpiderEnemyView");
+    if (!v) v = FindComponent(t, "PlaneEnemyView");
     ASSERT_NE(v, nullptr) << name;
     hitPoints[v->value("enemyType", -1)] = v->value("hitPoints", 0.f);
   }

@@ -150,6 +150,8 @@ TEST(OptionTables, StrongerEnemiesAreWorthMoreCoins) {
        {"Spider_Lvl1", "Spider_Lvl2", "EnemiesCar_Lvl1", "DefaultEnemy_Kami", "EnemyHeli", "EnemyPlane"}) {
     const json t = ReadContent(std::string("Prefabs/Enemies/") + name + ".json");
     const json* v = FindComponent(t, "EnemyView");
+    if (!v) v = FindComponent(t, "SpiderEnemyView");
+    if (!v) v = FindComponent(t, "PlaneEnemyView");
     ASSERT_NE(v, nullptr) << name;
     const float coinsPerHitPoint = 2.f * v->value("rewardAmount", 0) / v->value("hitPoints", 1.f);
     EXPECT_GT(coinsPerHitPoint, 0.15f) << name;

@@ -156,6 +156,7 @@ TEST_F(DataManagerTest, SettingAndFlagOperationsWriteTheirField) {
       {"avoid-collision popup", [&] { manager->SaveAvoidCollisionPopupShown(); },
        [](auto& s) { return s.AvoidCollisionPopupShown; }},
       {"base healed", [&] { manager->SaveBaseHealed(); }, [](auto& s) { return s.BaseHealed; }},
+      {"drone purchased", [&] { manager->SaveDronePurchased(); }, [](auto& s) { return s.DronePurchased; }},
       {"showing offer", [&] { manager->SaveShowingOffer(offer); },
        [&](auto& s) { return s.ShowingOffers == std::vector<data::SavedOfferData>{offer}; }},
       {"currencies",

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 #include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -34,6 +35,10 @@ TEST_F(AutoplayRun, UntilStateStopsAtTheWinAndCountsTheSavedProgress) {
     EXPECT_EQ(summary["states"][0]["id"], "State_1");
     EXPECT_EQ(summary["states"][0]["result"], "won");
     EXPECT_GT(summary["states"][0]["kills"].get<int>(), 0);
+    int byKind = 0;
+    for (const auto& [kind, n] : summary["states"][0]["killsByKind"].items()) byKind += n.get<int>();
+    EXPECT_EQ(byKind, summary["states"][0]["kills"].get<int>()) << "every kill is of some kind";
+    EXPECT_GT(summary["states"][0]["killsByKind"].value("Default", 0), 0);
     EXPECT_EQ(summary["errors"], 0);
   }
   {
@@ -51,6 +56,36 @@ TEST_F(AutoplayRun, UntilStateStopsAtTheWinAndCountsTheSavedProgress) {
     ASSERT_TRUE(game.Boot());
     EXPECT_EQ(game.Run(), 1);
   }
+}
+
+// From the middle of the campaign on the pilot meets spiders, which split, and planes, which
+// it has to shoot down; the states before have neither.
+TEST_F(AutoplayRun, SpidersAndPlanesJoinTheCampaignFromItsMiddleAndAreBeaten) {
+  app::GameOptions options = options_;
+  options.autoplay = true;
+  options.untilState = 8;
+  options.seconds = 3000;
+  app::GameApplication game(options, &autopilot::Autopilot::Create);
+  ASSERT_TRUE(game.Boot());
+  ASSERT_EQ(game.Run(), 0) << game.SummaryJson();
+  const auto summary = nlohmann::json::parse(game.SummaryJson());
+  EXPECT_EQ(summary["errors"], 0);
+  std::map<std::string, nlohmann::json> won;
+  for (const auto& state : summary["states"])
+    if (state["result"] == "won") won[state["id"].get<std::string>()] = state;
+  for (const char* early : {"State_1", "State_2", "State_3", "State_4", "State_5"}) {
+    SCOPED_TRACE(early);
+    ASSERT_TRUE(won.count(early));
+    EXPECT_EQ(won[early]["spiderChildren"], 0);
+    EXPECT_EQ(won[early]["killsByKind"].value("Plane", 0), 0);
+  }
+  for (const char* later : {"State_6", "State_7", "State_8"}) {
+    SCOPED_TRACE(later);
+    ASSERT_TRUE(won.count(later));
+    EXPECT_GT(won[later]["killsByKind"].value("Spider_Lvl_1", 0), 0);
+    EXPECT_GT(won[later]["spiderChildren"].get<int>(), 0) << "a spider shot dead splits";
+  }
+  for (const char* withPlanes : {"State_7", "State_8"}) EXPECT_EQ(won[withPlanes]["killsByKind"].value("Plane", 0), 1);
 }
 
 }  // namespace

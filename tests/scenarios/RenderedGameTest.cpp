@@ -23,6 +23,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/DirectionalLight.h"
 #include "platform/render/MaterialLibrary.h"
+#include "platform/render/sdl/Window.h"
 #include "platform/ui/RectTransform.h"
 #include "shared/Signals.h"
 #include "support/TestSdk.h"

@@ -253,6 +253,8 @@ def weapon_panel():
                                  "maxLevelObject": {"ref": "max"}, "unlockLevelText": {"ref": "unlockLevel"},
                                  "unlockLevelFormat": "Level {0}", "nameText": {"ref": "name"},
                                  "levelText": {"ref": "levelText"}, "levelFormat": "Lv {0}/{1}"}], [
+        # First child: the whole panel, which the upgrade tutorial frames.
+        obj("Outline", [rect((0, 0), (w, h))]),
         obj("Name", [rect((-10, 100), (190, 28)), text("Weapon", 22, TEXT, 3)], oid="name"),
         obj("Icon", [rect((0, 64), (180, 70))], [], oid="icon"),
         unlocked, locked, upgrade,

@@ -12,7 +12,7 @@
 #include "platform/render/DirectionalLight.h"
 #include "platform/render/GlShaders.h"
 #include "platform/render/PngWriter.h"
-#include "platform/render/Window.h"
+#include "platform/render/Surface.h"
 
 namespace platform::render {
 namespace {
@@ -22,7 +22,7 @@ constexpr GLsizei InstanceStride = sizeof(MeshInstance);
 
 }  // namespace
 
-std::unique_ptr<GlRenderer> GlRenderer::Create(Window& window, int shadowMapSize) {
+std::unique_ptr<GlRenderer> GlRenderer::Create(Surface& window, int shadowMapSize) {
   if (!window.isOpen()) {
     core::Log::Error("GlRenderer -> The window is not open");
     return nullptr;
@@ -32,7 +32,7 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(Window& window, int shadowMapSize
   return renderer;
 }
 
-GlRenderer::GlRenderer(Window& window, int shadowMapSize)
+GlRenderer::GlRenderer(Surface& window, int shadowMapSize)
     : window_(window), shadowMapSize_(std::clamp(shadowMapSize, 256, 4096)) {}
 
 GlRenderer::~GlRenderer() {

@@ -18,13 +18,13 @@
 
 namespace platform::render {
 
-class Window;
+class Surface;
 
 class GlRenderer : public Renderer {
  public:
-  // Needs the window's GL context to be current; null, with the reason logged, when the
+  // Needs the surface's GL context to be current; null, with the reason logged, when the
   // shaders or the shadow map cannot be set up.
-  static std::unique_ptr<GlRenderer> Create(Window& window, int shadowMapSize = 1024);
+  static std::unique_ptr<GlRenderer> Create(Surface& window, int shadowMapSize = 1024);
   ~GlRenderer() override;
 
   void Present() override;
@@ -52,7 +52,7 @@ class GlRenderer : public Renderer {
     size_t first, count, casters;
   };
 
-  GlRenderer(Window& window, int shadowMapSize);
+  GlRenderer(Surface& window, int shadowMapSize);
   bool Init();
   Mesh& MeshFor(int slot, bool coarse = false);
   void BindInstances(size_t first);
@@ -61,7 +61,7 @@ class GlRenderer : public Renderer {
   void DrawShadowPass(const glm::mat4& lightViewProj);
   void DrawOverlay(const OverlayBatch& batch, const glm::mat4& matrix, bool depthTest);
 
-  Window& window_;
+  Surface& window_;
   int shadowMapSize_;
   GlProgram meshProgram, depthProgram, overlayProgram;
   std::array<Mesh, PrimitiveMesh::SlotCount> meshes{}, shadowMeshes{};

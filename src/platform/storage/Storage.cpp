@@ -11,6 +11,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/storage/FileRead.h"
+#include "platform/storage/StoreSync.h"
 
 namespace platform::storage {
 namespace fs = std::filesystem;
@@ -149,6 +150,7 @@ bool Storage::WriteText(const fs::path& relative, std::string_view text) {
   if (!SyncFolder(folder)) {
     Log::Warning("Storage -> Can't flush folder: " + folder.string() + ": " + std::strerror(errno));
   }
+  StoreSync::AfterWrite();
   if (Stop(WriteStep::FolderFlushed)) return false;
   return true;
 }
@@ -194,6 +196,7 @@ bool Storage::AppendText(const fs::path& relative, std::string_view text) {
     LogFailure("Can't close file", target, errno);
     return false;
   }
+  StoreSync::AfterWrite();
   if (Stop(AppendStep::Flushed)) return false;
   return true;
 }
@@ -253,6 +256,7 @@ std::optional<std::size_t> Storage::CutTornLastLine(const fs::path& relative) {
   if (::ftruncate(fd, keep) != 0) return fail("Can't cut file");
   if (::fsync(fd) != 0) return fail("Can't flush file");
   ::close(fd);
+  StoreSync::AfterWrite();
   return static_cast<std::size_t>(size - keep);
 }
 

@@ -16,7 +16,7 @@
 #include "platform/render/GlRenderer.h"
 #include "platform/render/MaterialLibrary.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/Window.h"
+#include "platform/render/sdl/Window.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG

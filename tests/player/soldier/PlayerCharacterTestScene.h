@@ -41,6 +41,8 @@
 #include "platform/storage/Storage.h"
 #include "platform/storage/TempFolder.h"
 #include "platform/ui/EventSystem.h"
+#include "player/ally/MaksMediator.h"
+#include "player/ally/MaksView.h"
 #include "player/soldier/PlayerCharacterMediator.h"
 #include "player/soldier/PlayerCharacterView.h"
 #include "player/soldier/ProcessPlayerAttackedCommand.h"
@@ -132,6 +134,7 @@ struct PlayerCharacterTestScene {
                       platform::ioc::CommandBinder& commands) {
           Bind(in);
           mediation.Bind<PlayerCharacterView, PlayerCharacterMediator>();
+          mediation.Bind<MaksView, MaksMediator>();
           commands.Bind<shared::OnPlayerAttackedSignal, ProcessPlayerAttackedCommand>(platform::ioc::CommandKind::Once);
         });
     EXPECT_TRUE(context->Start());

@@ -20,46 +20,41 @@
 #include <vector>
 
 #include "platform/render/Rect.h"
+#include "platform/render/Surface.h"
+#include "platform/render/WindowSettings.h"
 
 namespace platform::render {
 
-struct WindowSettings {
-  std::string title = "States Defence";
-  glm::ivec2 size{720, 1280};  // also the aspect the viewport keeps
-  bool resizable = true;
-  bool vsync = true;
-};
-
-class Window {
+class Window : public Surface {
  public:
   using EventListener = std::function<void(const SDL_Event&)>;
+  // Sees each event first; an event it answers true for reaches no listener.
+  using EventFilter = std::function<bool(const SDL_Event&)>;
 
   Window() = default;
-  ~Window();
+  ~Window() override;
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
   // Opens the window and its GL context; false, with the reason in the log, on failure.
   bool Open(const WindowSettings& settings);
   void Close();
-  bool isOpen() const { return window_ != nullptr; }
+  bool isOpen() const override { return window_ != nullptr; }
   // Why the last Open failed.
   const std::string& lastError() const { return lastError_; }
 
   int AddEventListener(EventListener listener);
   void RemoveEventListener(int id);
+  void SetEventFilter(EventFilter filter) { filter_ = std::move(filter); }
   // Reads every pending event, dispatches it, and notes quit requests (window closed).
   void PumpEvents();
-  void SwapBuffers();
+  void SwapBuffers() override;
 
   bool quitRequested() const { return quitRequested_; }
   void RequestQuit() { quitRequested_ = true; }
 
-  // Size of the GL drawable in pixels (can exceed the window size on high-DPI screens).
-  glm::ivec2 drawableSize() const;
-  // The game's area inside the drawable, in drawable pixels, origin top-left.
-  Rect viewport() const;
-  glm::ivec2 viewportSize() const;
+  glm::ivec2 drawableSize() const override;
+  Rect viewport() const override;
   SDL_Window* handle() const { return window_; }
 
   // "720x1280" -> {720, 1280}; none for anything else.
@@ -72,6 +67,7 @@ class Window {
   SDL_GLContext context_ = nullptr;
   WindowSettings settings_;
   std::vector<std::pair<int, EventListener>> listeners_;
+  EventFilter filter_;
   int nextListenerId = 1;
   bool quitRequested_ = false;
   bool ownsVideo = false;

@@ -1,4 +1,4 @@
-#include "platform/render/Window.h"
+#include "platform/render/sdl/Window.h"
 
 #include <algorithm>
 #include <charconv>
@@ -84,6 +84,7 @@ void Window::PumpEvents() {
     if (event.type == SDL_QUIT) quitRequested_ = true;
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) quitRequested_ = true;
     ToViewport(event);
+    if (filter_ && filter_(event)) continue;
     for (size_t i = 0; i < listeners_.size(); ++i) {
       EventListener listener = listeners_[i].second;  // a listener may remove itself
       listener(event);
@@ -102,19 +103,7 @@ glm::ivec2 Window::drawableSize() const {
   return {std::max(w, 1), std::max(h, 1)};
 }
 
-Rect Window::viewport() const {
-  const glm::vec2 drawable(drawableSize());
-  const glm::vec2 wanted(settings_.size);
-  const float scale = std::min(drawable.x / wanted.x, drawable.y / wanted.y);
-  const glm::vec2 size = glm::max(glm::round(wanted * scale), glm::vec2(1));
-  const glm::vec2 origin = glm::floor((drawable - size) * 0.5f);
-  return {origin.x, origin.y, size.x, size.y};
-}
-
-glm::ivec2 Window::viewportSize() const {
-  const Rect v = viewport();
-  return {static_cast<int>(v.width), static_cast<int>(v.height)};
-}
+Rect Window::viewport() const { return FitViewport(drawableSize(), settings_.size); }
 
 void Window::ToViewport(SDL_Event& event) const {
   if (!window_) return;
