@@ -318,6 +318,7 @@ std::string GameApplication::SummaryJson() const {
                       {"coinsSpent", r.coinsSpent},
                       {"campHitPointsLost", r.campHitPointsLost},
                       {"soldierDeaths", r.soldierDeaths},
+                      {"attemptsLost", r.attemptsLost},
                       {"playerLevel", r.playerLevel},
                       {"weapon", r.weapon},
                       {"result", r.won ? "won" : (r.finished ? "lost" : "unfinished")}});

@@ -58,6 +58,8 @@ const char* GameOptions::Usage() {
          "  --sdk-init-delay S       seconds before the local monetisation SDK initialises (at most 3600)\n"
          "  --no-ads                 advertisements never have fill: none is ever ready\n"
          "  --autoplay               a built-in pilot plays through the touch input\n"
+         "  --pilot NAME             which pilot plays (implies --autoplay): default, or weak (reacts late,\n"
+         "                           buys only towers)\n"
          "  --until-state N          stop once the campaign's Nth state is won (exit 1 if the run ends first)\n"
          "  --content DIR            content folder (default: the one built with)\n"
          "  --verbose                print every log message\n"
@@ -111,6 +113,12 @@ std::optional<std::string> GameOptions::Parse(int argc, char** argv, GameOptions
     } else if (arg == "--no-ads") {
       out.noAds = true;
     } else if (arg == "--autoplay") {
+      out.autoplay = true;
+    } else if (arg == "--pilot") {
+      const char* v = value();
+      const std::string_view name = v ? v : "";
+      if (name != "default" && name != "weak") return bad("expected default or weak");
+      out.pilot = name;
       out.autoplay = true;
     } else if (arg == "--until-state") {
       if (!ParseNumber(value(), out.untilState, 1, std::numeric_limits<int>::max()))

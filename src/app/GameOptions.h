@@ -27,6 +27,8 @@ struct GameOptions {
   float sdkInitDelay = 0.3f;
   bool noAds = false;
   bool autoplay = false;
+  // Which built-in pilot plays (--pilot): "default", or "weak" (late reactions, towers only).
+  std::string pilot = "default";
   int untilState = -1;
   bool verbose = false;
   // The mixed sound output is written here as WAV (empty: not recorded).

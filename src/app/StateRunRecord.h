@@ -17,6 +17,9 @@ struct StateRunRecord {
   int coinsSpent = 0;
   float campHitPointsLost = 0;
   int soldierDeaths = 0;
+  // Attempts at the same state lost earlier in the run (a lost state is replayed): on the
+  // attempt that wins it, what the state cost in retries.
+  int attemptsLost = 0;
   int playerLevel = 1;  // the level the player sees (1-based) at the capture, or when the attempt ended
   std::string weapon;   // id of the equipped weapon at the same moment ("" when none is saved)
   bool won = false;

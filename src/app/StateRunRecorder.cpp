@@ -106,6 +106,9 @@ void StateRunRecorder::Open() {
   if (!state || state->Order() < states_->CurrentEnemyStateNum()) return;
   StateRunRecord record;
   record.id = state->Id();
+  record.attemptsLost = static_cast<int>(std::count_if(records.begin(), records.end(), [&](const StateRunRecord& r) {
+    return r.id == record.id && r.finished && !r.won;
+  }));
   records.push_back(record);
   openedAt = world_.time().time;
 }

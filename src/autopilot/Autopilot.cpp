@@ -21,10 +21,28 @@ constexpr float kTapGap = 0.3f;
 }  // namespace
 
 Autopilot::Autopilot(platform::core::World& world, platform::input::ScriptedTouchSource& touches,
-                     const platform::input::Input& input, const platform::ui::EventSystem& events)
-    : world_(world), touches_(touches), input_(input), events_(events), reader(world), walker(touches, steering_) {
+                     const platform::input::Input& input, const platform::ui::EventSystem& events, PilotHabits habits)
+    : world_(world),
+      touches_(touches),
+      input_(input),
+      events_(events),
+      reader(world),
+      walker(touches, steering_),
+      habits_(habits),
+      delay(habits.reactionDelay) {
   // A careful learner: bumps and slides along walls must not turn the steering much.
   steering_.learningRate = 0.05f;
+  GoalChooser::Tuning tuning;
+  tuning.upgradesCamp = habits.upgradesCamp;
+  chooser = GoalChooser(tuning);
+  shopper.buysUpgrades = habits.buysUpgrades;
+}
+
+app::PilotFactory Autopilot::Factory(PilotHabits habits) {
+  return [habits](platform::core::World& world, platform::input::ScriptedTouchSource& touches,
+                  const platform::input::Input& input, const platform::ui::EventSystem& events) {
+    return std::unique_ptr<app::IPilot>(std::make_unique<Autopilot>(world, touches, input, events, habits));
+  };
 }
 
 std::unique_ptr<app::IPilot> Autopilot::Create(platform::core::World& world,
@@ -188,7 +206,7 @@ void Autopilot::Update(float) {
     walker.Release();
     return;
   }
-  SetGoal(chooser.Choose(picture, time), time);
+  SetGoal(chooser.Choose(delay.Seen(time, picture), time), time);
   Learn(time);
   Walk(time);
 }

@@ -13,6 +13,8 @@
 #include "autopilot/DragSteering.h"
 #include "autopilot/Goal.h"
 #include "autopilot/GoalChooser.h"
+#include "autopilot/PictureDelay.h"
+#include "autopilot/PilotHabits.h"
 #include "autopilot/PopupButtonChooser.h"
 #include "autopilot/PopupButtonReader.h"
 #include "autopilot/PressPoint.h"
@@ -43,7 +45,8 @@ namespace autopilot {
 class Autopilot : public app::IPilot {
  public:
   Autopilot(platform::core::World& world, platform::input::ScriptedTouchSource& touches,
-            const platform::input::Input& input, const platform::ui::EventSystem& events);
+            const platform::input::Input& input, const platform::ui::EventSystem& events,
+            PilotHabits habits = PilotHabits());
   ~Autopilot();
   Autopilot(const Autopilot&) = delete;
   Autopilot& operator=(const Autopilot&) = delete;
@@ -53,6 +56,8 @@ class Autopilot : public app::IPilot {
                                              platform::input::ScriptedTouchSource& touches,
                                              const platform::input::Input& input,
                                              const platform::ui::EventSystem& events);
+  // The same with other habits (--pilot weak).
+  static app::PilotFactory Factory(PilotHabits habits);
 
   // Looks, decides and moves the finger for the frame about to run.
   void Update(float deltaTime) override;
@@ -95,6 +100,8 @@ class Autopilot : public app::IPilot {
   float nextPressCheck = -1;
   platform::core::WeakRef<platform::render::Camera> camera_;
 
+  PilotHabits habits_;
+  PictureDelay delay;  // what his decisions are made on
   ScenePicture picture;
   Goal goal_;
   std::string status = "idle";

@@ -102,8 +102,8 @@ Goal GoalChooser::Choose(const ScenePicture& picture, float time) {
   // Coins to spare and the camp whole: its next stage, between attacks.
   const bool marchers = std::any_of(picture.enemies.begin(), picture.enemies.end(),
                                     [](const ScenePicture::Enemy& e) { return e.attackingCamp; });
-  if (!picture.CampDamaged() && !picture.campDestroyed && !marchers && picture.campUpgradePrice > 0 &&
-      picture.coins >= picture.campUpgradePrice && !Rejected(kCampPaySpotId, time) &&
+  if (tuning_.upgradesCamp && !picture.CampDamaged() && !picture.campDestroyed && !marchers &&
+      picture.campUpgradePrice > 0 && picture.coins >= picture.campUpgradePrice && !Rejected(kCampPaySpotId, time) &&
       Threat(picture, paySpot.position) >= tuning_.safeRadius)
     return SpotGoal(GoalKind::UpgradeCamp, paySpot, true);
 

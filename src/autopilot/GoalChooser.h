@@ -21,6 +21,7 @@ class GoalChooser {
     float safeRadius = 8.f;             // no attacker this close to a target: safe to go there
     float urgentRepairFraction = 0.5f;  // below this share of hit points repair comes first
     float spotArrival = 0.55f;          // share of a spot's radius that counts as on it
+    bool upgradesCamp = true;           // pays for the camp's next stage with coins to spare
   };
 
   GoalChooser() = default;

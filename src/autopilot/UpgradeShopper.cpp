@@ -10,7 +10,7 @@ const ScenePicture::Button* UpgradeShopper::ChooseOpen(const ScenePicture& pictu
     taps = 0;
     return &u.openButton;
   }
-  if (picture.popupOpen || !picture.valid || picture.soldierDead || picture.AttackOn()) return nullptr;
+  if (!buysUpgrades || picture.popupOpen || !picture.valid || picture.soldierDead || picture.AttackOn()) return nullptr;
   if (!u.openButton.interactable || !u.badge || time < nextVisit) return nullptr;
   for (const ScenePicture::Spot& spot : picture.towerSpots)
     if (spot.price > 0 && spot.price <= picture.coins) return nullptr;  // the tower comes first
@@ -23,7 +23,7 @@ const ScenePicture::Button* UpgradeShopper::Choose(const ScenePicture& picture, 
   const ScenePicture::UpgradeScreen& u = picture.upgrade;
   if (!u.open) return nullptr;
   if (picture.tutorial.shown) return ChooseTutorialUpgrade(picture);
-  if (++taps > maxTapsPerVisit) return u.closeButton.interactable ? &u.closeButton : nullptr;
+  if (!buysUpgrades || ++taps > maxTapsPerVisit) return u.closeButton.interactable ? &u.closeButton : nullptr;
   // His weapon of choice is the one with the most damage per second at its last level; the
   // minigun is left out, its straight shots pass through the guards he must clear.
   const ScenePicture::UpgradeWeapon* own = nullptr;

@@ -18,6 +18,8 @@ namespace autopilot {
 
 class UpgradeShopper {
  public:
+  // False: he never opens the popup himself (only the tutorial takes him there).
+  bool buysUpgrades = true;
   float shareOfCoins = 1.f;
   float revisitDelay = 20.f;
   int maxTapsPerVisit = 8;

@@ -59,7 +59,8 @@ class EnemiesStateView : public platform::ioc::View, public IEnemyState, public 
   StateFlag* flag = nullptr;
   platform::core::GameObject* winVirtualCamera = nullptr;
   glm::vec4 winFloorColor{1.f};
-  glm::vec4 winFloorShadowColor{1.f};
+  // Alpha 0: shadows derived from winFloorColor, as every material's are unless set.
+  glm::vec4 winFloorShadowColor{0.f};
   platform::core::GameObject* propsContainer = nullptr;
   std::vector<platform::core::GameObject*> attackWaveObjects;
   platform::core::GameObject* attackGates = nullptr;

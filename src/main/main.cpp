@@ -1,6 +1,7 @@
 // The game executable: windowed by default, headless with --headless. Prints the run's
 // summary as one JSON line on standard output when it ends.
 #include <cstdio>
+#include <utility>
 
 #include "app/GameApplication.h"
 #include "app/GameOptions.h"
@@ -17,7 +18,9 @@ int main(int argc, char** argv) {
   int code = 1;
   std::string summary;
   {
-    app::GameApplication game(options, &autopilot::Autopilot::Create);
+    app::PilotFactory pilot = options.pilot == "weak" ? autopilot::Autopilot::Factory(autopilot::PilotHabits::Weak())
+                                                      : app::PilotFactory(&autopilot::Autopilot::Create);
+    app::GameApplication game(options, std::move(pilot));
     if (game.Boot()) code = game.Run();
     summary = game.SummaryJson();
   }

@@ -59,6 +59,9 @@ TEST(GameOptions, ValuesOutOfRangeAreRefusedWithTheOptionsMessage) {
       {{"--write-level-data", "na\xc3\xafve"}, "--write-level-data: expected"},
       {{"--write-level-data", std::string(65, 'a')}, "--write-level-data: expected"},
       {{"--write-level-data"}, "--write-level-data: expected"},
+      {{"--pilot", "Weak"}, "--pilot: expected default or weak"},
+      {{"--pilot", ""}, "--pilot: expected"},
+      {{"--pilot"}, "--pilot: expected"},
   };
   for (const auto& c : cases) {
     app::GameOptions options;
@@ -99,6 +102,13 @@ TEST(GameOptions, ValuesAtTheEndsOfTheirRangesAreTaken) {
   EXPECT_EQ(campaign.untilState, 12);
   EXPECT_EQ(campaign.seed, 1u);
   EXPECT_EQ(campaign.seconds, 2.5);
+  EXPECT_EQ(campaign.pilot, "default");
+
+  // Naming a pilot is asking for one to play.
+  app::GameOptions weak;
+  EXPECT_EQ(Parse({"--headless", "--pilot", "weak"}, weak), "");
+  EXPECT_TRUE(weak.autoplay);
+  EXPECT_EQ(weak.pilot, "weak");
 }
 
 }  // namespace

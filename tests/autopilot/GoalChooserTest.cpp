@@ -201,6 +201,47 @@ TEST(GoalChooser, PicksWhatAPlayerWouldDoNext) {
   }
 }
 
+// The weak player never pays for the camp's next stage: with the coins for it and nothing else
+// to do he goes on to the next attack; a tower and repairs he still buys.
+TEST(GoalChooser, APilotWhoUpgradesNoCampBuysTowersAndRepairsOnly) {
+  GoalChooser::Tuning tuning;
+  tuning.upgradesCamp = false;
+  const struct {
+    const char* name;
+    std::function<void(ScenePicture&)> scene;
+    GoalKind expected;
+  } cases[] = {
+      {"coins for the camp's next stage",
+       [](ScenePicture& p) {
+         p.coins = 150;
+         p.campUpgradePrice = 100;
+         p.attackPointShown = true;
+         p.attackPoint = SpotAt(0, 20);
+       },
+       GoalKind::StartAttack},
+      {"a tower he can pay",
+       [](ScenePicture& p) {
+         p.coins = 150;
+         p.campUpgradePrice = 100;
+         p.towerSpots = {SpotAt(5, 5, 80)};
+       },
+       GoalKind::BuyTower},
+      {"a hurt camp",
+       [](ScenePicture& p) {
+         p.coins = 150;
+         p.campHitPoints = 400;
+       },
+       GoalKind::RepairCamp},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScenePicture p = Calm();
+    c.scene(p);
+    GoalChooser chooser(tuning);
+    EXPECT_EQ(GoalKindName(chooser.Choose(p, 0).kind), std::string(GoalKindName(c.expected)));
+  }
+}
+
 TEST(GoalChooser, MeetsAnAttackerAtTheCampFromHisOwnSide) {
   ScenePicture p = Calm();
   p.soldier = {6, -1};

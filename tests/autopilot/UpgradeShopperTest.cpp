@@ -163,3 +163,34 @@ TEST(UpgradeShopper, FollowsTheUpgradeTutorialToTheFramedWeaponsUpgrade) {
 
 }  // namespace
 }  // namespace autopilot
+
+namespace autopilot {
+namespace {
+
+// The weak player buys only towers: he never opens the popup himself, closes it if it is up,
+// and still follows the upgrade tutorial, which holds the game until it is done.
+TEST(UpgradeShopper, AShopperWhoBuysNoUpgradesOnlyFollowsTheTutorial) {
+  UpgradeShopper shopper;
+  shopper.buysUpgrades = false;
+  EXPECT_EQ(shopper.ChooseOpen(Between(1000), 0), nullptr) << "badge lit, coins to spare";
+  const ScenePicture::Button* b = shopper.Choose(InPopup(1000, 10, 10, 10, 70, 200), 0);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->name, "CloseButton");
+
+  ScenePicture framed = Between(0);
+  framed.tutorial.shown = true;
+  framed.tutorial.holeMin = {0, 0};
+  framed.tutorial.holeMax = {2, 2};
+  EXPECT_NE(shopper.ChooseOpen(framed, 0), nullptr) << "the tutorial's framed button";
+  ScenePicture p = InPopup(1000, 10, 10, 10, 70, 200);
+  p.upgrade.weapons[1].upgrade.center = {200, 200};
+  p.tutorial.shown = true;
+  p.tutorial.holeMin = {190, 190};
+  p.tutorial.holeMax = {210, 210};
+  b = shopper.Choose(p, 0);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->name, "MgUp") << "the tutorial's upgrade";
+}
+
+}  // namespace
+}  // namespace autopilot

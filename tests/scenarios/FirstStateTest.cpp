@@ -264,6 +264,15 @@ TEST_F(FirstState, ACampDestroyedMidWaveLosesTheAttemptAndTheStateIsPlayedAgain)
   const app::StateRunRecord& lost = game_->stateRuns().Records().front();
   EXPECT_TRUE(lost.finished && !lost.won);
   EXPECT_GT(lost.campHitPointsLost, 0);
+  EXPECT_EQ(lost.attemptsLost, 0);
+  const std::string lostId = lost.id;
+  // The replay is a new attempt at the same state that knows of the one lost.
+  Frames(2);
+  const auto& runs = game_->stateRuns().Records();
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_EQ(runs[1].id, lostId);
+  EXPECT_EQ(runs[1].attemptsLost, 1);
+  EXPECT_FALSE(runs[1].finished);
   EXPECT_EQ(log.Errors(), 0) << log.Text();
 }
 

@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "app/GameApplication.h"
+#include "app/MainContext.h"
+#include "app/MainContextRoot.h"
 #include "app/TouchMarkerView.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -24,6 +26,7 @@
 #include "platform/render/sdl/Window.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "shared/Signals.h"
 #include "support/TestSdk.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -260,12 +263,64 @@ TEST_F(RenderedGame, MouseDragMovesTouchZeroAndTheMarker) {
     EXPECT_NEAR(touch.position.y, expected.y, 1.f);
     EXPECT_EQ(marker->shown(), step.markerShown);
     if (step.markerShown) {
+      // The ring stays where the drag began; its knob points at the finger, inside the ring.
+      const glm::vec2 start(200.f, static_cast<float>(height - 900));
       const glm::vec2 centre = markerRect->screenRect().center();
-      EXPECT_NEAR(centre.x, expected.x, 1.f);
-      EXPECT_NEAR(centre.y, expected.y, 1.f);
+      EXPECT_NEAR(centre.x, start.x, 1.f);
+      EXPECT_NEAR(centre.y, start.y, 1.f);
+      const float radius = markerRect->screenRect().width * 0.5f;
+      const glm::vec2 knob = marker->transform()
+                                 .Find("Knob")
+                                 ->gameObject()
+                                 .GetComponent<platform::ui::RectTransform>()
+                                 ->screenRect()
+                                 .center();
+      EXPECT_NEAR(glm::distance(knob, start), std::min(glm::distance(expected, start), radius), 1.5f);
+      if (expected != start) {
+        EXPECT_GT(glm::dot(glm::normalize(knob - start), glm::normalize(expected - start)), 0.999f);
+      }
     }
   }
   game_->Frame(1 / 60.f);
   EXPECT_EQ(input.touchCount(), 0);
   EXPECT_FALSE(marker->shown());
+}
+
+// The camp's damage is on screen: a hurt camp shows its bar over it, filled to its share of hit
+// points (the fill's colour on the left, the dark background on the lost right part).
+// RENDERED_GAME_SHOTS names a folder to keep the picture in.
+TEST_F(RenderedGame, TheCampsDamageShowsOnItsBar) {
+  if (!Boot(-1)) GTEST_SKIP() << "No GL context: " << game_->window()->lastError();
+  ASSERT_NE(WaitForMarker(), nullptr);
+  app::MainContextRoot* root = app::MainContextRoot::Find(game_->world());
+  ASSERT_TRUE(root && root->context());
+  platform::core::GameObject* campBody = game_->world().Find("CampBody");
+  ASSERT_NE(campBody, nullptr);
+  platform::core::Transform* barNode = campBody->transform().Find("HitpointsBar");
+  ASSERT_NE(barNode, nullptr);
+  platform::core::GameObject* bar = &barNode->gameObject();
+  for (int i = 0; i < 30; ++i) game_->Frame(1 / 60.f);
+  EXPECT_FALSE(bar->activeInHierarchy()) << "a whole camp shows no bar";
+
+  root->context()->injector().Get<shared::OnPlayerCampAttackedSignal>()->Dispatch(145.f);  // of 500
+  for (int i = 0; i < 30; ++i) game_->Frame(1 / 60.f);
+  ASSERT_TRUE(bar->activeInHierarchy());
+  const fs::path shot = dir_ / "camp_bar.png";
+  ASSERT_TRUE(game_->renderer().SaveScreenshot(shot.string()));
+  if (const char* keep = std::getenv("RENDERED_GAME_SHOTS"))
+    fs::copy_file(shot, fs::path(keep) / "camp-health-bar.png", fs::copy_options::overwrite_existing);
+  const Png png = LoadPng(shot);
+  platform::render::Camera* camera = game_->renderer().mainCamera();
+  ASSERT_NE(camera, nullptr);
+  const glm::vec3 centre = camera->WorldToScreenPoint(bar->transform().position());
+  ASSERT_GT(centre.z, 0.f);
+  // The bar is 4.84 m wide: its ends, 2.42 m either side along the screen's x.
+  const glm::vec3 right = camera->WorldToScreenPoint(bar->transform().position() + camera->transform().right() * 2.42f);
+  const float half = std::abs(right.x - centre.x);
+  ASSERT_GT(half, 40.f) << "big enough to read on a phone";
+  const glm::ivec3 filled = png.At(static_cast<int>(centre.x - half * 0.6f), static_cast<int>(centre.y));
+  const glm::ivec3 lost = png.At(static_cast<int>(centre.x + half * 0.8f), static_cast<int>(centre.y));
+  EXPECT_GT(filled.g, 150) << filled.r << "," << filled.g << "," << filled.b;
+  EXPECT_LT(filled.b, 110) << "yellow to green";
+  EXPECT_LT(lost.r + lost.g + lost.b, 200) << "the lost share is dark: " << lost.r << "," << lost.g << "," << lost.b;
 }

@@ -46,3 +46,53 @@ TEST(SoldierWalks, DraggingUpTheScreenWalksTheSoldierForward) {
   EXPECT_EQ(log.Errors(), 0) << log.Text();
   fs::remove_all(dataDir);
 }
+
+// A finger held towards the side, then towards the back, for long: he stops at the edge of the
+// home state's floor (30 x 38 around the origin) each time instead of walking into empty land.
+TEST(SoldierWalks, TheMapsEdgeHoldsHim) {
+  const fs::path dataDir = fs::temp_directory_path() / ("soldier_edge_" + std::to_string(::getpid()));
+  fs::remove_all(dataDir);
+  app::GameOptions options;
+  options.headless = true;
+  options.contentDir = GAME_CONTENT_DIR;
+  options.dataDir = dataDir.string();
+  platform::core::LogCapture log;
+  app::GameApplication game(options);
+  ASSERT_TRUE(game.Boot());
+  const float dt = 1.f / 60;
+  for (int i = 0; i < 30; ++i) game.Frame(dt);
+  platform::core::GameObject* soldier = game.world().Find("Player");
+  ASSERT_NE(soldier, nullptr);
+
+  auto& touches = game.scriptedTouches();
+  const glm::vec2 centre(360, 600);
+  const struct {
+    const char* what;
+    glm::vec2 drag;
+    float (*reach)(const glm::vec3&);  // how far past the floor's edge he got
+  } cases[] = {
+      {"left", {-200, 0}, [](const glm::vec3& p) { return -15.f - p.x; }},
+      {"back", {0, -200}, [](const glm::vec3& p) { return -19.f - p.z; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    touches.Press(centre);
+    game.Frame(dt);
+    float furthest = -1e9f;
+    for (int i = 1; i <= 8 * 60; ++i) {
+      touches.MoveTo(centre + c.drag * std::min(i / 10.f, 1.f));
+      game.Frame(dt);
+      furthest = std::max(furthest, c.reach(soldier->transform().position()));
+    }
+    touches.Release();
+    for (int i = 0; i < 60; ++i) {
+      game.Frame(dt);
+      furthest = std::max(furthest, c.reach(soldier->transform().position()));
+    }
+    // He may stand on the border line, not beyond it.
+    EXPECT_GT(furthest, 0.f) << "he reached the edge";
+    EXPECT_LT(furthest, 1.2f);
+  }
+  EXPECT_EQ(log.Errors(), 0) << log.Text();
+  fs::remove_all(dataDir);
+}

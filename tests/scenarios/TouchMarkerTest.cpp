@@ -1,6 +1,6 @@
-// The touch marker of the shipped main scene, driven headless by scripted fingers: it
-// follows the first touch, ignores later fingers, and hides on the frame the first one
-// lifts or is taken away.
+// The touch marker of the shipped main scene, driven headless by scripted fingers: its ring
+// sits where the first touch landed and its knob follows that finger, kept inside the ring;
+// it ignores later fingers, and hides on the frame the first one lifts or is taken away.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -40,7 +40,7 @@ TEST(TouchMarker, FollowsTheFirstTouchAndHidesWhenItLifts) {
     const char* what;
     void (*act)(platform::input::ScriptedTouchSource&);
     bool shown;
-    glm::vec2 at;  // where the dot must be while shown
+    glm::vec2 knob;  // the knob's offset from the ring's centre while shown
   };
   const Step steps[] = {
       {"press",
@@ -48,20 +48,27 @@ TEST(TouchMarker, FollowsTheFirstTouchAndHidesWhenItLifts) {
          f.Press({100, 200});
        },
        true,
-       {100, 200}},
-      {"drag",
+       {0, 0}},
+      {"short drag",
        [](auto& f) {
-         f.MoveTo({400, 900});
+         f.MoveTo({130, 160});
        },
        true,
-       {400, 900}},
+       {30, -40}},
+      // Far beyond the ring the knob stays on its edge, pointing at the finger.
+      {"long drag",
+       [](auto& f) {
+         f.MoveTo({400, 600});
+       },
+       true,
+       {60, 80}},
       {"second finger lands and moves",
        [](auto& f) {
          f.Press({600, 100}, 1);
          f.MoveTo({650, 150}, 1);
        },
        true,
-       {400, 900}},
+       {60, 80}},
       // The game plays with one finger: a second one is ignored until it lifts.
       {"first finger lifts", [](auto& f) { f.Release(0); }, false, {}},
       {"the second finger still counts for nothing", [](auto&) {}, false, {}},
@@ -75,8 +82,10 @@ TEST(TouchMarker, FollowsTheFirstTouchAndHidesWhenItLifts) {
     EXPECT_EQ(marker->shown(), step.shown);
     EXPECT_EQ(piece.activeSelf(), step.shown);
     if (step.shown) {
-      EXPECT_NEAR(rect->screenRect().center().x, step.at.x, 0.5f);
-      EXPECT_NEAR(rect->screenRect().center().y, step.at.y, 0.5f);
+      EXPECT_NEAR(rect->screenRect().center().x, 100, 0.5f);
+      EXPECT_NEAR(rect->screenRect().center().y, 200, 0.5f);
+      EXPECT_NEAR(marker->knobOffset().x, step.knob.x, 0.5f);
+      EXPECT_NEAR(marker->knobOffset().y, step.knob.y, 0.5f);
     }
   }
   fs::remove_all(dataDir);

@@ -2,7 +2,6 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
-#include <AL/alext.h>
 
 #include <string>
 
@@ -17,32 +16,6 @@ std::unique_ptr<OpenAlOutput> OpenAlOutput::Open(int wantedVoices) {
     return nullptr;
   }
   return Setup(device, nullptr, wantedVoices, false);
-}
-
-std::unique_ptr<OpenAlOutput> OpenAlOutput::OpenLoopback(int wantedVoices, int frequency) {
-  if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) {
-    core::Log::Error("AudioDevice: OpenAL has no loopback device; cannot record");
-    return nullptr;
-  }
-  auto openLoopback =
-      reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
-  auto supported =
-      reinterpret_cast<LPALCISRENDERFORMATSUPPORTEDSOFT>(alcGetProcAddress(nullptr, "alcIsRenderFormatSupportedSOFT"));
-  auto render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
-  ALCdevice* device = openLoopback && supported && render ? openLoopback(nullptr) : nullptr;
-  if (!device || !supported(device, frequency, ALC_STEREO_SOFT, ALC_SHORT_SOFT)) {
-    core::Log::Error("AudioDevice: cannot open a 16-bit stereo loopback device; cannot record");
-    if (device) alcCloseDevice(device);
-    return nullptr;
-  }
-  const ALCint attributes[] = {
-      ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT, ALC_FREQUENCY, frequency, 0};
-  auto out = Setup(device, attributes, wantedVoices, true);
-  if (out) {
-    out->render_ = reinterpret_cast<void*>(render);
-    out->frequency_ = frequency;
-  }
-  return out;
 }
 
 std::unique_ptr<OpenAlOutput> OpenAlOutput::Setup(void* alcDevice, const int* attributes, int wantedVoices,
@@ -76,11 +49,6 @@ std::unique_ptr<OpenAlOutput> OpenAlOutput::Setup(void* alcDevice, const int* at
     return nullptr;
   }
   return out;
-}
-
-void OpenAlOutput::Render(int16_t* stereoFrames, int frames) {
-  if (!render_ || frames <= 0) return;
-  reinterpret_cast<LPALCRENDERSAMPLESSOFT>(render_)(static_cast<ALCdevice*>(device_), stereoFrames, frames);
 }
 
 OpenAlOutput::~OpenAlOutput() {

@@ -54,7 +54,9 @@ void main() {
     light *= texture(uShadowMap, vec3(vShadowPos.xy, vShadowPos.z - uShadowBias));
   }
   vec3 lit = vColor.rgb * uLightColor;
-  vec3 color = mix(vShade.rgb, lit, light);
+  // A shadow always darkens: a shade colour set as bright as the lit colour or brighter (a
+  // recoloured floor) would otherwise turn every shadow on it into a pale patch.
+  vec3 color = mix(min(vShade.rgb, lit * 0.85), lit, light);
   fragColor = vec4(mix(vColor.rgb, color, vShade.a), vColor.a);
 }
 )";

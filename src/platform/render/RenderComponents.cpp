@@ -6,6 +6,7 @@
 #include "platform/render/CameraRig.h"
 #include "platform/render/DirectionalLight.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/SightFader.h"
 
 namespace platform::render {
 
@@ -15,6 +16,7 @@ void RegisterRenderComponents(content::ComponentRegistry& registry) {
   registry.Register<CameraRig>();
   registry.Register<CameraBrain>();
   registry.Register<DirectionalLight>();
+  registry.Register<SightFader>();
 }
 
 }  // namespace platform::render

@@ -72,6 +72,12 @@ void Renderer::DrawRect(const Rect& r, const glm::vec4& color) {
                  uv, uv, OverlayBatch::PackColor(color));
 }
 
+void Renderer::DrawQuad(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 d, const glm::vec4& color) {
+  if (!Draws()) return;
+  const glm::vec2 uv = font().solidUv();
+  screen.AddQuad({a, 0}, {b, 0}, {c, 0}, {d, 0}, uv, uv, OverlayBatch::PackColor(color));
+}
+
 void Renderer::DrawSprite(const Rect& r, const Rect& uv, const glm::vec4& color) {
   if (!Draws()) return;
   screen.AddQuad({r.x, r.y, 0}, {r.x + r.width, r.y, 0}, {r.x + r.width, r.y + r.height, 0}, {r.x, r.y + r.height, 0},
@@ -108,6 +114,14 @@ void Renderer::DrawWorldRect(const glm::mat4& toWorld, const Rect& r, const glm:
   const glm::vec2 uv = font().solidUv();
   worldOverlay.AddQuad(w(r.x, r.y), w(r.x + r.width, r.y), w(r.x + r.width, r.y + r.height), w(r.x, r.y + r.height), uv,
                        uv, OverlayBatch::PackColor(color));
+}
+
+void Renderer::DrawWorldQuad(const glm::mat4& toWorld, glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 d,
+                             const glm::vec4& color) {
+  if (!Draws()) return;
+  const auto w = [&](glm::vec2 p) { return glm::vec3(toWorld * glm::vec4(p, 0, 1)); };
+  const glm::vec2 uv = font().solidUv();
+  worldOverlay.AddQuad(w(a), w(b), w(c), w(d), uv, uv, OverlayBatch::PackColor(color));
 }
 
 void Renderer::DrawWorldText(const glm::mat4& toWorld, glm::vec2 topLeft, float size, const glm::vec4& color,

@@ -67,6 +67,8 @@ class Renderer {
 
   // Screen overlay, in pixels.
   void DrawRect(const Rect& rect, const glm::vec4& color);
+  // Any four corners in order around them (a triangle when two are the same): round shapes.
+  void DrawQuad(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 d, const glm::vec4& color);
   // A part of the atlas (uv rectangle in 0..1) stretched over rect, tinted by color.
   void DrawSprite(const Rect& rect, const Rect& uv, const glm::vec4& color);
   // `size` is the line height from ascent to descent, in pixels.
@@ -79,6 +81,8 @@ class Renderer {
   void DrawWorldRect(const glm::mat4& toWorld, const Rect& rect, const glm::vec4& color);
   void DrawWorldText(const glm::mat4& toWorld, glm::vec2 topLeft, float size, const glm::vec4& color,
                      std::string_view text, FontStyle style = FontStyle::Regular);
+  void DrawWorldQuad(const glm::mat4& toWorld, glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 d,
+                     const glm::vec4& color);
   // A canvas matrix centred on `center` that faces the main camera (using its up
   // direction), `worldUnitsPerCanvasUnit` metres per canvas unit.
   glm::mat4 FacingCameraMatrix(const glm::vec3& center, float worldUnitsPerCanvasUnit) const;

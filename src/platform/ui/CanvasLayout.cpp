@@ -202,6 +202,8 @@ void CanvasLayout::CollectDrawList(const CanvasGroup::State& above, std::vector<
       item.fillAmount = image->drawnFill();
       item.fillOrigin = image->fillOrigin;
       item.fillClockwise = image->fillClockwise;
+      item.shape = image->shape;
+      item.hole = image->hole;
     } else if (const auto* text = dynamic_cast<const Text*>(g)) {
       item.kind = DrawItem::Kind::Text;
       item.text = text->text;

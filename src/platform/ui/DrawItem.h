@@ -35,6 +35,8 @@ struct DrawItem {
   float fillAmount = 1;
   int fillOrigin = 0;
   bool fillClockwise = true;
+  Image::Shape shape = Image::Shape::Rectangle;
+  float hole = 0;
 
   // Text.
   std::string_view text;

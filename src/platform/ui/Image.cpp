@@ -16,6 +16,8 @@ void Image::Visit(content::FieldVisitor& v) {
   v.Field("fillAmount", fillAmount);
   v.Field("fillOrigin", fillOrigin);
   v.Field("fillClockwise", fillClockwise);
+  v.Field("shape", shape);
+  v.Field("hole", hole);
 }
 
 }  // namespace platform::ui

@@ -12,6 +12,9 @@ class Image : public Graphic {
  public:
   enum class Type { Simple = 0, Filled = 3 };
   enum class FillMethod { Horizontal = 0, Vertical = 1, Radial360 = 4 };
+  // Rectangle, or the ellipse inside the rectangle (round pads, rings); an ellipse's radial
+  // fill is drawn as a growing slice.
+  enum class Shape { Rectangle = 0, Ellipse = 1 };
 
   std::string sprite;
   Type type = Type::Simple;
@@ -21,6 +24,9 @@ class Image : public Graphic {
   // radial 0 bottom, 1 right, 2 top, 3 left.
   int fillOrigin = 0;
   bool fillClockwise = true;  // radial only
+  Shape shape = Shape::Rectangle;
+  // An ellipse's hole, as a share of its radii: 0 a solid disc, 0.8 a thin ring.
+  float hole = 0;
 
   // The fill the renderer should draw: 1 for simple images, else fillAmount clamped to 0..1.
   float drawnFill() const;

@@ -76,7 +76,10 @@ int PlayerCampView::CurrentCampStage() const {
 
 void PlayerCampView::UpdateStats() {
   // The saved stage may be anything: the label must not overflow on the way.
-  if (levelText) levelText->text = "Level " + std::to_string(shared::SaturatingAdd(CurrentCampStage(), 1).value);
+  const int stage = CurrentCampStage();
+  if (levelText) levelText->text = "Level " + std::to_string(shared::SaturatingAdd(stage, 1).value);
+  for (size_t i = 0; i < stageObjects.size(); ++i)
+    if (stageObjects[i]) stageObjects[i]->SetActive(ShowsStageObject(static_cast<int>(i), stage));
   const float max = statsHelper ? statsHelper->GetCurrentCampStatValue(shared::CampStatsType::HitPoints) : 0.f;
   health.SetMaxHitPoints(max);
   ShowHealth();
@@ -234,6 +237,7 @@ void PlayerCampView::Update() {
 
 void PlayerCampView::Visit(platform::content::FieldVisitor& v) {
   v.Field("hitpointsBar", hitpointsBar);
+  v.Field("stageObjects", stageObjects);
   v.Field("fillProgress", fillProgress);
   v.Field("triggerEventsSenders", triggerEventsSenders);
   v.Field("towerPoints", towerPoints);

@@ -60,6 +60,11 @@ class PlayerCampView : public platform::ioc::View, public shared::IPlayerCamp {
   static constexpr const char* LevelTextFormat = "Level {0}";
 
   shared::HitpointsBar* hitpointsBar = nullptr;
+  // What each stage adds to the camp's model, from the second stage on: the first is shown from
+  // the second stage, the second from the third... (so the camp grows as it is upgraded).
+  std::vector<platform::core::GameObject*> stageObjects;
+  // Whether stage object i is shown at the given stage (0 the first).
+  static bool ShowsStageObject(int index, int stage) { return index < stage; }
   platform::ui::Image* fillProgress = nullptr;
   std::vector<campaign::TriggerEventsSender*> triggerEventsSenders;
   std::vector<platform::core::GameObject*> towerPoints;

@@ -56,6 +56,7 @@ void PlayerCharacterView::Inject(platform::ioc::Injector& in) {
 
 void PlayerCharacterView::Visit(platform::content::FieldVisitor& v) {
   v.Field("body", body);
+  v.Field("walkAreas", walkAreas);
   v.Field("animator", animator);
   v.Field("playerBody", playerBody);
   v.Field("payPoint", payPoint);
@@ -79,6 +80,12 @@ void PlayerCharacterView::Start() {
   if (!movementStarted) {
     movement.SetCurrentMovingDirection(transform().forward());
     movementStarted = true;
+  }
+  walkArea.Clear();
+  for (const platform::render::MeshRenderer* floor : walkAreas) {
+    if (!floor) continue;
+    const platform::render::Bounds b = floor->GetBounds();
+    walkArea.Add({b.min().x, b.min().z}, {b.max().x, b.max().z});
   }
 }
 
@@ -122,7 +129,10 @@ void PlayerCharacterView::FixedUpdate() {
     return;
   }
   if (remoteConfigOptions) movement.PlayerSpeedMultiplier = remoteConfigOptions->PlayerSpeedMultiplier();
-  if (auto velocity = movement.Step(dt); velocity && body) body->SetVelocity(*velocity);
+  const std::optional<glm::vec3> velocity = movement.Step(dt);
+  // A coast or a push is held at the map's edge as a walk is.
+  if (body && (velocity || !walkArea.Empty()))
+    body->SetVelocity(walkArea.Keep(transform().position(), velocity.value_or(body->velocity()), dt));
   CheckAroundEnemies();
   UpdateTarget(dt);
   UpdateAnimation();

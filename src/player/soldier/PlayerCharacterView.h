@@ -17,6 +17,7 @@
 #include "player/soldier/Aiming.h"
 #include "player/soldier/IPlayer.h"
 #include "player/soldier/MovementModel.h"
+#include "player/soldier/WalkArea.h"
 #include "shared/SharedEnums.h"
 #include "shared/SpawnDamageFxModel.h"
 
@@ -83,6 +84,8 @@ class PlayerCharacterView : public platform::ioc::View, public IPlayer {
   std::vector<platform::core::GameObject*> weaponParentTransforms;
   platform::core::GameObject* starterPackBackItemObject = nullptr;
   platform::core::GameObject* defaultPackBackItemObject = nullptr;
+  // The map's floors: he walks on them and no further (their models' extent, from above).
+  std::vector<platform::render::MeshRenderer*> walkAreas;
   // The weapon held while the selected weapon has no template of its own.
   platform::core::GameObject* defaultWeaponObject = nullptr;
   int fadingsCount = 3;
@@ -175,6 +178,7 @@ class PlayerCharacterView : public platform::ioc::View, public IPlayer {
   bool isImmortal = false;
   campaign::IEnemy* targetEnemy = nullptr;
   MovementModel movement;
+  WalkArea walkArea;
   bool movementStarted = false;
   float recoverySpeed = 0;
   float maxHitpoints = 0;

@@ -139,6 +139,41 @@ TEST_F(GlFixture, RedBoxAppearsWhereTheCameraSeesIt) {
       << "shadowed " << shadowed.r << " lit " << lit.r;
 }
 
+// A won floor is recoloured at run time with a shade colour of its own; one set brighter than
+// the floor (white over cream) must still darken, never lighten, what lies in a shadow.
+TEST_F(GlFixture, ShadowNeverLightensAFloorWhoseShadeColourIsBrighter) {
+  struct Case {
+    const char* name;
+    glm::vec4 shadowColor;
+  };
+  const Case cases[] = {
+      {"white shade over cream", {1, 1, 1, 1}},
+      {"derived shade", {0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Material cream{"Ground", {0.98f, 0.95f, 0.85f, 1}};
+    cream.shadowColor = c.shadowColor;
+    cream.castShadows = false;
+    world.Find("Ground")->GetComponent<MeshRenderer>()->SetMaterial(cream);
+    for (int i = 0; i < 2; ++i) world.Frame(1.f / 60);
+    const Image img = Load(Shot("render_test_cream.png"));
+    const glm::ivec3 open = img.At(glm::vec2(camera->WorldToScreenPoint({-2.5f, 0, 2.f})));
+    // No floor pixel anywhere outside the box is brighter than the open floor in any channel.
+    const glm::vec2 boxAt(camera->WorldToScreenPoint(box->transform().position()));
+    for (int y = 0; y < img.height; y += 3)
+      for (int x = 0; x < img.width; x += 3) {
+        if (glm::distance(glm::vec2(x, y), boxAt) < 70) continue;
+        const glm::ivec3 p = img.At({x, y});
+        ASSERT_LE(p.r, open.r + 2) << x << "," << y;
+        ASSERT_LE(p.g, open.g + 2) << x << "," << y;
+        ASSERT_LE(p.b, open.b + 2) << x << "," << y;
+      }
+    const glm::ivec3 shadowed = img.At(glm::vec2(camera->WorldToScreenPoint({1.3f, 0, 0})));
+    EXPECT_LT(shadowed.r + shadowed.g + shadowed.b, open.r + open.g + open.b - 30);
+  }
+}
+
 TEST_F(GlFixture, MaterialSwapAndOverlayShowUp) {
   world.Frame(1.f / 60);
   library.Add({"Blue", {0.1f, 0.2f, 0.95f, 1}});

@@ -39,6 +39,7 @@ struct CampScene : campaign_test::StateScene {
   campaign::TriggerEventsSender* paySpot = nullptr;
   platform::ui::Text* coins = nullptr;
   platform::ui::Text* level = nullptr;
+  std::vector<GameObject*> stageParts;  // what the second and third stages add to the model
   int loseEffects = 0;
   std::vector<std::pair<float, float>> healthChanges;
 
@@ -78,6 +79,9 @@ struct CampScene : campaign_test::StateScene {
     camp->coinsText = coins;
     level = world.CreateGameObject("Level", &object.transform()).AddComponent<platform::ui::Text>();
     camp->levelText = level;
+    for (const char* name : {"Walls", "Tower"})
+      stageParts.push_back(&world.CreateGameObject(name, &object.transform()));
+    camp->stageObjects = stageParts;
     world.FinishConstruction(object);
   }
 
@@ -131,6 +135,8 @@ TEST(CampPaySpot, DamageDestroysOnceAndReviveRestores) {
 
 TEST(CampPaySpot, RepairsThenBuysTheNextStage) {
   CampScene f;
+  auto shown = [&f] { return std::vector<bool>{f.stageParts[0]->activeSelf(), f.stageParts[1]->activeSelf()}; };
+  EXPECT_EQ(shown(), (std::vector<bool>{false, false})) << "the first stage is the bare camp";
   f.Hit(100);
   f.wallet.soft = 1000;
   f.Stand(0.04f);  // the hold: nothing yet
@@ -152,6 +158,7 @@ TEST(CampPaySpot, RepairsThenBuysTheNextStage) {
   EXPECT_GE(spent, 50 + 50) << "50 coins of repair (and a wasted rest) and exactly 50 of upgrade";
   EXPECT_LT(spent, 50 + 50 + 10);
   EXPECT_EQ(f.camp->Payment().FillProgress(), 0.f) << "a completed stage restarts the hold";
+  EXPECT_EQ(shown(), (std::vector<bool>{true, false})) << "the camp grows with its stage";
 
   EXPECT_EQ(f.analytics().CountDesign("base_upgrade:"), 1);
   EXPECT_EQ(f.analytics().DesignTexts().back(), "base_upgrade:0:0:1:1") << "the new stage";
@@ -162,6 +169,7 @@ TEST(CampPaySpot, RepairsThenBuysTheNextStage) {
   EXPECT_EQ(f.dataManager().SaveInfo()->CampStatsInfos->front().StageNum, 2);
   EXPECT_EQ(f.analytics().DesignTexts().back(), "base_upgrade:0:0:1:2");
   EXPECT_EQ(f.coins->text, "MAX");
+  EXPECT_EQ(shown(), (std::vector<bool>{true, true}));
   EXPECT_EQ(1000 - f.wallet.soft, spent + 80);
   f.Stand(1);
   EXPECT_EQ(1000 - f.wallet.soft, spent + 80) << "at full health and the last stage the spot takes nothing";
@@ -192,6 +200,7 @@ TEST(CampPaySpot, ASavedStageBeyondTheTableIsTheLastStage) {
     SCOPED_TRACE(c.stage);
     CampScene f(c.stage);
     EXPECT_EQ(f.level->text, c.label);
+    for (GameObject* part : f.stageParts) EXPECT_TRUE(part->activeSelf()) << "all the stages' parts";
     EXPECT_FLOAT_EQ(f.camp->MaxHitPoints(), 300) << "as at the last bought stage";
     EXPECT_EQ(f.coins->text, "MAX");
     f.wallet.soft = 1000;

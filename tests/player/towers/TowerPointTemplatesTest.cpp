@@ -5,13 +5,17 @@
 #include <string>
 
 #include "app/AppComponents.h"
+#include "campaign/ITriggerEventsListener.h"
 #include "campaign/StateComponents.h"
 #include "campaign/TriggerEventsSender.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RegisterPhysicsComponents.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/ui/RegisterUiComponents.h"
 #include "platform/ui/Text.h"
@@ -79,6 +83,50 @@ TEST(TowerPointTemplates, PointsWireTheirSpotsAndStages) {
   EXPECT_NE(point->triggerEventsSender, nullptr);
   EXPECT_NE(point->fillProgressBar, nullptr);
   EXPECT_EQ(log.Errors(), 0) << log.Text();
+}
+
+// The attack point starts the attack where its pad says: the soldier (his capsule as the main
+// scene scales him) is on it while his feet stand on the 2.6-wide pad, and off it beside it, in
+// every direction; a sphere's reach was narrower at the feet and wider at the chest.
+TEST(TowerPointTemplates, TheAttackPointsTriggerMatchesItsPad) {
+  struct Listener : campaign::ITriggerEventsListener {
+    int inside = 0;
+    void OnTriggerEnterEvent(platform::core::GameObject&) override { ++inside; }
+    void OnTriggerStayEvent(platform::core::GameObject&) override {}
+    void OnTriggerExitEvent(platform::core::GameObject&) override { --inside; }
+  };
+  const struct {
+    float feet;  // distance of his feet from the pad's centre
+    bool on;
+  } cases[] = {{0.f, true}, {0.9f, true}, {1.2f, true}, {1.42f, false}, {1.7f, false}, {2.2f, false}};
+  for (const glm::vec2 direction : {glm::vec2(1, 0), glm::vec2(0, -1), glm::normalize(glm::vec2(1, 1))})
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << "feet " << c.feet << " along " << direction.x << "," << direction.y);
+      TemplateScene scene;
+      scene.world.time().fixedDeltaTime = 0.02f;
+      platform::physics::PhysicsWorld physics;
+      physics.Install(scene.world);
+      platform::core::GameObject* attack = scene.loader->Instantiate("Prefabs/AttackPoint");
+      ASSERT_NE(attack, nullptr);
+      auto* zone = attack->GetComponent<AttackPointView>()->triggerEventsSender;
+      ASSERT_NE(zone, nullptr);
+      Listener listener;
+      zone->SetListener(&listener);
+      platform::core::GameObject& soldier = scene.world.CreateGameObject("Soldier");
+      soldier.tag = "Player";
+      soldier.transform().SetLocalScale(glm::vec3(1.7f));
+      soldier.transform().SetPosition({direction.x * c.feet, 0, direction.y * c.feet});
+      auto* capsule = soldier.AddComponent<platform::physics::CapsuleCollider>();
+      capsule->SetRadius(0.35f);
+      capsule->SetHeight(1.8f);
+      capsule->SetDirection(1);
+      capsule->SetCenter({0, 0.9f, 0});
+      soldier.AddComponent<platform::physics::Rigidbody>()->SetKinematic(true);
+      for (int i = 0; i < 5; ++i) scene.world.Frame(0.02f);
+      EXPECT_EQ(listener.inside > 0, c.on);
+      zone->SetListener(nullptr);
+      physics.Uninstall();
+    }
 }
 
 }  // namespace

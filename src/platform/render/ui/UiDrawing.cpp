@@ -1,6 +1,7 @@
 #include "platform/render/ui/UiDrawing.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/GameObject.h"
 #include "platform/render/Renderer.h"
@@ -51,6 +52,9 @@ FontStyle StyleOf(std::string_view font) {
   return font.find("Bold") != std::string_view::npos ? FontStyle::Bold : FontStyle::Regular;
 }
 
+// Reused for every round image: no allocation per frame.
+thread_local std::vector<std::array<glm::vec2, 4>> roundSlices;
+
 void DrawScreenCanvas(Renderer& renderer, const ui::Canvas& canvas, std::vector<ui::DrawItem>& items) {
   const float screenHeight = static_cast<float>(renderer.ScreenSize().y);
   auto flip = [&](const ui::Rect& r) { return Rect{r.x, screenHeight - (r.y + r.height), r.width, r.height}; };
@@ -58,7 +62,11 @@ void DrawScreenCanvas(Renderer& renderer, const ui::Canvas& canvas, std::vector<
   canvas.CollectDrawList(items);
   for (const auto& item : items) {
     if (item.color.a <= 0.f) continue;
-    if (item.kind == ui::DrawItem::Kind::Image) {
+    if (item.kind == ui::DrawItem::Kind::Image && item.shape == ui::Image::Shape::Ellipse) {
+      const auto down = [&](glm::vec2 p) { return glm::vec2(p.x, screenHeight - p.y); };
+      EllipseQuads(item, roundSlices);
+      for (const auto& q : roundSlices) renderer.DrawQuad(down(q[0]), down(q[1]), down(q[2]), down(q[3]), item.color);
+    } else if (item.kind == ui::DrawItem::Kind::Image) {
       renderer.DrawRect(flip(FilledRect(item)), item.color);
     } else if (!item.text.empty()) {
       const FontStyle style = StyleOf(item.font);
@@ -82,7 +90,12 @@ void DrawWorldCanvas(Renderer& renderer, const ui::WorldSpaceCanvas& canvas, std
   canvas.CollectDrawList(items);
   for (const auto& item : items) {
     if (item.color.a <= 0.f) continue;
-    if (item.kind == ui::DrawItem::Kind::Image) {
+    if (item.kind == ui::DrawItem::Kind::Image && item.shape == ui::Image::Shape::Ellipse) {
+      const auto down = [](glm::vec2 p) { return glm::vec2(p.x, -p.y); };
+      EllipseQuads(item, roundSlices);
+      for (const auto& q : roundSlices)
+        renderer.DrawWorldQuad(toWorld, down(q[0]), down(q[1]), down(q[2]), down(q[3]), item.color);
+    } else if (item.kind == ui::DrawItem::Kind::Image) {
       renderer.DrawWorldRect(toWorld, flip(FilledRect(item)), item.color);
     } else if (!item.text.empty()) {
       const FontStyle style = StyleOf(item.font);
@@ -95,6 +108,32 @@ void DrawWorldCanvas(Renderer& renderer, const ui::WorldSpaceCanvas& canvas, std
 }
 
 }  // namespace
+
+void EllipseQuads(const ui::DrawItem& item, std::vector<std::array<glm::vec2, 4>>& quads) {
+  constexpr int kSlices = 48;
+  constexpr float kTau = 6.28318531f;
+  quads.clear();
+  const glm::vec2 centre(item.rect.x + item.rect.width * 0.5f, item.rect.y + item.rect.height * 0.5f);
+  const glm::vec2 radii(item.rect.width * 0.5f, item.rect.height * 0.5f);
+  const float hole = std::clamp(item.hole, 0.f, 1.f);
+  float start = 0, sweep = kTau;
+  if (item.imageType == ui::Image::Type::Filled && item.fillMethod == ui::Image::FillMethod::Radial360) {
+    static constexpr float kOrigins[] = {-0.25f, 0.f, 0.25f, 0.5f};  // of a turn
+    start = kOrigins[std::clamp(item.fillOrigin, 0, 3)] * kTau;
+    sweep = std::clamp(item.fillAmount, 0.f, 1.f) * kTau * (item.fillClockwise ? -1.f : 1.f);
+  }
+  if (std::abs(sweep) <= 0.f) return;
+  const int slices = std::max(1, static_cast<int>(std::ceil(std::abs(sweep) / kTau * kSlices)));
+  const auto at = [&](float angle, float share) {
+    return centre + glm::vec2(std::cos(angle), std::sin(angle)) * radii * share;
+  };
+  quads.reserve(static_cast<size_t>(slices));
+  for (int i = 0; i < slices; ++i) {
+    const float a0 = start + sweep * static_cast<float>(i) / static_cast<float>(slices);
+    const float a1 = start + sweep * static_cast<float>(i + 1) / static_cast<float>(slices);
+    quads.push_back({at(a0, hole), at(a0, 1.f), at(a1, 1.f), at(a1, hole)});
+  }
+}
 
 void DrawUi(Renderer& renderer, ui::EventSystem& events) {
   static thread_local std::vector<ui::DrawItem> items;  // reused: no allocation per frame
