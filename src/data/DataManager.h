@@ -76,6 +76,8 @@ class DataManager {
   void SaveAvoidCollisionPopupShown();
   void SaveBaseHealed();
   void SaveShowingOffer(const SavedOfferData& data);
+  // The ally drone bought with an offer; the drone reads it at start.
+  bool IsDronePurchased() const { return saveInfo && saveInfo->DronePurchased; }
   // Duplicates are stored as given.
   void AddDoneTutorial(shared::TutorialType type, bool saveImmediately);
   // Player level, XP, weapons, camp stats and price back to their start values; soft coins

@@ -54,6 +54,8 @@ struct SaveInfo {
   std::vector<SavedOfferData> ShowingOffers;
   std::vector<SavedOfferData> LockedOffers;
   bool BaseHealed = false;
+  // The ally drone was bought with an offer.
+  bool DronePurchased = false;
 
   bool operator==(const SaveInfo&) const = default;
 };

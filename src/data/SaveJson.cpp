@@ -246,6 +246,7 @@ class FieldReader {
     List(o, "ShowingOffers", v.ShowingOffers);
     List(o, "LockedOffers", v.LockedOffers);
     Bool(o, "BaseHealed", v.BaseHealed);
+    Bool(o, "DronePurchased", v.DronePurchased);
   }
 
  private:
@@ -357,6 +358,7 @@ std::string SaveJson::Write(const SaveInfo& v) {
   o["ShowingOffers"] = ListJson(v.ShowingOffers);
   o["LockedOffers"] = ListJson(v.LockedOffers);
   o["BaseHealed"] = v.BaseHealed;
+  o["DronePurchased"] = v.DronePurchased;
   // Ids come from content and offers; a broken byte must not stop the save.
   return o.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
 }
