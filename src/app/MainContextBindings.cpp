@@ -14,6 +14,7 @@
 #include "app/SaveNoticeView.h"
 #include "app/SetPauseGameCommand.h"
 #include "app/StartCommand.h"
+#include "app/TryShowRateUsCommand.h"
 #include "app/ViewsManager.h"
 #include "campaign/DefenceEnemyAttackedCommand.h"
 #include "campaign/EnemiesPool.h"
@@ -44,6 +45,7 @@
 #include "data/GameModel.h"
 #include "data/ICampaignProgress.h"
 #include "data/ICurrencyBalances.h"
+#include "data/IOfferLocks.h"
 #include "data/IPlayerXpLevel.h"
 #include "data/IWeaponUnlockRule.h"
 #include "data/ProcessRemoteConfigInitedCommand.h"
@@ -58,8 +60,18 @@
 #include "economy/EarnedCoinsFxView.h"
 #include "economy/FlyingCurrencyMediator.h"
 #include "economy/FlyingCurrencyView.h"
+#include "economy/RewardedCoinsButtonMediator.h"
 #include "economy/SpawnCurrencyCommand.h"
 #include "monetisation/AdsManager.h"
+#include "monetisation/ApplyOfferCommand.h"
+#include "monetisation/BaseOfferPopupMediator.h"
+#include "monetisation/DailyPurchaseButtonMediator.h"
+#include "monetisation/IAPManager.h"
+#include "monetisation/RewardedPurchaseButtonMediator.h"
+#include "monetisation/ShopButtonMediator.h"
+#include "monetisation/ShopPopupMediator.h"
+#include "monetisation/SoftCurrencyPurchaseButtonMediator.h"
+#include "monetisation/TryShowOfferPopupCommand.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/core/World.h"
@@ -75,6 +87,8 @@
 #include "platform/sdk/IAnalytics.h"
 #include "platform/sdk/IMonetisationSdk.h"
 #include "platform/sdk/IRemoteConfig.h"
+#include "platform/sdk/IReview.h"
+#include "platform/sdk/IStore.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/storage/Storage.h"
 #include "platform/tween/TweenManager.h"
@@ -169,6 +183,8 @@ void MainContext::MapBindings() {
   in.BindAlias<data::IPlayerXpLevel, progression::StatsHelper>();
   in.BindAlias<shared::IAdsManager, monetisation::AdsManager>();
   in.BindAlias<shared::IViewsManager, ViewsManager>();
+  // The save refreshes the offer locks when it is loaded or reset.
+  in.BindAlias<data::IOfferLocks, monetisation::IAPManager>();
 }
 
 // The engine facilities this world offers, and the context's own root object: the game's
@@ -187,6 +203,8 @@ void MainContext::BindPlatform() {
   if (auto* f = world.Facility<platform::sdk::IMonetisationSdk>()) in.BindValue(f);
   if (auto* f = world.Facility<platform::sdk::IAds>()) in.BindValue(f);
   if (auto* f = world.Facility<platform::sdk::IAnalytics>()) in.BindValue(f);
+  if (auto* f = world.Facility<platform::sdk::IStore>()) in.BindValue(f);
+  if (auto* f = world.Facility<platform::sdk::IReview>()) in.BindValue(f);
   if (auto* f = world.Facility<platform::tween::TweenManager>()) in.BindValue(f);
   if (auto* f = world.Facility<platform::audio::AudioDevice>()) in.BindValue(f);
   if (auto* f = world.Facility<platform::physics::PhysicsWorld>()) in.BindValue(f);
@@ -220,6 +238,7 @@ void MainContext::BindServices() {
   in.Bind<data::DVR>();
   in.Bind<analytics::EventsManager>();
   in.Bind<monetisation::AdsManager>();
+  in.Bind<monetisation::IAPManager>();
 }
 
 void MainContext::BindSignals() {
@@ -301,11 +320,17 @@ void MainContext::BindMediators() {
   views.Bind<progression::UpgradePlayerButtonView, progression::UpgradePlayerButtonMediator>();
   views.Bind<progression::PlayerUpgradePopupView, progression::PlayerUpgradePopupMediator>();
   views.Bind<progression::NewWeaponPopupView, progression::NewWeaponPopupMediator>();
+  views.Bind<economy::RewardedCoinsButtonView, economy::RewardedCoinsButtonMediator>();
+  views.Bind<monetisation::ShopButtonView, monetisation::ShopButtonMediator>();
+  views.Bind<monetisation::ShopPopupView, monetisation::ShopPopupMediator>();
+  views.Bind<monetisation::BaseOfferPopupView, monetisation::BaseOfferPopupMediator>();
+  views.Bind<monetisation::SoftCurrencyPurchaseButtonView, monetisation::SoftCurrencyPurchaseButtonMediator>();
+  views.Bind<monetisation::RewardedPurchaseButtonView, monetisation::RewardedPurchaseButtonMediator>();
+  views.Bind<monetisation::DailyPurchaseButtonView, monetisation::DailyPurchaseButtonMediator>();
 }
 
 void MainContext::BindCommands() {
   auto& commands = commandBinder();
-  auto& in = injector();
   commands.Bind<shared::StartSignal, StartCommand>(CommandKind::Once);
   commands.Bind<shared::ProcessLevelStartSignal, campaign::ProcessLevelStartCommand>(CommandKind::Once);
   commands.Bind<shared::ProcessStateWinSignal, campaign::ProcessLevelWinCommand>(CommandKind::Once);
@@ -327,8 +352,9 @@ void MainContext::BindCommands() {
   commands.Bind<shared::OnPlayerAttackedSignal, player::ProcessPlayerAttackedCommand>(CommandKind::Once);
   commands.Bind<shared::ShowLuckyShotSignal, campaign::ShowLuckyShotCommand>(CommandKind::Pooled);
   commands.Bind<shared::ProcessRemoteConfigInitedSignal, data::ProcessRemoteConfigInitedCommand>(CommandKind::Pooled);
-  in.BindSignal<shared::TryShowOfferPopupSignal>();
-  in.BindSignal<shared::ApplyOfferSignal>();
+  commands.Bind<shared::TryShowOfferPopupSignal, monetisation::TryShowOfferPopupCommand>(CommandKind::Pooled);
+  commands.Bind<shared::ApplyOfferSignal, monetisation::ApplyOfferCommand>(CommandKind::Pooled);
+  commands.Bind<shared::TryShowRateUsSignal, TryShowRateUsCommand>(CommandKind::Pooled);
 }
 
 }  // namespace app

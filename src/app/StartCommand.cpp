@@ -7,6 +7,7 @@
 #include "economy/CurrenciesPool.h"
 #include "economy/CurrencyManager.h"
 #include "monetisation/AdsManager.h"
+#include "monetisation/IAPManager.h"
 #include "platform/ioc/Injector.h"
 #include "player/fx/FxPool.h"
 #include "player/weapons/BulletsPool.h"
@@ -26,6 +27,7 @@ void StartCommand::Inject(platform::ioc::Injector& in) {
   in(currenciesPool);
   in(currencyManager);
   in(adsManager);
+  in(iapManager);
   in(checkAnyStartMessagesToShowSignal);
 }
 
@@ -41,6 +43,7 @@ void StartCommand::Execute() {
   currencyManager->Init();
   statesManager->Init();
   adsManager->Init();
+  iapManager->Init();
   containerBridge->Init();
   checkAnyStartMessagesToShowSignal->Dispatch();
 }

@@ -29,7 +29,8 @@ class FxPool;
 }  // namespace player
 namespace monetisation {
 class AdsManager;
-}
+class IAPManager;
+}  // namespace monetisation
 
 namespace app {
 
@@ -51,6 +52,7 @@ class StartCommand : public platform::ioc::Command {
   economy::CurrenciesPool* currenciesPool = nullptr;
   economy::CurrencyManager* currencyManager = nullptr;
   monetisation::AdsManager* adsManager = nullptr;
+  monetisation::IAPManager* iapManager = nullptr;
   shared::CheckAnyStartMessagesToShowSignal* checkAnyStartMessagesToShowSignal = nullptr;
 };
 

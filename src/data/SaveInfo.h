@@ -56,6 +56,8 @@ struct SaveInfo {
   bool BaseHealed = false;
   // The ally drone was bought with an offer.
   bool DronePurchased = false;
+  // Every store product bought, in order (a product bought twice is listed twice).
+  std::vector<std::string> PurchasedProducts;
 
   bool operator==(const SaveInfo&) const = default;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analytics/EventsManager.h"
 #include "data/DataManager.h"
 #include "data/DateManager.h"
 #include "data/RemoteConfigOptions.h"
@@ -9,7 +10,9 @@
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "platform/ioc/Injector.h"
+#include "platform/sdk/IStore.h"
 #include "shared/Debugger.h"
+#include "shared/Signals.h"
 
 namespace monetisation {
 
@@ -18,9 +21,94 @@ void IAPManager::Inject(platform::ioc::Injector& in) {
   in(dataManager);
   in(dateManager);
   in.Optional(world);
+  // Without a store (a test game) every paid offer stays unbought.
+  in.Optional(store);
+  in(eventsManager);
+  in(applyOfferSignal);
 }
 
-void IAPManager::Init() { UpdateLockedOffers(); }
+void IAPManager::Init() {
+  // A context that failed to start has no records to work on.
+  if (!remoteConfigOptions || !dataManager) return;
+  UpdateLockedOffers();
+  RestorePurchases();
+  if (store)
+    storeEvents.Listen(
+        store->OnPurchaseFinished(),
+        [this](const std::string& product, platform::sdk::PurchaseResult r) { ProcessPurchaseFinished(product, r); });
+}
+
+std::string IAPManager::ProductIdOf(const data::OfferData& offer) const {
+  const std::string& preferred = IsBuyer() ? offer.BuyerProductId : offer.NonBuyerProductId;
+  if (!preferred.empty()) return preferred;
+  return IsBuyer() ? offer.NonBuyerProductId : offer.BuyerProductId;
+}
+
+std::string IAPManager::PriceTextOf(const data::OfferData& offer) const {
+  const std::string product = ProductIdOf(offer);
+  if (product.empty()) return "Free";
+  const std::string price = store ? store->PriceText(product) : std::string();
+  return price.empty() ? "Buy" : price;
+}
+
+void IAPManager::BuyOffer(const std::string& offerId) {
+  const data::OfferData* offer = FindOffer(offerId);
+  if (!offer) {
+    shared::Debugger::LogError("IAPManager -> BuyOffer -> No offer data: " + offerId);
+    return;
+  }
+  UpdateLockedOffers();
+  if (IsOfferLocked(offerId) || IsPurchasing()) return;
+  const std::string product = ProductIdOf(*offer);
+  if (product.empty()) {
+    applyOfferSignal->Dispatch(offerId);
+    return;
+  }
+  if (!store || !store->HasProduct(product)) {
+    shared::Debugger::LogError("IAPManager -> BuyOffer -> The store has no product " + product + " for " + offerId);
+    return;
+  }
+  if (store->IsPurchasing()) return;
+  pendingOffer = offerId;
+  pendingProduct = product;
+  store->Purchase(product);
+}
+
+void IAPManager::ProcessPurchaseFinished(const std::string& productId, platform::sdk::PurchaseResult result) {
+  if (pendingOffer.empty() || productId != pendingProduct) return;
+  const std::string offerId = pendingOffer;
+  pendingOffer.clear();
+  pendingProduct.clear();
+  eventsManager->LogStorePurchase(productId, platform::sdk::PurchaseResultName(result));
+  if (result != platform::sdk::PurchaseResult::Purchased) {
+    // Nothing was charged, so nothing is granted and the save stays as it was.
+    shared::Debugger::Log("IAPManager -> Purchase of " + productId +
+                          " not done: " + platform::sdk::PurchaseResultName(result));
+    return;
+  }
+  if (data::SaveInfo* save = Save()) save->PurchasedProducts.push_back(productId);
+  // Applying the offer writes the save with the product in it.
+  applyOfferSignal->Dispatch(offerId);
+}
+
+void IAPManager::RestorePurchases() {
+  data::SaveInfo* save = Save();
+  if (!store || !save || save->NoAdsPurchased) return;
+  for (const data::OfferData& offer : remoteConfigOptions->StoreOffers()) {
+    const bool noAds = std::any_of(offer.BuyerItems.begin(), offer.BuyerItems.end(),
+                                   [](const data::ItemData& i) { return i.Type == shared::ItemType::NoAds; }) ||
+                       std::any_of(offer.NonBuyerItems.begin(), offer.NonBuyerItems.end(),
+                                   [](const data::ItemData& i) { return i.Type == shared::ItemType::NoAds; });
+    if (!noAds) continue;
+    for (const std::string* product : {&offer.BuyerProductId, &offer.NonBuyerProductId})
+      if (!product->empty() && store->IsOwned(*product)) {
+        shared::Debugger::Log("IAPManager -> Restored no-ads purchase " + *product);
+        save->NoAdsPurchased = true;
+        dataManager->SaveAll();
+        return;
+      }
+  }
+}
 
 data::SaveInfo* IAPManager::Save() const { return dataManager ? dataManager->SaveInfo() : nullptr; }
 
@@ -63,7 +151,15 @@ void IAPManager::AddLock(const std::string& id, double seconds, bool isUnlockabl
 }
 
 const data::OfferData* IAPManager::FindOffer(const std::string& id) const {
+  if (!remoteConfigOptions) return nullptr;
   for (const data::OfferData& o : remoteConfigOptions->StoreOffers())
+    if (o.Id == id) return &o;
+  return nullptr;
+}
+
+const data::InnerOfferData* IAPManager::FindInnerOffer(const std::string& id) const {
+  if (!remoteConfigOptions) return nullptr;
+  for (const data::InnerOfferData& o : remoteConfigOptions->InnerOffers())
     if (o.Id == id) return &o;
   return nullptr;
 }
@@ -94,6 +190,7 @@ data::DateTime IAPManager::GetOfferShowingEndDate(const std::string& offerId) {
 
 std::optional<std::string> IAPManager::CalculateShowingOfferId(bool forShop) {
   data::SaveInfo* save = Save();
+  if (!save || !remoteConfigOptions) return std::nullopt;
   const auto& order = remoteConfigOptions->ShowingOffersOrder();
   const size_t start = forShop ? 1 : 0;
   if (!save || order.size() <= start) return std::nullopt;
@@ -154,7 +251,7 @@ int IAPManager::DrawAmount(int min, int max) {
 
 void IAPManager::UpdateDailyOffers() {
   data::SaveInfo* save = Save();
-  if (!save) return;
+  if (!save || !remoteConfigOptions) return;
   const data::DateTime now = Now();
   std::erase_if(save->SavedDailyDatas,
                 [&now](const data::SavedDailyData& d) { return now.SecondsSince(d.CreatingDate) > DailySeconds; });

@@ -9,6 +9,7 @@
 
 #include "data/DateTime.h"
 #include "data/IOfferLocks.h"
+#include "platform/ioc/Connections.h"
 #include "shared/SharedEnums.h"
 
 namespace platform::core {
@@ -17,10 +18,21 @@ class World;
 namespace platform::ioc {
 class Injector;
 }
+namespace platform::sdk {
+class IStore;
+enum class PurchaseResult;
+}  // namespace platform::sdk
+namespace analytics {
+class EventsManager;
+}
+namespace shared {
+struct ApplyOfferSignal;
+}
 namespace data {
 class DataManager;
 class DateManager;
 class RemoteConfigOptions;
+struct InnerOfferData;
 struct OfferData;
 struct PopupOrderData;
 struct SaveInfo;
@@ -35,7 +47,18 @@ class IAPManager : public data::IOfferLocks {
   static constexpr double DailySeconds = 86'400;
 
   void Inject(platform::ioc::Injector& in);
+  // Refreshes the locks and gives back a no-ads product the store says is owned.
   void Init();
+
+  // The buy button of an offer panel: a free offer is applied at once; a paid one goes to the
+  // store and is applied only when the store says it was bought. A taken offer, or a tap while
+  // a purchase is open, does nothing.
+  void BuyOffer(const std::string& offerId);
+  // The product the player would buy for the offer (buyer or first-time), empty when free.
+  std::string ProductIdOf(const data::OfferData& offer) const;
+  // The store's price text, or "Free" for an offer without a product.
+  std::string PriceTextOf(const data::OfferData& offer) const;
+  bool IsPurchasing() const { return !pendingOffer.empty(); }
 
   bool IsBuyer() const;
   void UpdateLockedOffers() override;
@@ -56,6 +79,7 @@ class IAPManager : public data::IOfferLocks {
   data::SavedDailyData* GetDailyData(shared::CurrencyType type);
 
   const data::OfferData* FindOffer(const std::string& id) const;
+  const data::InnerOfferData* FindInnerOffer(const std::string& id) const;
   data::DateTime Now() const;
 
  private:
@@ -63,11 +87,19 @@ class IAPManager : public data::IOfferLocks {
   bool IsPermanentlyLocked(const std::string& id) const;
   void StartShowingPeriod(const std::string& id);
   int DrawAmount(int min, int max);
+  void ProcessPurchaseFinished(const std::string& productId, platform::sdk::PurchaseResult result);
+  void RestorePurchases();
 
   data::RemoteConfigOptions* remoteConfigOptions = nullptr;
   data::DataManager* dataManager = nullptr;
   data::DateManager* dateManager = nullptr;
   platform::core::World* world = nullptr;
+  platform::sdk::IStore* store = nullptr;
+  analytics::EventsManager* eventsManager = nullptr;
+  shared::ApplyOfferSignal* applyOfferSignal = nullptr;
+  platform::ioc::Connections storeEvents;
+  std::string pendingOffer;
+  std::string pendingProduct;
 };
 
 }  // namespace monetisation
