@@ -102,6 +102,7 @@
 #include "player/fx/SpawnExplosionFxCommand.h"
 #include "player/soldier/PlayerCharacterMediator.h"
 #include "player/soldier/ProcessPlayerAttackedCommand.h"
+#include "player/soldier/SoldierSkinMediator.h"
 #include "player/soldier/TouchManager.h"
 #include "player/towers/AttackPointMediator.h"
 #include "player/towers/AttackPointView.h"
@@ -321,6 +322,7 @@ void MainContext::BindMediators() {
   views.Bind<progression::PlayerUpgradePopupView, progression::PlayerUpgradePopupMediator>();
   views.Bind<progression::NewWeaponPopupView, progression::NewWeaponPopupMediator>();
   views.Bind<economy::RewardedCoinsButtonView, economy::RewardedCoinsButtonMediator>();
+  views.Bind<player::SoldierSkinView, player::SoldierSkinMediator>();
   views.Bind<monetisation::ShopButtonView, monetisation::ShopButtonMediator>();
   views.Bind<monetisation::ShopPopupView, monetisation::ShopPopupMediator>();
   views.Bind<monetisation::BaseOfferPopupView, monetisation::BaseOfferPopupMediator>();

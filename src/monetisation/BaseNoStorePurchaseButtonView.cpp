@@ -32,7 +32,7 @@ void BaseNoStorePurchaseButtonView::Visit(platform::content::FieldVisitor& v) {
 
 void DailyPurchaseButtonView::Visit(platform::content::FieldVisitor& v) {
   BaseNoStorePurchaseButtonView::Visit(v);
-  v.Field("type", type);
+  v.Field("currencyType", type);  // "type" names the component itself in content
 }
 
 }  // namespace monetisation

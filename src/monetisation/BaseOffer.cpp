@@ -40,6 +40,7 @@ void BaseOffer::Visit(platform::content::FieldVisitor& v) {
   v.Field("lastPriceText", lastPriceText);
   v.Field("priceText", priceText);
   v.Field("itemPanels", itemPanels);
+  v.Field("hideUnusedSlots", hideUnusedSlots);
 }
 
 void BaseOffer::Start() { Wire(); }
@@ -92,6 +93,9 @@ void BaseOffer::InitItems(const std::vector<data::ItemData>& items) {
       shared::Debugger::LogError(std::string("BaseOffer -> InitItems -> No panel of type: ") + ItemTypeName(item.Type) +
                                  " (offer " + id + ")");
   }
+  if (hideUnusedSlots)
+    for (size_t i = 0; i < itemPanels.size(); ++i)
+      if (itemPanels[i]) itemPanels[i]->gameObject().SetActive(used[i]);
 }
 
 void BaseOffer::SetPriceText(const std::string& text) {

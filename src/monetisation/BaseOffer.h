@@ -37,6 +37,9 @@ class BaseOffer : public platform::core::Component, public IOffer {
   platform::ui::Text* lastPriceText = nullptr;
   platform::ui::Text* priceText = nullptr;
   std::vector<BaseOfferItem*> itemPanels;
+  // A panel laid out for any offer hides the slots this offer does not fill (else they keep
+  // what they showed).
+  bool hideUnusedSlots = false;
 
   platform::ioc::Signal<std::string> OnBuyClick;
 

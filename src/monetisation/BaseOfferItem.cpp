@@ -9,7 +9,7 @@
 namespace monetisation {
 
 void BaseOfferItem::Visit(platform::content::FieldVisitor& v) {
-  v.Field("type", type);
+  v.Field("itemType", type);  // "type" names the component itself in content
   v.Field("descriptionText", descriptionText);
   v.Field("icon", icon);
 }
