@@ -147,10 +147,15 @@ bool Autopilot::HandlePopup(float realTime) {
   if (!picture.popupOpen) {
     // The chooser hears that the popup has gone, so the next one's video is tried again.
     popupChooser.Choose(picture);
-    const ScenePicture::Button* open = realTime >= nextTap ? shopper.ChooseOpen(picture, world_.time().time) : nullptr;
+    const ScenePicture::Button* open = nullptr;
+    if (realTime >= nextTap) {
+      if ((open = shopper.ChooseOpen(picture, world_.time().time)))
+        status = "opening the upgrades";
+      else if ((open = shopVisitor.ChooseOpen(picture, world_.time().time)))
+        status = "pressing " + open->name;
+    }
     if (!open) return false;
     walker.Release();
-    status = "opening the upgrades";
     touches_.Press(open->center);
     tapDown = true;
     return true;

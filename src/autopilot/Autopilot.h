@@ -18,6 +18,7 @@
 #include "autopilot/PressPoint.h"
 #include "autopilot/ScenePicture.h"
 #include "autopilot/SceneReader.h"
+#include "autopilot/ShopVisitor.h"
 #include "autopilot/StuckWatch.h"
 #include "autopilot/UpgradeScreenReader.h"
 #include "autopilot/UpgradeShopper.h"
@@ -90,6 +91,7 @@ class Autopilot : public app::IPilot {
   PopupButtonChooser popupChooser;
   UpgradeScreenReader upgradeReader;
   UpgradeShopper shopper;
+  ShopVisitor shopVisitor;
   bool tapDown = false;  // the finger is down on a popup button
   float nextTap = 0;     // real time of the next tap allowed
   float nextPressCheck = -1;

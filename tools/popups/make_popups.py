@@ -487,17 +487,28 @@ def shop_counter(oid, pos, kind):
     ])
 
 
-def store_panel(oid, pos, size, caption, line, icon_obj, group=None):
+def store_panel(oid, pos, size, caption, kinds):
+    # One item slot per item the offer holds, its text filled from the offer.
     w, h = size
-    children = [
-        label("Caption", caption, 30, (0, h / 2 - 26), (w - 20, 40)),
-        obj("Line", [rect((14, h / 2 - 70), (w - 60, 40)), text(line, 28, MUTED)], oid=oid + "Line"),
-        obj("IconPoint", [rect((-w / 2 + 30, h / 2 - 70), (34, 34))], [icon_obj]),
+    icons = {1: lambda: coin("Icon", (-w / 2 + 40, 0), 26), 2: lambda: gem("Icon", (-w / 2 + 40, 0), 22),
+             3: lambda: obj("Icon", [rect((-w / 2 + 40, 0), (28, 28)), image(RED)]),
+             5: lambda: obj("Icon", [rect((-w / 2 + 40, 0), (34, 14)), image("#8C9096")])}
+    slots = []
+    for i, kind in enumerate(kinds):
+        sid = "%sSlot%d" % (oid, kind)
+        slots.append(obj("Slot%d" % kind, [rect((0, h / 2 - 66 - i * 34), (w - 20, 32)),
+                                           {"type": "BaseOfferItem", "itemType": kind,
+                                            "descriptionText": {"ref": sid + "Text"}}], [
+            icons[kind](),
+            obj("Text", [rect((20, 0), (w - 100, 32)), text("", 26, MUTED, 3)], oid=sid + "Text"),
+        ], oid=sid))
+    children = [label("Caption", caption, 30, (0, h / 2 - 26), (w - 20, 40))] + slots + [
         buy_button("BuyButton", oid + "Buy", (0, -h / 2 + 36), (w - 30, 56), BLUE, oid + "Price", 30),
     ]
     return obj(oid, [rect(pos, size), image("#26324F", True),
                      {"type": "BaseOffer", "id": oid, "purchaseButton": {"ref": oid + "Buy"},
-                      "priceText": {"ref": oid + "Price"}}], children, oid=oid, tag=SWALLOW)
+                      "priceText": {"ref": oid + "Price"},
+                      "itemPanels": [{"ref": "%sSlot%d" % (oid, k)} for k in kinds]}], children, oid=oid, tag=SWALLOW)
 
 
 def deal_panel(oid, view, pos, size, caption, icon_obj, button_name, button_color, price=None, daily_type=None,
@@ -564,14 +575,12 @@ def shop_popup():
     for slot in featured_slots:
         slot["components"][0]["sizeDelta"] = [300, 40]
     always = [
-        store_panel("no_ads", (left, 105), (pw, ph), "No ads", "No more breaks",
-                    obj("Icon", [rect((0, 0), (34, 34)), image(RED)])),
-        store_panel("drone_pack", (right, 105), (pw, ph), "Battle drone", "+ coins",
-                    obj("Icon", [rect((0, 0), (40, 18)), image("#8C9096")])),
+        store_panel("no_ads", (left, 105), (pw, ph), "No ads", [3]),
+        store_panel("drone_pack", (right, 105), (pw, ph), "Battle drone", [5, 1]),
     ]
     hard = [
-        store_panel("hard_pack_small", (left, -55), (pw, ph), "Handful of gems", "+50", gem("Icon", (0, 0), 28)),
-        store_panel("hard_pack_big", (right, -55), (pw, ph), "Chest of gems", "+300", gem("Icon", (0, 0), 28)),
+        store_panel("hard_pack_small", (left, -55), (pw, ph), "Handful of gems", [2]),
+        store_panel("hard_pack_big", (right, -55), (pw, ph), "Chest of gems", [2]),
     ]
     soft = [
         deal_panel("soft_pack_small", "SoftCurrencyPurchaseButtonView", (left, -215), (pw, ph), "Bag of coins",
