@@ -156,7 +156,8 @@ HUD = [
         {"name": "Label", "components": [{"type": "RectTransform", "anchoredPosition": [0, -44], "sizeDelta": [150, 44]},
                                          {"type": "Text", "text": "Shop", "fontSize": 32, "alignment": 4,
                                           "raycastTarget": False}]}]},
-    {"name": "RewardedCoinsButton", "id": "rewardedCoinsButton", "tag": "DisableTouchesLayer", "active": False,
+    # Active in the scene so that its view registers; its mediator hides it at once.
+    {"name": "RewardedCoinsButton", "id": "rewardedCoinsButton", "tag": "DisableTouchesLayer",
      "components": [
         {"type": "RectTransform", "anchorMin": [1, 0.5], "anchorMax": [1, 0.5], "pivot": [1, 0.5],
          "anchoredPosition": [-20, 160], "sizeDelta": [190, 110]},
@@ -176,8 +177,9 @@ HUD = [
 
 
 def patch_hud(lines):
-    if any('"name": "GemsPanel"' in line for line in lines):
-        return
+    # A second run replaces the lines the first one wrote.
+    names = ['{"name": "%s"' % o["name"] for o in HUD]
+    lines[:] = [line for line in lines if not any(line.lstrip().startswith(n) for n in names)]
     for i, line in enumerate(lines):
         if line.lstrip().startswith('{"name": "PauseButton"'):
             indent = line[:len(line) - len(line.lstrip())]
