@@ -153,7 +153,9 @@ TEST(RewardedCoinsButton, ShowsAfterEachDelayWithAGrowingAmountUpToTheCap) {
   for (const auto& step : steps) {
     s.RunTo(step.at);
     EXPECT_EQ(s.Shown(), step.shown) << "at " << step.at << " s";
-    if (step.text) EXPECT_EQ(s.label->text, step.text) << "at " << step.at << " s";
+    if (step.text) {
+      EXPECT_EQ(s.label->text, step.text) << "at " << step.at << " s";
+    }
   }
 }
 
