@@ -42,8 +42,10 @@ bool CheckAnyStartMessagesToShowCommand::ShouldStartUpgradeTutorial() const {
 }
 
 bool CheckAnyStartMessagesToShowCommand::ShouldOfferOnEntering() const {
-  // A reload after a lost state comes from the main scene itself: no offer then.
-  return globalConfigHelper->PreviousSceneName == SceneLoader::LoadingSceneName &&
+  // A reload after a lost state comes from the main scene itself: no offer then. The loading
+  // scene names itself only once the main scene is up, so on the first start the name may
+  // still be empty here.
+  return globalConfigHelper->PreviousSceneName != SceneLoader::MainSceneName &&
          statesManager->CurrentEnemyStateNum() >= remoteConfigOptions->StarterPackShowingStateNum();
 }
 

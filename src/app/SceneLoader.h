@@ -24,7 +24,6 @@ class SceneLoader : public platform::core::Component {
  public:
   static constexpr float MaxLoadingTime = 10.f;
   static constexpr const char* MainSceneName = "MainScene";
-  static constexpr const char* LoadingSceneName = "LoadingScene";
   static constexpr const char* InitRewardedPlacement = "init_rewarded";
   static constexpr const char* InitInterPlacement = "init_inter";
 

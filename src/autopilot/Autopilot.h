@@ -92,8 +92,9 @@ class Autopilot : public app::IPilot {
   UpgradeScreenReader upgradeReader;
   UpgradeShopper shopper;
   ShopVisitor shopVisitor;
-  bool tapDown = false;  // the finger is down on a popup button
-  float nextTap = 0;     // real time of the next tap allowed
+  bool tapDown = false;    // the finger is down on a popup button
+  float nextTap = 0;       // real time of the next tap allowed
+  bool offerRead = false;  // the offer or shop on screen has been looked at
   float nextPressCheck = -1;
   platform::core::WeakRef<platform::render::Camera> camera_;
 

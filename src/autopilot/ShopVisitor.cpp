@@ -5,7 +5,11 @@ namespace autopilot {
 const ScenePicture::Button* ShopVisitor::ChooseOpen(const ScenePicture& picture, float time) {
   if (picture.popupOpen || !picture.valid || picture.soldierDead || picture.tutorial.shown) return nullptr;
   if (nextVisit < 0) nextVisit = time + firstVisit;
-  if (picture.coinsButton.interactable && time >= nextCoins) {
+  if (!picture.coinsButton.interactable)
+    coinsSeenSince = -1;
+  else if (coinsSeenSince < 0)
+    coinsSeenSince = time;
+  if (picture.coinsButton.interactable && time >= nextCoins && time - coinsSeenSince >= coinsNotice) {
     nextCoins = time + coinsRetry;
     return &picture.coinsButton;
   }

@@ -20,6 +20,7 @@ TEST(ShopVisitor, OpensTheShopBetweenAttacksNowAndThenAndTakesTheCoinsButtonWhen
   v.firstVisit = 10;
   v.revisitDelay = 100;
   v.coinsRetry = 5;
+  v.coinsNotice = 1;
   const struct {
     const char* name;
     ScenePicture screen;
@@ -29,7 +30,8 @@ TEST(ShopVisitor, OpensTheShopBetweenAttacksNowAndThenAndTakesTheCoinsButtonWhen
       {"too early", Play(true, false), 0, nullptr},
       {"first visit", Play(true, false), 11, "ShopButton"},
       {"just been", Play(true, false), 50, nullptr},
-      {"coins button", Play(true, true, true), 60, "RewardedCoinsButton"},
+      {"coins button appears", Play(true, true, true), 59, nullptr},
+      {"coins button noticed", Play(true, true, true), 60, "RewardedCoinsButton"},
       {"coins again too soon", Play(false, true), 62, nullptr},
       {"coins again", Play(false, true), 66, "RewardedCoinsButton"},
       {"not during an attack", Play(true, false, true), 200, nullptr},

@@ -448,27 +448,28 @@ def buy_button(name, oid, pos, size, color, price_oid, caption_size=44):
 
 
 def offer_popup(scene, title, prefix):
-    slots, slot_refs = offer_slots(prefix, 10)
+    slots, slot_refs = offer_slots(prefix, 90)
     panel = obj("OfferPanel", [rect((0, 0), (660, 980)),
-                               {"type": "BaseOffer", "purchaseButton": {"ref": prefix + "Buy"},
+                               {"type": "OrderOffer", "purchaseButton": {"ref": prefix + "Buy"},
                                 "activeBody": {"ref": prefix + "Active"}, "unactiveBody": {"ref": prefix + "Taken"},
                                 "timerText": {"ref": prefix + "Timer"}, "saleText": {"ref": prefix + "Sale"},
                                 "lastPriceText": {"ref": prefix + "OldPrice"}, "priceText": {"ref": prefix + "Price"},
-                                "itemPanels": slot_refs, "hideUnusedSlots": True}], [
-        label("Title", title, 60, (0, 420), (640, 90), GOLD),
-        obj("Sale", [rect((250, 330), (120, 120)), image(RED)], [
+                                "itemPanels": slot_refs, "hideUnusedSlots": True,
+                                "bigWeaponIcon": {"ref": prefix + "Weapons"}}], [
+        label("Title", title, 60, (0, 430), (640, 90), GOLD),
+        obj("Sale", [rect((250, 340), (120, 120)), image(RED)], [
             obj("Text", [rect((0, 0), (120, 120)), text("", 36, TEXT)], oid=prefix + "Sale")]),
-        obj("Ends", [rect((0, 350), (400, 40)), text("Ends in", 26, MUTED)]),
-        timer(prefix + "Timer", (0, 310)),
-        obj("Picture", [rect((0, 200), (520, 170)), image([0, 0, 0, 0.25])], [weapon_pictures(prefix, (0, 0), 2.2)]),
-        obj("Active", [rect((0, -60), (660, 560))], slots + [
-            obj("OldPrice", [rect((0, -345), (300, 44)), text("", 32, MUTED)], oid=prefix + "OldPrice"),
-            obj("Strike", [rect((0, -345), (150, 4)), image(MUTED)]),
+        obj("Ends", [rect((0, 378), (400, 40)), text("Ends in", 26, MUTED)]),
+        timer(prefix + "Timer", (0, 344)),
+        obj("Picture", [rect((0, 232), (520, 150)), image([0, 0, 0, 0.25])], [weapon_pictures(prefix, (0, 0), 2.2)]),
+        obj("Active", [rect((0, 0), (660, 560))], slots + [
+            obj("OldPrice", [rect((0, -272), (300, 44)), text("", 32, MUTED)], oid=prefix + "OldPrice"),
+            obj("Strike", [rect((0, -272), (130, 4)), image(MUTED)]),
         ], oid=prefix + "Active"),
         obj("Taken", [rect((0, -60), (600, 100)), image([1, 1, 1, 0.1])],
             [label("Label", "Already yours", 40, box=(600, 100), color=MUTED)], oid=prefix + "Taken", active=False),
-        buy_button("BuyButton", prefix + "Buy", (0, -350), (460, 120), GREEN, prefix + "Price"),
-        obj("NoThanksButton", [rect((0, -450), (400, 70)), image([1, 1, 1, 0.08], True), {"type": "Button"}],
+        buy_button("BuyButton", prefix + "Buy", (0, -350), (460, 110), GREEN, prefix + "Price"),
+        obj("NoThanksButton", [rect((0, -448), (400, 70)), image([1, 1, 1, 0.08], True), {"type": "Button"}],
             [label("Label", "No thanks", 36, box=(400, 70), color=MUTED)], oid=prefix + "Close", tag=SWALLOW),
     ], oid=prefix + "Panel")
     popup_scene(scene, "BaseOfferPopupView", (680, 1000), [panel], {
@@ -490,20 +491,20 @@ def shop_counter(oid, pos, kind):
 def store_panel(oid, pos, size, caption, kinds):
     # One item slot per item the offer holds, its text filled from the offer.
     w, h = size
-    icons = {1: lambda: coin("Icon", (-w / 2 + 40, 0), 26), 2: lambda: gem("Icon", (-w / 2 + 40, 0), 22),
-             3: lambda: obj("Icon", [rect((-w / 2 + 40, 0), (28, 28)), image(RED)]),
+    icons = {1: lambda: coin("Icon", (-w / 2 + 40, 0), 20), 2: lambda: gem("Icon", (-w / 2 + 40, 0), 18),
+             3: lambda: obj("Icon", [rect((-w / 2 + 40, 0), (20, 20)), image(RED)]),
              5: lambda: obj("Icon", [rect((-w / 2 + 40, 0), (34, 14)), image("#8C9096")])}
     slots = []
     for i, kind in enumerate(kinds):
         sid = "%sSlot%d" % (oid, kind)
-        slots.append(obj("Slot%d" % kind, [rect((0, h / 2 - 66 - i * 34), (w - 20, 32)),
+        slots.append(obj("Slot%d" % kind, [rect((0, h / 2 - 50 - i * 26), (w - 20, 26)),
                                            {"type": "BaseOfferItem", "itemType": kind,
                                             "descriptionText": {"ref": sid + "Text"}}], [
             icons[kind](),
-            obj("Text", [rect((20, 0), (w - 100, 32)), text("", 26, MUTED, 3)], oid=sid + "Text"),
+            obj("Text", [rect((20, 0), (w - 100, 26)), text("", 22, MUTED, 3)], oid=sid + "Text"),
         ], oid=sid))
-    children = [label("Caption", caption, 30, (0, h / 2 - 26), (w - 20, 40))] + slots + [
-        buy_button("BuyButton", oid + "Buy", (0, -h / 2 + 36), (w - 30, 56), BLUE, oid + "Price", 30),
+    children = [label("Caption", caption, 28, (0, h / 2 - 22), (w - 20, 36))] + slots + [
+        buy_button("BuyButton", oid + "Buy", (0, -h / 2 + 30), (w - 30, 46), BLUE, oid + "Price", 28),
     ]
     return obj(oid, [rect(pos, size), image("#26324F", True),
                      {"type": "BaseOffer", "id": oid, "purchaseButton": {"ref": oid + "Buy"},
@@ -552,8 +553,9 @@ def deal_panel(oid, view, pos, size, caption, icon_obj, button_name, button_colo
 
 
 def shop_popup():
-    pw, ph = 320, 150
+    pw, ph = 320, 140
     left, right = -168, 168
+    rows = [115, -40, -195, -350, -505]
     featured_slots, featured_refs = offer_slots("shopFeatured", 20, 300)
     featured = obj("Featured", [rect((0, 330), (660, 280)), image("#2C3A5E", True),
                                 {"type": "OrderOffer", "purchaseButton": {"ref": "shopFeaturedBuy"},
@@ -563,11 +565,11 @@ def shop_popup():
                                  "hideUnusedSlots": True, "bigWeaponIcon": {"ref": "shopFeaturedWeapons"}}], [
         label("Caption", "SPECIAL OFFER", 34, (-150, 110), (340, 50), GOLD),
         timer("shopFeaturedTimer", (190, 110), (240, 44), 28),
-        obj("Sale", [rect((270, 50), (90, 50)), image(RED)], [
-            obj("Text", [rect((0, 0), (90, 50)), text("", 28)], oid="shopFeaturedSale")]),
+        obj("Sale", [rect((-285, 40), (80, 44)), image(RED)], [
+            obj("Text", [rect((0, 0), (80, 44)), text("", 26)], oid="shopFeaturedSale")]),
         obj("Picture", [rect((-170, -10), (280, 120)), image([0, 0, 0, 0.25])],
             [weapon_pictures("shopFeatured", (0, 0), 1.3)]),
-        obj("Items", [rect((150, 90), (300, 200))], featured_slots),
+        obj("Items", [rect((150, 40), (300, 200))], featured_slots),
         obj("OldPrice", [rect((-170, -95), (200, 40)), text("", 28, MUTED)], oid="shopFeaturedOldPrice"),
         buy_button("BuyButton", "shopFeaturedBuy", (150, -100), (300, 64), GREEN, "shopFeaturedPrice", 34),
     ], oid="shopFeatured", tag=SWALLOW)
@@ -575,29 +577,29 @@ def shop_popup():
     for slot in featured_slots:
         slot["components"][0]["sizeDelta"] = [300, 40]
     always = [
-        store_panel("no_ads", (left, 105), (pw, ph), "No ads", [3]),
-        store_panel("drone_pack", (right, 105), (pw, ph), "Battle drone", [5, 1]),
+        store_panel("no_ads", (left, rows[0]), (pw, ph), "No ads", [3]),
+        store_panel("drone_pack", (right, rows[0]), (pw, ph), "Battle drone", [5, 1]),
     ]
     hard = [
-        store_panel("hard_pack_small", (left, -55), (pw, ph), "Handful of gems", [2]),
-        store_panel("hard_pack_big", (right, -55), (pw, ph), "Chest of gems", [2]),
+        store_panel("hard_pack_small", (left, rows[1]), (pw, ph), "Handful of gems", [2]),
+        store_panel("hard_pack_big", (right, rows[1]), (pw, ph), "Chest of gems", [2]),
     ]
     soft = [
-        deal_panel("soft_pack_small", "SoftCurrencyPurchaseButtonView", (left, -215), (pw, ph), "Bag of coins",
+        deal_panel("soft_pack_small", "SoftCurrencyPurchaseButtonView", (left, rows[2]), (pw, ph), "Bag of coins",
                    coin("Icon", (0, 0), 34), "BuyDealButton", BLUE, price=True),
-        deal_panel("soft_pack_big", "SoftCurrencyPurchaseButtonView", (right, -215), (pw, ph), "Crate of coins",
+        deal_panel("soft_pack_big", "SoftCurrencyPurchaseButtonView", (right, rows[2]), (pw, ph), "Crate of coins",
                    coin("Icon", (0, 0), 34), "BuyDealButton", BLUE, price=True),
     ]
     rewarded = [
-        deal_panel("rewarded_coins_deal", "RewardedPurchaseButtonView", (left, -375), (pw, ph), "Free coins",
+        deal_panel("rewarded_coins_deal", "RewardedPurchaseButtonView", (left, rows[3]), (pw, ph), "Free coins",
                    coin("Icon", (0, 0), 34), "RewardButton", GREEN),
-        deal_panel("rewarded_gems_deal", "RewardedPurchaseButtonView", (right, -375), (pw, ph), "Free gems",
+        deal_panel("rewarded_gems_deal", "RewardedPurchaseButtonView", (right, rows[3]), (pw, ph), "Free gems",
                    gem("Icon", (0, 0), 28), "RewardButton", GREEN),
     ]
     daily = [
-        deal_panel("daily_soft", "DailyPurchaseButtonView", (left, -535), (pw, ph), "Daily coins",
+        deal_panel("daily_soft", "DailyPurchaseButtonView", (left, rows[4]), (pw, ph), "Daily coins",
                    coin("Icon", (0, 0), 34), "DailyButton", GOLD, daily_type=0, offer_type="DailyOffer"),
-        deal_panel("daily_hard", "DailyPurchaseButtonView", (right, -535), (pw, ph), "Daily gems",
+        deal_panel("daily_hard", "DailyPurchaseButtonView", (right, rows[4]), (pw, ph), "Daily gems",
                    gem("Icon", (0, 0), 28), "DailyButton", GOLD, daily_type=1, offer_type="DailyOffer"),
     ]
     children = [
@@ -606,8 +608,8 @@ def shop_popup():
         shop_counter("shopHard", (230, 560), 1),
         featured,
     ] + always + hard + soft + rewarded + daily + [
-        obj("NoThanksButton", [rect((0, -600), (400, 50)), image([1, 1, 1, 0.08], True), {"type": "Button"}],
-            [label("Label", "Close", 32, box=(400, 50), color=MUTED)], oid="shopClose", tag=SWALLOW),
+        obj("NoThanksButton", [rect((0, -605), (400, 44)), image([1, 1, 1, 0.08], True), {"type": "Button"}],
+            [label("Label", "Close", 30, box=(400, 44), color=MUTED)], oid="shopClose", tag=SWALLOW),
         obj("FlyingCurrency", [stretch(), {"type": "FlyingCurrencyView", "softCurrencyIcon": {"ref": "shopSoftIcon"},
                                            "hardCurrencyIcon": {"ref": "shopHardIcon"}}]),
     ]
