@@ -28,6 +28,9 @@ class OfferOptions : public data::RemoteConfigOptions {
   using RemoteConfigOptions::minMaxDailyAmountSoft;
   using RemoteConfigOptions::offers;
   using RemoteConfigOptions::showingOffersOrder;
+  using RemoteConfigOptions::showOfferBeforeLastWave;
+  using RemoteConfigOptions::showOfferOnStateWin;
+  using RemoteConfigOptions::starterPackShowingStateNum;
 };
 
 struct Wallet : shared::ICurrencyService {
