@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/SceneLoader.h"
-#include "campaign/StatesManager.h"
 #include "data/DataManager.h"
+#include "data/ICampaignProgress.h"
 #include "data/IGameModel.h"
 #include "data/RemoteConfigOptions.h"
 #include "platform/ioc/Injector.h"

@@ -19,12 +19,10 @@ class Injector;
 }
 namespace data {
 class DataManager;
+class ICampaignProgress;
 class IGameModel;
 class RemoteConfigOptions;
 }  // namespace data
-namespace campaign {
-class StatesManager;
-}
 
 namespace app {
 
@@ -41,7 +39,7 @@ class CheckAnyStartMessagesToShowCommand : public platform::ioc::Command {
   data::DataManager* dataManager = nullptr;
   data::RemoteConfigOptions* remoteConfigOptions = nullptr;
   shared::CoroutineExecutor* coroutineExecutor = nullptr;
-  campaign::StatesManager* statesManager = nullptr;
+  data::ICampaignProgress* statesManager = nullptr;
   shared::ShowUpgradeTutorialWhenPossibleSignal* showUpgradeTutorialWhenPossibleSignal = nullptr;
   data::IGameModel* gameModel = nullptr;
   shared::GlobalConfigHelper* globalConfigHelper = nullptr;
