@@ -191,4 +191,18 @@ void EventsManager::LogFlagCapturingAllowed() { Send(CapturingAllowedName, {Leve
 
 void EventsManager::LogSuggestedRewarded(const std::string& placement) { analytics->SuggestedRewarded(placement); }
 
+void EventsManager::LogShopOpened() { Send(ShopOpenName, {Str(StateNum())}); }
+
+void EventsManager::LogOfferPopupShown(const std::string& offerId) { Send(OfferPopupName, {offerId, Str(StateNum())}); }
+
+void EventsManager::LogStorePurchase(const std::string& productId, const std::string& result) {
+  Send(StorePurchaseName, {productId, result});
+}
+
+void EventsManager::LogShopDeal(const std::string& dealId, int amount) { Send(ShopDealName, {dealId, Str(amount)}); }
+
+void EventsManager::LogReviewRequested(const std::string& result) {
+  Send(ReviewRequestName, {result, Str(StateNum())});
+}
+
 }  // namespace analytics

@@ -45,6 +45,12 @@ class EventsManager {
   static constexpr const char* InnapBuyName = "inapp_buy";
   static constexpr const char* CapturingAllowedName = "capturing_allowed";
   static constexpr const char* WaveEventName = "wave";
+  // The shop, offers, the store and the review card.
+  static constexpr const char* ShopOpenName = "shop_open";
+  static constexpr const char* OfferPopupName = "offer_popup";
+  static constexpr const char* StorePurchaseName = "store_purchase";
+  static constexpr const char* ShopDealName = "shop_deal";
+  static constexpr const char* ReviewRequestName = "review_request";
 
   void Inject(platform::ioc::Injector& in);
 
@@ -74,6 +80,13 @@ class EventsManager {
   void LogFlagCapturingAllowed();
   // The SDK's suggested rewarded placement, when a popup offers a video.
   void LogSuggestedRewarded(const std::string& placement);
+  void LogShopOpened();
+  void LogOfferPopupShown(const std::string& offerId);
+  // A store answer for a product: "purchased", "cancelled" or "failed".
+  void LogStorePurchase(const std::string& productId, const std::string& result);
+  // A pack, rewarded deal or daily deal of the shop taken.
+  void LogShopDeal(const std::string& dealId, int amount);
+  void LogReviewRequested(const std::string& result);
 
   // The name of the last event sent in this context ("app_quit" reports it), empty at first.
   const std::string& LastLoggedEventName() const { return lastLoggedEventName; }

@@ -95,6 +95,8 @@ bool GameApplication::Boot() {
   platform::sdk::LocalSdk::Settings sdkSettings;
   sdkSettings.initDelaySeconds = options_.sdkInitDelay;
   sdkSettings.noAds = options_.noAds;
+  sdkSettings.storeCatalogue = contentDir + "/Store/Products.json";
+  platform::sdk::LocalStore::ParseForcedAnswer(options_.storeAnswer, sdkSettings.storeAnswer);
   sdk = std::make_unique<platform::sdk::LocalSdk>(*storage_, sdkSettings);
   sdk->Install(world_);
   // A test may listen to the analytics in place of the file.

@@ -9,6 +9,7 @@
 #include "campaign/StateEndComponents.h"
 #include "data/DataComponents.h"
 #include "economy/EconomyComponents.h"
+#include "monetisation/MonetisationComponents.h"
 #include "platform/anim/RegisterAnimComponents.h"
 #include "platform/audio/RegisterAudioComponents.h"
 #include "platform/physics/RegisterPhysicsComponents.h"
@@ -46,6 +47,7 @@ void RegisterGameComponents(platform::content::ComponentRegistry& registry) {
   campaign::RegisterStateEndComponents(registry);
   economy::RegisterEconomyComponents(registry);
   audio::RegisterAudioComponents(registry);
+  monetisation::RegisterMonetisationComponents(registry);
   progression::RegisterProgressionComponents(registry);
   RegisterAppComponents(registry);
   campaign::RegisterCampaignComponents(registry);

@@ -57,6 +57,7 @@ const char* GameOptions::Usage() {
          "  --no-remote-config       the remote configuration never becomes ready\n"
          "  --sdk-init-delay S       seconds before the local monetisation SDK initialises (at most 3600)\n"
          "  --no-ads                 advertisements never have fill: none is ever ready\n"
+         "  --store-answer A         the store answers a confirmed purchase with A: cancelled or failed\n"
          "  --autoplay               a built-in pilot plays through the touch input\n"
          "  --pilot NAME             which pilot plays (implies --autoplay): default, or weak (reacts late,\n"
          "                           buys only towers)\n"
@@ -112,6 +113,11 @@ std::optional<std::string> GameOptions::Parse(int argc, char** argv, GameOptions
         return bad("expected a number of seconds from 0 to 3600");
     } else if (arg == "--no-ads") {
       out.noAds = true;
+    } else if (arg == "--store-answer") {
+      const char* v = value();
+      const std::string answer = v ? v : "";
+      if (answer != "cancelled" && answer != "failed") return bad("expected cancelled or failed");
+      out.storeAnswer = answer;
     } else if (arg == "--autoplay") {
       out.autoplay = true;
     } else if (arg == "--pilot") {

@@ -26,6 +26,8 @@ struct GameOptions {
   bool noRemoteConfig = false;
   float sdkInitDelay = 0.3f;
   bool noAds = false;
+  // "cancelled" or "failed": how the store answers a confirmed purchase (empty: it buys).
+  std::string storeAnswer;
   bool autoplay = false;
   // Which built-in pilot plays (--pilot): "default", or "weak" (late reactions, towers only).
   std::string pilot = "default";

@@ -14,6 +14,7 @@
 #include "app/SaveNoticeView.h"
 #include "app/SetPauseGameCommand.h"
 #include "app/StartCommand.h"
+#include "app/TryShowRateUsCommand.h"
 #include "app/ViewsManager.h"
 #include "audio/HapticManager.h"
 #include "audio/OptimizationManager.h"
@@ -47,7 +48,6 @@
 #include "campaign/StateWinEffectView.h"
 #include "campaign/StateWinPopupMediator.h"
 #include "campaign/StatesManager.h"
-#include "campaign/TimerTextMediator.h"
 #include "campaign/WavesProgressBarMediator.h"
 #include "data/AppVersion.h"
 #include "data/DVR.h"
@@ -56,6 +56,7 @@
 #include "data/GameModel.h"
 #include "data/ICampaignProgress.h"
 #include "data/ICurrencyBalances.h"
+#include "data/IOfferLocks.h"
 #include "data/IPlayerXpLevel.h"
 #include "data/IWeaponUnlockRule.h"
 #include "data/ProcessRemoteConfigInitedCommand.h"
@@ -71,8 +72,18 @@
 #include "economy/EarnedCoinsFxView.h"
 #include "economy/FlyingCurrencyMediator.h"
 #include "economy/FlyingCurrencyView.h"
+#include "economy/RewardedCoinsButtonMediator.h"
 #include "economy/SpawnCurrencyCommand.h"
 #include "monetisation/AdsManager.h"
+#include "monetisation/ApplyOfferCommand.h"
+#include "monetisation/BaseOfferPopupMediator.h"
+#include "monetisation/DailyPurchaseButtonMediator.h"
+#include "monetisation/IAPManager.h"
+#include "monetisation/RewardedPurchaseButtonMediator.h"
+#include "monetisation/ShopButtonMediator.h"
+#include "monetisation/ShopPopupMediator.h"
+#include "monetisation/SoftCurrencyPurchaseButtonMediator.h"
+#include "monetisation/TryShowOfferPopupCommand.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/core/World.h"
@@ -89,6 +100,8 @@
 #include "platform/sdk/IAnalytics.h"
 #include "platform/sdk/IMonetisationSdk.h"
 #include "platform/sdk/IRemoteConfig.h"
+#include "platform/sdk/IReview.h"
+#include "platform/sdk/IStore.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/storage/Storage.h"
 #include "platform/storage/TextWriter.h"
@@ -104,6 +117,7 @@
 #include "player/fx/SpawnExplosionFxCommand.h"
 #include "player/soldier/PlayerCharacterMediator.h"
 #include "player/soldier/ProcessPlayerAttackedCommand.h"
+#include "player/soldier/SoldierSkinMediator.h"
 #include "player/soldier/TouchManager.h"
 #include "player/towers/AttackPointMediator.h"
 #include "player/towers/AttackPointView.h"
@@ -189,6 +203,8 @@ void MainContext::MapBindings() {
   in.BindAlias<shared::IViewsManager, ViewsManager>();
   in.BindAlias<shared::ISoundsService, audio::SoundsManager>();
   in.BindAlias<shared::IHapticService, audio::HapticManager>();
+  // The save refreshes the offer locks when it is loaded or reset.
+  in.BindAlias<data::IOfferLocks, monetisation::IAPManager>();
 }
 
 // The engine facilities this world offers, and the context's own root object: the game's
@@ -207,6 +223,8 @@ void MainContext::BindPlatform() {
   if (auto* f = world.Facility<platform::sdk::IMonetisationSdk>()) in.BindValue(f);
   if (auto* f = world.Facility<platform::sdk::IAds>()) in.BindValue(f);
   if (auto* f = world.Facility<platform::sdk::IAnalytics>()) in.BindValue(f);
+  if (auto* f = world.Facility<platform::sdk::IStore>()) in.BindValue(f);
+  if (auto* f = world.Facility<platform::sdk::IReview>()) in.BindValue(f);
   if (auto* f = world.Facility<platform::tween::TweenManager>()) in.BindValue(f);
   if (auto* f = world.Facility<platform::audio::AudioDevice>()) in.BindValue(f);
   if (auto* f = world.Facility<platform::input::Haptics>()) in.BindValue(f);
@@ -246,6 +264,7 @@ void MainContext::BindServices() {
   in.Bind<data::DVR>();
   in.Bind<analytics::EventsManager>();
   in.Bind<monetisation::AdsManager>();
+  in.Bind<monetisation::IAPManager>();
 }
 
 void MainContext::BindSignals() {
@@ -311,7 +330,6 @@ void MainContext::BindMediators() {
   views.Bind<campaign::WavesProgressBarView, campaign::WavesProgressBarMediator>();
   views.Bind<campaign::CampOffscreenIndicatorView, campaign::CampOffscreenIndicatorMediator>();
   views.Bind<campaign::EnemyOffscreenIndicatorView, campaign::EnemyOffscreenIndicatorMediator>();
-  views.Bind<campaign::TimerText, campaign::TimerTextMediator>();
   views.Bind<campaign::LevelNumberText, campaign::LevelNumberTextMediator>();
   views.Bind<player::TowerView, player::TowerMediator>();
   views.Bind<player::FlameTowerView, player::FlameTowerMediator>();
@@ -339,11 +357,18 @@ void MainContext::BindMediators() {
   views.Bind<audio::SoundsButtonView, audio::SoundsButtonMediator>();
   views.Bind<audio::VibrationsButtonView, audio::VibrationsButtonMediator>();
   views.Bind<audio::PlayButtonView, audio::PlayButtonMediator>();
+  views.Bind<economy::RewardedCoinsButtonView, economy::RewardedCoinsButtonMediator>();
+  views.Bind<player::SoldierSkinView, player::SoldierSkinMediator>();
+  views.Bind<monetisation::ShopButtonView, monetisation::ShopButtonMediator>();
+  views.Bind<monetisation::ShopPopupView, monetisation::ShopPopupMediator>();
+  views.Bind<monetisation::BaseOfferPopupView, monetisation::BaseOfferPopupMediator>();
+  views.Bind<monetisation::SoftCurrencyPurchaseButtonView, monetisation::SoftCurrencyPurchaseButtonMediator>();
+  views.Bind<monetisation::RewardedPurchaseButtonView, monetisation::RewardedPurchaseButtonMediator>();
+  views.Bind<monetisation::DailyPurchaseButtonView, monetisation::DailyPurchaseButtonMediator>();
 }
 
 void MainContext::BindCommands() {
   auto& commands = commandBinder();
-  auto& in = injector();
   commands.Bind<shared::StartSignal, StartCommand>(CommandKind::Once);
   commands.Bind<shared::ProcessLevelStartSignal, campaign::ProcessLevelStartCommand>(CommandKind::Once);
   commands.Bind<shared::ProcessStateWinSignal, campaign::ProcessLevelWinCommand>(CommandKind::Once);
@@ -365,8 +390,9 @@ void MainContext::BindCommands() {
   commands.Bind<shared::OnPlayerAttackedSignal, player::ProcessPlayerAttackedCommand>(CommandKind::Once);
   commands.Bind<shared::ShowLuckyShotSignal, campaign::ShowLuckyShotCommand>(CommandKind::Pooled);
   commands.Bind<shared::ProcessRemoteConfigInitedSignal, data::ProcessRemoteConfigInitedCommand>(CommandKind::Pooled);
-  in.BindSignal<shared::TryShowOfferPopupSignal>();
-  in.BindSignal<shared::ApplyOfferSignal>();
+  commands.Bind<shared::TryShowOfferPopupSignal, monetisation::TryShowOfferPopupCommand>(CommandKind::Pooled);
+  commands.Bind<shared::ApplyOfferSignal, monetisation::ApplyOfferCommand>(CommandKind::Pooled);
+  commands.Bind<shared::TryShowRateUsSignal, TryShowRateUsCommand>(CommandKind::Pooled);
 }
 
 }  // namespace app

@@ -10,6 +10,7 @@
 #include "economy/CurrenciesPool.h"
 #include "economy/CurrencyManager.h"
 #include "monetisation/AdsManager.h"
+#include "monetisation/IAPManager.h"
 #include "platform/ioc/Injector.h"
 #include "player/fx/FxPool.h"
 #include "player/weapons/BulletsPool.h"
@@ -32,6 +33,7 @@ void StartCommand::Inject(platform::ioc::Injector& in) {
   in(optimizationManager);
   in(soundsManager);
   in(debuggerWrapper);
+  in(iapManager);
   in(checkAnyStartMessagesToShowSignal);
 }
 
@@ -48,6 +50,7 @@ void StartCommand::Execute() {
   currencyManager->Init();
   statesManager->Init();
   adsManager->Init();
+  iapManager->Init();
   containerBridge->Init();
   optimizationManager->Init();
   soundsManager->Init();

@@ -29,7 +29,8 @@ class FxPool;
 }  // namespace player
 namespace monetisation {
 class AdsManager;
-}
+class IAPManager;
+}  // namespace monetisation
 namespace audio {
 class OptimizationManager;
 class SoundsManager;
@@ -61,6 +62,7 @@ class StartCommand : public platform::ioc::Command {
   audio::OptimizationManager* optimizationManager = nullptr;
   audio::SoundsManager* soundsManager = nullptr;
   debug::DebuggerWrapper* debuggerWrapper = nullptr;
+  monetisation::IAPManager* iapManager = nullptr;
   shared::CheckAnyStartMessagesToShowSignal* checkAnyStartMessagesToShowSignal = nullptr;
 };
 

@@ -18,6 +18,8 @@ namespace {
 constexpr float kSteadyWalkSpeed = 3.f;
 // Real seconds between a lifted finger and the next tap on a popup.
 constexpr float kTapGap = 0.3f;
+// Real seconds a player spends looking at an offer or the shop before his first tap there.
+constexpr float kOfferLook = 1.5f;
 }  // namespace
 
 Autopilot::Autopilot(platform::core::World& world, platform::input::ScriptedTouchSource& touches,
@@ -162,13 +164,19 @@ bool Autopilot::HandlePopup(float realTime) {
     nextTap = realTime + kTapGap;
     return true;
   }
+  if (!picture.popupOpen) offerRead = false;
   if (!picture.popupOpen) {
     // The chooser hears that the popup has gone, so the next one's video is tried again.
     popupChooser.Choose(picture);
-    const ScenePicture::Button* open = realTime >= nextTap ? shopper.ChooseOpen(picture, world_.time().time) : nullptr;
+    const ScenePicture::Button* open = nullptr;
+    if (realTime >= nextTap) {
+      if ((open = shopper.ChooseOpen(picture, world_.time().time)))
+        status = "opening the upgrades";
+      else if ((open = shopVisitor.ChooseOpen(picture, world_.time().time)))
+        status = "pressing " + open->name;
+    }
     if (!open) return false;
     walker.Release();
-    status = "opening the upgrades";
     touches_.Press(open->center);
     tapDown = true;
     return true;
@@ -177,6 +185,12 @@ bool Autopilot::HandlePopup(float realTime) {
     walker.Release();
     nextTap = std::max(nextTap, realTime + kTapGap);
     return true;
+  }
+  const bool offerUp = std::any_of(picture.buttons.begin(), picture.buttons.end(),
+                                   [](const ScenePicture::Button& b) { return b.name == "BuyButton"; });
+  if (offerUp && !offerRead) {
+    offerRead = true;
+    nextTap = std::max(nextTap, realTime + kOfferLook);
   }
   if (realTime < nextTap) return true;
   // Advertisements are answered first, whatever lies under them.

@@ -20,6 +20,7 @@
 #include "autopilot/PressPoint.h"
 #include "autopilot/ScenePicture.h"
 #include "autopilot/SceneReader.h"
+#include "autopilot/ShopVisitor.h"
 #include "autopilot/StuckWatch.h"
 #include "autopilot/UpgradeScreenReader.h"
 #include "autopilot/UpgradeShopper.h"
@@ -95,8 +96,10 @@ class Autopilot : public app::IPilot {
   PopupButtonChooser popupChooser;
   UpgradeScreenReader upgradeReader;
   UpgradeShopper shopper;
-  bool tapDown = false;  // the finger is down on a popup button
-  float nextTap = 0;     // real time of the next tap allowed
+  ShopVisitor shopVisitor;
+  bool tapDown = false;    // the finger is down on a popup button
+  float nextTap = 0;       // real time of the next tap allowed
+  bool offerRead = false;  // the offer or shop on screen has been looked at
   float nextPressCheck = -1;
   platform::core::WeakRef<platform::render::Camera> camera_;
 

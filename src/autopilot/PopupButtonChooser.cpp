@@ -6,8 +6,13 @@ namespace autopilot {
 
 namespace {
 
-// In order of preference. "AdSkipButton" is missing on purpose: skipping pays nothing.
+// In order of preference. "AdSkipButton" is missing on purpose: skipping pays nothing, and
+// so is every button that spends money ("BuyButton", "StoreBuyButton").
 constexpr std::string_view kCloseAd = "AdCloseButton";
+// The store's card and the review card: cancel a purchase, acknowledge its answer, no review.
+constexpr std::string_view kCards[] = {"StoreCancelButton", "StoreOkButton", "ReviewCloseButton"};
+// The shop's free daily deals; each goes away once taken.
+constexpr std::string_view kDaily = "DailyButton";
 constexpr std::string_view kVideoButtons[] = {"RewardButton", "ReviveButton"};
 constexpr std::string_view kContinue = "ContinueButton";
 constexpr std::string_view kNoThanks = "NoThanksButton";
@@ -26,6 +31,12 @@ const ScenePicture::Button* PopupButtonChooser::Choose(const ScenePicture& pictu
     return nullptr;
   }
   if (const auto* b = Find(picture, kCloseAd)) return b;
+  for (std::string_view name : kCards)
+    if (const auto* b = Find(picture, name)) return b;
+  // A card that is up but not yet answerable hides everything under it.
+  for (const ScenePicture::Button& b : picture.buttons)
+    if (b.name == "StoreBuyButton") return nullptr;
+  if (const auto* b = Find(picture, kDaily)) return b;
   for (std::string_view name : kVideoButtons) {
     const auto* b = Find(picture, name);
     if (b && !videoButtonsTapped.count(b->name)) {

@@ -1,7 +1,9 @@
 // Which button the pilot taps while a popup or an advertisement covers the screen: it closes
 // an advertisement as soon as it may, takes a rewarded video when one is offered (the double
-// reward, the revive), otherwise says "No thanks" once that button works, and continues past
-// hints. It never skips a rewarded video and taps each video button once per popup.
+// reward, the revive, a free shop deal), takes the shop's free daily deals, otherwise says
+// "No thanks" once that button works, and continues past hints. It cancels the store's
+// purchase card and closes the review card; it never buys anything, never skips a rewarded
+// video and taps each video button once per popup.
 #pragma once
 
 #include <set>

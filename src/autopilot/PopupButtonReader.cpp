@@ -13,8 +13,12 @@ namespace autopilot {
 
 namespace {
 
-constexpr std::string_view kNames[] = {"RewardButton",   "ReviveButton",  "NoThanksButton",
-                                       "ContinueButton", "AdCloseButton", "AdSkipButton"};
+constexpr std::string_view kNames[] = {"RewardButton",  "ReviveButton",      "NoThanksButton", "ContinueButton",
+                                       "AdCloseButton", "AdSkipButton",      "DailyButton",    "StoreCancelButton",
+                                       "StoreOkButton", "ReviewCloseButton", "BuyButton",      "StoreBuyButton"};
+// HUD buttons the pilot may press between popups; seeing them opens no popup.
+constexpr std::string_view kShopButton = "ShopButton";
+constexpr std::string_view kCoinsButton = "RewardedCoinsButton";
 
 bool Named(const std::string& name) {
   for (std::string_view n : kNames)
@@ -28,7 +32,10 @@ void PopupButtonReader::Walk(const platform::ui::EventSystem& events, const plat
                              ScenePicture& picture) {
   const platform::core::GameObject& object = t.gameObject();
   if (!object.activeInHierarchy()) return;
-  if (Named(object.name)) {
+  if (object.name == kShopButton || object.name == kCoinsButton) {
+    if (auto* button = object.GetComponent<platform::ui::Button>())
+      (object.name == kShopButton ? picture.shopButton : picture.coinsButton) = See(events, *button, hits);
+  } else if (Named(object.name)) {
     if (auto* button = object.GetComponent<platform::ui::Button>()) {
       ScenePicture::Button seen = See(events, *button, hits);
       picture.buttons.push_back(seen);
@@ -63,6 +70,8 @@ ScenePicture::Button PopupButtonReader::See(const platform::ui::EventSystem& eve
 void PopupButtonReader::Read(const platform::ui::EventSystem& events, ScenePicture& picture) {
   picture.buttons.clear();
   picture.popupOpen = false;
+  picture.shopButton = {};
+  picture.coinsButton = {};
   for (platform::ui::Canvas* canvas : events.ScreenCanvases())
     if (canvas) Walk(events, canvas->transform(), picture);
 }

@@ -55,6 +55,9 @@ struct ScenePicture {
   // Set while a popup or an advertisement covers the play screen.
   bool popupOpen = false;
   std::vector<Button> buttons;
+  // The HUD's shop button and rewarded coins button (empty name: not on screen).
+  Button shopButton;
+  Button coinsButton;
 
   // One weapon of the upgrade popup as its panel shows it.
   struct UpgradeWeapon {

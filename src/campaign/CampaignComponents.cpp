@@ -7,7 +7,6 @@
 #include "campaign/PlayerStateView.h"
 #include "campaign/RemoteConfigurator.h"
 #include "campaign/RemoteInitializator.h"
-#include "campaign/TimerText.h"
 #include "campaign/WavesProgressBarView.h"
 #include "platform/content/ComponentRegistry.h"
 
@@ -18,7 +17,6 @@ void RegisterCampaignComponents(platform::content::ComponentRegistry& registry) 
   registry.Register<WavesProgressBarView>();
   registry.Register<CampOffscreenIndicatorView>();
   registry.Register<EnemyOffscreenIndicatorView>();
-  registry.Register<TimerText>();
   registry.Register<LevelNumberText>();
   registry.Register<EnemiesStateView>();
   registry.Register<RemoteInitializator>();

@@ -54,7 +54,10 @@ struct SaveInfo {
   std::vector<SavedOfferData> ShowingOffers;
   std::vector<SavedOfferData> LockedOffers;
   bool BaseHealed = false;
-  bool DronePurchased = false;  // the ally drone flies with the soldier (an offer's Drone item)
+  // The ally drone was bought with an offer.
+  bool DronePurchased = false;
+  // Every store product bought, in order (a product bought twice is listed twice).
+  std::vector<std::string> PurchasedProducts;
 
   bool operator==(const SaveInfo&) const = default;
 };

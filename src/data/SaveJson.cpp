@@ -247,6 +247,7 @@ class FieldReader {
     List(o, "LockedOffers", v.LockedOffers);
     Bool(o, "BaseHealed", v.BaseHealed);
     Bool(o, "DronePurchased", v.DronePurchased);
+    List(o, "PurchasedProducts", v.PurchasedProducts);
   }
 
  private:
@@ -359,6 +360,7 @@ std::string SaveJson::Write(const SaveInfo& v) {
   o["LockedOffers"] = ListJson(v.LockedOffers);
   o["BaseHealed"] = v.BaseHealed;
   o["DronePurchased"] = v.DronePurchased;
+  o["PurchasedProducts"] = ListJson(v.PurchasedProducts);
   // Ids come from content and offers; a broken byte must not stop the save.
   return o.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
 }

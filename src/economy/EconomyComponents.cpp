@@ -5,6 +5,7 @@
 #include "economy/EarnedCoinsFxView.h"
 #include "economy/FlyingCurrency.h"
 #include "economy/FlyingCurrencyView.h"
+#include "economy/RewardedCoinsButtonView.h"
 #include "platform/content/ComponentRegistry.h"
 
 namespace economy {
@@ -15,6 +16,7 @@ void RegisterEconomyComponents(platform::content::ComponentRegistry& registry) {
   registry.Register<EarnedCoinsFxView>();
   registry.Register<FlyingCurrencyView>();
   registry.Register<FlyingCurrency>();
+  registry.Register<RewardedCoinsButtonView>();
 }
 
 }  // namespace economy

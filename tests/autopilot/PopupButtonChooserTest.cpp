@@ -59,5 +59,35 @@ TEST(PopupButtonChooser, TriesEachVideoButtonOncePerPopup) {
   EXPECT_EQ(chooser.Choose(popup)->name, "RewardButton") << "a new popup, a new try";
 }
 
+TEST(PopupButtonChooser, OnTheShopAndTheStoreItTakesWhatIsFreeAndNeverPays) {
+  struct Case {
+    const char* name;
+    ScenePicture screen;
+    const char* expected;  // null: wait
+  };
+  const Case cases[] = {
+      {"shop with deals", Screen({On("BuyButton"), On("RewardButton"), On("DailyButton"), On("NoThanksButton")}),
+       "DailyButton"},
+      {"shop, dailies taken", Screen({On("BuyButton"), On("RewardButton"), On("NoThanksButton")}), "RewardButton"},
+      {"offer popup", Screen({On("BuyButton"), On("NoThanksButton")}), "NoThanksButton"},
+      {"store asks to confirm", Screen({On("StoreBuyButton"), On("StoreCancelButton"), On("NoThanksButton")}),
+       "StoreCancelButton"},
+      {"store card still opening", Screen({On("StoreBuyButton"), Off("StoreCancelButton"), On("DailyButton")}),
+       nullptr},
+      {"store tells a failure", Screen({On("StoreOkButton"), On("NoThanksButton")}), "StoreOkButton"},
+      {"review card over the win popup", Screen({On("ReviewCloseButton"), On("RewardButton")}), "ReviewCloseButton"},
+  };
+  for (const Case& c : cases) {
+    PopupButtonChooser chooser;
+    const ScenePicture::Button* chosen = chooser.Choose(c.screen);
+    if (!c.expected) {
+      EXPECT_EQ(chosen, nullptr) << c.name << ": " << chosen->name;
+    } else {
+      ASSERT_NE(chosen, nullptr) << c.name;
+      EXPECT_EQ(chosen->name, c.expected) << c.name;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace autopilot

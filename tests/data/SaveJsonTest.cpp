@@ -28,7 +28,8 @@ TEST(SaveJson, FreshRecordTextHasTheFileLayout) {
             R"("LastRewardedDate":"0001-01-01T00:00:00","BundleId":"1.0.3","ProgressResetted":false,)"
             R"("AvoidCollisionPopupShown":false,"Vibrations":true,"Sounds":true,"Music":true,"DoneTutorials":[],)"
             R"("UnlockedSkins":[],"SelectedSkinId":"","NoAdsPurchased":false,"IsAnyPurchaseDone":false,)"
-            R"("SavedDailyDatas":[],"ShowingOffers":[],"LockedOffers":[],"BaseHealed":false,"DronePurchased":false})");
+            R"("SavedDailyDatas":[],"ShowingOffers":[],"LockedOffers":[],"BaseHealed":false,"DronePurchased":false,)"
+            R"("PurchasedProducts":[]})");
 }
 
 TEST(SaveJson, NestedRecordsKeepMemberOrderEnumsAndDates) {

@@ -406,6 +406,258 @@ def new_weapon_popup():
     }, pause=True)
 
 
+# ---- offers and the shop ---------------------------------------------------------------
+
+GEM = "#3FB84C"  # hard currency: the flying icons' green
+BLUE = "#3A6FD8"
+RED = "#E74C3C"
+
+
+def gem(name, pos, size=30):
+    g = obj(name, [rect(pos, (size, size)), image(GEM)])
+    g["rotation"] = [0, 0, 45]
+    return g
+
+
+def coin(name, pos, size=30):
+    return obj(name, [rect(pos, (size, size)), image(GOLD)])
+
+
+def timer(oid, pos, box=(300, 40), size=28):
+    return obj("Timer", [rect(pos, box), text("00:00:00", size, "#FFE08A"), {"type": "TimerText"}], oid=oid)
+
+
+def weapon_pictures(prefix, pos, scale):
+    # One picture per weapon, named by its icon; the panel shows the one its weapon item names.
+    children = []
+    for w in weapon_records():
+        picture = obj(w["Icon"], [rect((0, 0), (180, 70))], [
+            {"name": "Picture", "prefab": "Prefabs/UI/WeaponIcons/" + w["Icon"]},
+        ], active=False)
+        children.append(picture)
+    holder = obj("Weapons", [rect(pos, (180, 70))], children, oid=prefix + "Weapons")
+    holder["scale"] = [scale, scale, 1]
+    return holder
+
+
+def item_slot(prefix, kind, pos, icon_obj, width=520):
+    oid = "%sSlot%d" % (prefix, kind)
+    return obj("Slot%d" % kind, [rect(pos, (width, 56)), image([1, 1, 1, 0.06]),
+                                 {"type": "BaseOfferItem", "type_": kind}], [
+        icon_obj,
+        obj("Text", [rect((40, 0), (width - 100, 56)), text("", 32, TEXT, 3)], oid=oid + "Text"),
+    ], oid=oid)
+
+
+def fix_slot_fields(o):
+    # "type" names the component, so the slot's item kind is written under its own key below.
+    for c in o.get("components", []):
+        if c.get("type") == "BaseOfferItem":
+            kind = c.pop("type_")
+            c["type"] = "BaseOfferItem"
+            c["itemType"] = kind
+            c["descriptionText"] = {"ref": o["id"] + "Text"}
+    for ch in o.get("children", []):
+        fix_slot_fields(ch)
+    return o
+
+
+def offer_slots(prefix, top, width=520):
+    icons = {0: obj("Icon", [rect((-width / 2 + 34, 0), (40, 20)), image("#2B2B2E")]),
+             1: coin("Icon", (-width / 2 + 34, 0)),
+             2: gem("Icon", (-width / 2 + 34, 0)),
+             3: obj("Icon", [rect((-width / 2 + 34, 0), (40, 40)), image(RED)],
+                    [label("X", "AD", 16, box=(40, 40))]),
+             4: obj("Icon", [rect((-width / 2 + 34, 0), (34, 40)), image("#C2A36B")]),
+             5: obj("Icon", [rect((-width / 2 + 34, 0), (44, 18)), image("#8C9096")])}
+    slots = []
+    for i, kind in enumerate((0, 1, 2, 4, 5, 3)):
+        slots.append(fix_slot_fields(item_slot(prefix, kind, (0, top - i * 62), icons[kind], width)))
+    return slots, [{"ref": "%sSlot%d" % (prefix, kind)} for kind in (0, 1, 2, 4, 5, 3)]
+
+
+def buy_button(name, oid, pos, size, color, price_oid, caption_size=44):
+    return button(name, oid, pos, size, color, [
+        obj("Price", [rect((0, 0), size), text("$0.00", caption_size)], oid=price_oid),
+    ])
+
+
+def offer_popup(scene, title, prefix):
+    slots, slot_refs = offer_slots(prefix, 90)
+    panel = obj("OfferPanel", [rect((0, 0), (660, 980)),
+                               {"type": "OrderOffer", "purchaseButton": {"ref": prefix + "Buy"},
+                                "activeBody": {"ref": prefix + "Active"}, "unactiveBody": {"ref": prefix + "Taken"},
+                                "timerText": {"ref": prefix + "Timer"}, "saleText": {"ref": prefix + "Sale"},
+                                "lastPriceText": {"ref": prefix + "OldPrice"}, "priceText": {"ref": prefix + "Price"},
+                                "itemPanels": slot_refs, "hideUnusedSlots": True,
+                                "bigWeaponIcon": {"ref": prefix + "Weapons"}}], [
+        label("Title", title, 60, (0, 430), (640, 90), GOLD),
+        obj("Sale", [rect((250, 340), (120, 120)), image(RED)], [
+            obj("Text", [rect((0, 0), (120, 120)), text("", 36, TEXT)], oid=prefix + "Sale")]),
+        obj("Ends", [rect((0, 378), (400, 40)), text("Ends in", 26, MUTED)]),
+        timer(prefix + "Timer", (0, 344)),
+        obj("Picture", [rect((0, 232), (520, 150)), image([0, 0, 0, 0.25])], [weapon_pictures(prefix, (0, 0), 2.2)]),
+        obj("Active", [rect((0, 0), (660, 560))], slots + [
+            obj("OldPrice", [rect((0, -272), (300, 44)), text("", 32, MUTED)], oid=prefix + "OldPrice"),
+            obj("Strike", [rect((0, -272), (130, 4)), image(MUTED)]),
+        ], oid=prefix + "Active"),
+        obj("Taken", [rect((0, -60), (600, 100)), image([1, 1, 1, 0.1])],
+            [label("Label", "Already yours", 40, box=(600, 100), color=MUTED)], oid=prefix + "Taken", active=False),
+        buy_button("BuyButton", prefix + "Buy", (0, -350), (460, 110), GREEN, prefix + "Price"),
+        obj("NoThanksButton", [rect((0, -448), (400, 70)), image([1, 1, 1, 0.08], True), {"type": "Button"}],
+            [label("Label", "No thanks", 36, box=(400, 70), color=MUTED)], oid=prefix + "Close", tag=SWALLOW),
+    ], oid=prefix + "Panel")
+    popup_scene(scene, "BaseOfferPopupView", (680, 1000), [panel], {
+        "closeButton": {"ref": prefix + "Close"}, "offerPanel": {"ref": prefix + "Panel"},
+        "playOpenSound": True, "openSound": 41,
+    }, pause=True)
+
+
+def shop_counter(oid, pos, kind):
+    icon_obj = coin("Icon", (-60, 0), 34) if kind == 0 else gem("Icon", (-60, 0), 30)
+    return obj("Counter%d" % kind, [rect(pos, (180, 56)), image([0, 0, 0, 0.35])], [
+        obj("IconPoint", [rect((-60, 0), (34, 34))], [icon_obj], oid=oid + "Icon"),
+        obj("Amount", [rect((20, 0), (110, 56)), text("0", 32, TEXT, 3),
+                       {"type": "CurrencyAmountTextView", "IsShopView": True, "currencyText": {"ref": oid},
+                        "currencyType": kind}], oid=oid),
+    ])
+
+
+def store_panel(oid, pos, size, caption, kinds):
+    # One item slot per item the offer holds, its text filled from the offer.
+    w, h = size
+    icons = {1: lambda: coin("Icon", (-w / 2 + 40, 0), 20), 2: lambda: gem("Icon", (-w / 2 + 40, 0), 18),
+             3: lambda: obj("Icon", [rect((-w / 2 + 40, 0), (20, 20)), image(RED)]),
+             5: lambda: obj("Icon", [rect((-w / 2 + 40, 0), (34, 14)), image("#8C9096")])}
+    slots = []
+    for i, kind in enumerate(kinds):
+        sid = "%sSlot%d" % (oid, kind)
+        slots.append(obj("Slot%d" % kind, [rect((0, h / 2 - 50 - i * 26), (w - 20, 26)),
+                                           {"type": "BaseOfferItem", "itemType": kind,
+                                            "descriptionText": {"ref": sid + "Text"}}], [
+            icons[kind](),
+            obj("Text", [rect((20, 0), (w - 100, 26)), text("", 22, MUTED, 3)], oid=sid + "Text"),
+        ], oid=sid))
+    children = [label("Caption", caption, 28, (0, h / 2 - 22), (w - 20, 36))] + slots + [
+        buy_button("BuyButton", oid + "Buy", (0, -h / 2 + 30), (w - 30, 46), BLUE, oid + "Price", 28),
+    ]
+    return obj(oid, [rect(pos, size), image("#26324F", True),
+                     {"type": "BaseOffer", "id": oid, "purchaseButton": {"ref": oid + "Buy"},
+                      "priceText": {"ref": oid + "Price"},
+                      "itemPanels": [{"ref": "%sSlot%d" % (oid, k)} for k in kinds]}], children, oid=oid, tag=SWALLOW)
+
+
+def deal_panel(oid, view, pos, size, caption, icon_obj, button_name, button_color, price=None, daily_type=None,
+               offer_type="SoftCurrencyOffer"):
+    w, h = size
+    button_children = [obj("Amount", [rect((0, 0), (w - 30, 56)), text("+0", 32)], oid=oid + "Amount")]
+    if price:
+        button_children = [
+            obj("Amount", [rect((-40, 0), (120, 56)), text("+0", 30)], oid=oid + "Amount"),
+            gem("Gem", (36, 0), 22),
+            obj("Price", [rect((80, 0), (60, 56)), text("0", 30, TEXT, 3)], oid=oid + "Price"),
+        ]
+    elif button_name == "RewardButton":
+        button_children = [
+            obj("Mark", [rect((-(w - 30) / 2 + 30, 0), (30, 30)), image("#FFFFFF")],
+                [obj("Play", [rect((2, 0), (12, 14)), image(GREEN)])]),
+            obj("Amount", [rect((20, 0), (w - 90, 56)), text("+0", 32)], oid=oid + "Amount"),
+        ]
+    fields = {"type": view, "offer": {"ref": oid}, "amountText": {"ref": oid + "Amount"}}
+    if price:
+        fields["priceText"] = {"ref": oid + "Price"}
+    if daily_type is not None:
+        fields["type_"] = daily_type
+    btn = button(button_name, oid + "Button", (0, -h / 2 + 36), (w - 30, 56), button_color, button_children)
+    btn["components"].append(fields)
+    for c in btn["components"]:
+        if "type_" in c:
+            c["currencyType"] = c.pop("type_")
+    offer = {"type": offer_type, "id": oid, "activeBody": {"ref": oid + "Active"},
+             "unactiveBody": {"ref": oid + "Locked"}, "timerText": {"ref": oid + "Timer"}}
+    if offer_type == "DailyOffer":
+        offer["cooldownIfBought"] = 86400
+    return obj(oid, [rect(pos, size), image("#26324F", True), offer], [
+        label("Caption", caption, 28, (0, h / 2 - 24), (w - 20, 40)),
+        obj("IconPoint", [rect((0, h / 2 - 66), (40, 40))], [icon_obj]),
+        obj("Active", [rect((0, 0), size)], [btn], oid=oid + "Active"),
+        obj("Locked", [rect((0, -h / 2 + 36), (w - 30, 56)), image([1, 1, 1, 0.1])], [
+            timer(oid + "Timer", (0, 0), (w - 30, 56), 28),
+        ], oid=oid + "Locked", active=False),
+    ], oid=oid, tag=SWALLOW)
+
+
+def shop_popup():
+    pw, ph = 320, 140
+    left, right = -168, 168
+    rows = [115, -40, -195, -350, -505]
+    featured_slots, featured_refs = offer_slots("shopFeatured", 20, 300)
+    featured = obj("Featured", [rect((0, 330), (660, 280)), image("#2C3A5E", True),
+                                {"type": "OrderOffer", "purchaseButton": {"ref": "shopFeaturedBuy"},
+                                 "timerText": {"ref": "shopFeaturedTimer"}, "saleText": {"ref": "shopFeaturedSale"},
+                                 "lastPriceText": {"ref": "shopFeaturedOldPrice"},
+                                 "priceText": {"ref": "shopFeaturedPrice"}, "itemPanels": featured_refs,
+                                 "hideUnusedSlots": True, "bigWeaponIcon": {"ref": "shopFeaturedWeapons"}}], [
+        label("Caption", "SPECIAL OFFER", 34, (-150, 110), (340, 50), GOLD),
+        timer("shopFeaturedTimer", (190, 110), (240, 44), 28),
+        obj("Sale", [rect((-285, 40), (80, 44)), image(RED)], [
+            obj("Text", [rect((0, 0), (80, 44)), text("", 26)], oid="shopFeaturedSale")]),
+        obj("Picture", [rect((-170, -10), (280, 120)), image([0, 0, 0, 0.25])],
+            [weapon_pictures("shopFeatured", (0, 0), 1.3)]),
+        obj("Items", [rect((150, 40), (300, 200))], featured_slots),
+        obj("OldPrice", [rect((-170, -95), (200, 40)), text("", 28, MUTED)], oid="shopFeaturedOldPrice"),
+        buy_button("BuyButton", "shopFeaturedBuy", (150, -100), (300, 64), GREEN, "shopFeaturedPrice", 34),
+    ], oid="shopFeatured", tag=SWALLOW)
+    # The featured offer's slots are smaller than a popup's.
+    for slot in featured_slots:
+        slot["components"][0]["sizeDelta"] = [300, 40]
+    always = [
+        store_panel("no_ads", (left, rows[0]), (pw, ph), "No ads", [3]),
+        store_panel("drone_pack", (right, rows[0]), (pw, ph), "Battle drone", [5, 1]),
+    ]
+    hard = [
+        store_panel("hard_pack_small", (left, rows[1]), (pw, ph), "Handful of gems", [2]),
+        store_panel("hard_pack_big", (right, rows[1]), (pw, ph), "Chest of gems", [2]),
+    ]
+    soft = [
+        deal_panel("soft_pack_small", "SoftCurrencyPurchaseButtonView", (left, rows[2]), (pw, ph), "Bag of coins",
+                   coin("Icon", (0, 0), 34), "BuyDealButton", BLUE, price=True),
+        deal_panel("soft_pack_big", "SoftCurrencyPurchaseButtonView", (right, rows[2]), (pw, ph), "Crate of coins",
+                   coin("Icon", (0, 0), 34), "BuyDealButton", BLUE, price=True),
+    ]
+    rewarded = [
+        deal_panel("rewarded_coins_deal", "RewardedPurchaseButtonView", (left, rows[3]), (pw, ph), "Free coins",
+                   coin("Icon", (0, 0), 34), "RewardButton", GREEN),
+        deal_panel("rewarded_gems_deal", "RewardedPurchaseButtonView", (right, rows[3]), (pw, ph), "Free gems",
+                   gem("Icon", (0, 0), 28), "RewardButton", GREEN),
+    ]
+    daily = [
+        deal_panel("daily_soft", "DailyPurchaseButtonView", (left, rows[4]), (pw, ph), "Daily coins",
+                   coin("Icon", (0, 0), 34), "DailyButton", GOLD, daily_type=0, offer_type="DailyOffer"),
+        deal_panel("daily_hard", "DailyPurchaseButtonView", (right, rows[4]), (pw, ph), "Daily gems",
+                   gem("Icon", (0, 0), 28), "DailyButton", GOLD, daily_type=1, offer_type="DailyOffer"),
+    ]
+    children = [
+        label("Title", "SHOP", 52, (-200, 560), (260, 70), GOLD),
+        shop_counter("shopSoft", (40, 560), 0),
+        shop_counter("shopHard", (230, 560), 1),
+        featured,
+    ] + always + hard + soft + rewarded + daily + [
+        obj("NoThanksButton", [rect((0, -605), (400, 44)), image([1, 1, 1, 0.08], True), {"type": "Button"}],
+            [label("Label", "Close", 30, box=(400, 44), color=MUTED)], oid="shopClose", tag=SWALLOW),
+        obj("FlyingCurrency", [stretch(), {"type": "FlyingCurrencyView", "softCurrencyIcon": {"ref": "shopSoftIcon"},
+                                           "hardCurrencyIcon": {"ref": "shopHardIcon"}}]),
+    ]
+    popup_scene("ShopPopup", "ShopPopupView", (700, 1260), children, {
+        "orderOffer": {"ref": "shopFeatured"}, "closeButton": {"ref": "shopClose"},
+        "offerGroups": [{"Type": 0, "Offers": [{"ref": "no_ads"}, {"ref": "drone_pack"}]},
+                        {"Type": 1, "Offers": [{"ref": "hard_pack_small"}, {"ref": "hard_pack_big"}]}],
+        "noStoreOffers": [{"ref": o} for o in ("soft_pack_small", "soft_pack_big", "rewarded_coins_deal",
+                                               "rewarded_gems_deal", "daily_soft", "daily_hard")],
+        "playOpenSound": True, "openSound": 41,
+    }, pause=True)
+
+
 if __name__ == "__main__":
     win_popup()
     lose_popup()
@@ -420,3 +672,6 @@ if __name__ == "__main__":
     weapon_icons()
     upgrade_popup()
     new_weapon_popup()
+    offer_popup("StarterPackPopup", "STARTER PACK", "sp")
+    offer_popup("SpecialOfferPopup", "SPECIAL OFFER", "so")
+    shop_popup()

@@ -8,6 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "platform/sdk/CardWidgets.h"
 #include "platform/sdk/LocalAnalytics.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -18,46 +19,13 @@
 namespace platform::sdk {
 
 namespace {
+using cards::Fill;
+using cards::Label;
+using cards::MakeBox;
+using cards::MakeRect;
 using core::GameObject;
 using glm::vec2;
 using glm::vec4;
-
-GameObject& MakeRect(core::World& world, const char* name, GameObject* parent, vec2 anchorMin, vec2 anchorMax,
-                     vec2 pivot, vec2 position, vec2 size) {
-  GameObject& o = parent ? world.CreateGameObject(name, &parent->transform())
-                         : world.CreateGameObject(name, nullptr, &world.dontDestroyOnLoadScene());
-  auto* rect = o.AddComponent<ui::RectTransform>();
-  rect->SetAnchors(anchorMin, anchorMax);
-  rect->SetPivot(pivot);
-  rect->SetAnchoredPosition(position);
-  rect->SetSizeDelta(size);
-  return o;
-}
-
-// A rectangle of the card, placed by its centre relative to the parent's centre.
-GameObject& MakeBox(core::World& world, const char* name, GameObject& parent, vec2 centre, vec2 size) {
-  return MakeRect(world, name, &parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, centre, size);
-}
-
-ui::Image& Fill(GameObject& o, vec4 colour) {
-  auto* image = o.AddComponent<ui::Image>();
-  image->color = colour;
-  return *image;
-}
-
-// A label filling its parent; labels never catch touches, the boxes under them do.
-ui::Text& Label(core::World& world, GameObject& parent, const char* name, const std::string& text, int size,
-                vec4 colour, bool bold = false) {
-  GameObject& o = MakeRect(world, name, &parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-  auto* label = o.AddComponent<ui::Text>();
-  label->text = text;
-  label->fontSize = size;
-  label->color = colour;
-  label->alignment = ui::TextAnchor::MiddleCenter;
-  label->raycastTarget = false;
-  if (bold) label->font = "Bold";
-  return *label;
-}
 
 constexpr vec4 Backdrop{0.07f, 0.08f, 0.10f, 1.f};
 constexpr vec4 CardColour{0.95f, 0.95f, 0.93f, 1.f};

@@ -10,7 +10,12 @@ namespace platform::sdk {
 LocalSdk::LocalSdk(storage::Storage& storage, Settings settings)
     : analytics_(storage, settings.sessionId.empty() ? LocalAnalytics::NewSessionId() : settings.sessionId),
       ads_(settings.noAds, &analytics_, settings.adTiming),
-      initDelay(settings.initDelaySeconds) {}
+      store_(storage, &analytics_),
+      review_(&analytics_),
+      initDelay(settings.initDelaySeconds) {
+  store_.SetForcedAnswer(settings.storeAnswer);
+  if (!settings.storeCatalogue.empty()) store_.LoadCatalogue(settings.storeCatalogue);
+}
 
 LocalSdk::~LocalSdk() { Uninstall(); }
 
@@ -23,11 +28,19 @@ void LocalSdk::Install(core::World& world) {
   // Hooked before the advertisements, so that they count from the frame the SDK starts.
   hook = world.AddPhaseHook(core::World::Phase::FrameStart, [this] { Advance(world_->time().unscaledDeltaTime); });
   ads_.Install(world);
+  world.SetFacility<IStore>(&store_);
+  world.SetFacility<IReview>(&review_);
+  store_.Install(world);
+  review_.Install(world);
 }
 
 void LocalSdk::Uninstall() {
   if (!world_) return;
   ads_.Uninstall();
+  store_.Uninstall();
+  review_.Uninstall();
+  if (world_->Facility<IStore>() == &store_) world_->SetFacility<IStore>(nullptr);
+  if (world_->Facility<IReview>() == &review_) world_->SetFacility<IReview>(nullptr);
   world_->RemovePhaseHook(hook);
   if (world_->Facility<IMonetisationSdk>() == this) world_->SetFacility<IMonetisationSdk>(nullptr);
   if (world_->Facility<IAds>() == &ads_) world_->SetFacility<IAds>(nullptr);

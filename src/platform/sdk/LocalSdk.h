@@ -1,6 +1,7 @@
 // The monetisation SDK that works offline: it initialises a set real-time delay after
 // Install, like a real one reaching its servers, and owns the local advertisements and
-// analytics. Install publishes it as the world's IMonetisationSdk, IAds and IAnalytics.
+// analytics, the store and the in-app review. Install publishes it as the world's
+// IMonetisationSdk, IAds, IAnalytics, IStore and IReview.
 #pragma once
 
 #include <functional>
@@ -11,6 +12,8 @@
 #include "platform/sdk/IMonetisationSdk.h"
 #include "platform/sdk/LocalAds.h"
 #include "platform/sdk/LocalAnalytics.h"
+#include "platform/sdk/LocalReview.h"
+#include "platform/sdk/LocalStore.h"
 #include "platform/sdk/OnceListeners.h"
 
 namespace platform::core {
@@ -30,7 +33,9 @@ class LocalSdk : public IMonetisationSdk {
     double initDelaySeconds = DefaultInitDelay;  // real seconds from Install
     bool noAds = false;                          // no advertisement is ever ready (--no-ads)
     LocalAds::Timing adTiming{};
-    std::string sessionId;  // empty: a new one
+    std::string sessionId;       // empty: a new one
+    std::string storeCatalogue;  // the store's products file (empty: no products)
+    LocalStore::ForcedAnswer storeAnswer = LocalStore::ForcedAnswer::None;
   };
 
   LocalSdk(storage::Storage& storage, Settings settings);
@@ -50,6 +55,8 @@ class LocalSdk : public IMonetisationSdk {
 
   LocalAds& ads() { return ads_; }
   LocalAnalytics& analytics() { return analytics_; }
+  LocalStore& store() { return store_; }
+  LocalReview& review() { return review_; }
 
  private:
   void Advance(double unscaledSeconds);
@@ -57,6 +64,8 @@ class LocalSdk : public IMonetisationSdk {
 
   LocalAnalytics analytics_;
   LocalAds ads_;
+  LocalStore store_;
+  LocalReview review_;
   double initDelay;
   double elapsed = 0;
   bool initialized = false;

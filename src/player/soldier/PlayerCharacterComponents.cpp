@@ -4,6 +4,7 @@
 #include "player/soldier/AttackRangeSensor.h"
 #include "player/soldier/PlayerCharacterAnimator.h"
 #include "player/soldier/PlayerCharacterView.h"
+#include "player/soldier/SoldierSkinView.h"
 #include "player/weapons/PlaceholderWeapon.h"
 #include "shared/HitpointsBar.h"
 
@@ -11,6 +12,7 @@ namespace player {
 
 void RegisterPlayerCharacterComponents(platform::content::ComponentRegistry& registry) {
   registry.Register<PlayerCharacterView>();
+  registry.Register<SoldierSkinView>();
   registry.Register<PlayerCharacterAnimator>();
   registry.Register<shared::HitpointsBar>();
   registry.Register<AttackRangeSensor>();

@@ -46,6 +46,7 @@
 #include "player/soldier/PlayerCharacterMediator.h"
 #include "player/soldier/PlayerCharacterView.h"
 #include "player/soldier/ProcessPlayerAttackedCommand.h"
+#include "player/soldier/SoldierSkinMediator.h"
 #include "player/soldier/TouchManager.h"
 #include "progression/StatsHelper.h"
 #include "shared/CoroutineExecutor.h"
@@ -135,6 +136,8 @@ struct PlayerCharacterTestScene {
           Bind(in);
           mediation.Bind<PlayerCharacterView, PlayerCharacterMediator>();
           mediation.Bind<MaksView, MaksMediator>();
+          mediation.Bind<SoldierSkinView, SoldierSkinMediator>();
+          in.BindValue(&materials);
           commands.Bind<shared::OnPlayerAttackedSignal, ProcessPlayerAttackedCommand>(platform::ioc::CommandKind::Once);
         });
     EXPECT_TRUE(context->Start());
