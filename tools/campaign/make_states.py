@@ -49,10 +49,12 @@ CAMP_START = (0.0, 0.0, -1.0)
 
 # Enemy kinds (the game's EnemyType values).
 D, L2, L3, L4, L5, CAR, KAMI, HELI = 0, 1, 2, 3, 4, 20, 21, 22
+SP1, SP2, PLANE = 10, 11, 23  # spiders split when shot dead; planes circle the camp and bomb it
 TEMPLATE = {D: "DefaultEnemy", L2: "EnemyLvl2", L3: "EnemyLvl3", L4: "EnemyLvl4", L5: "EnemyLvl5",
-            CAR: "EnemiesCar_Lvl1", KAMI: "DefaultEnemy_Kami", HELI: "EnemyHeli"}
+            CAR: "EnemiesCar_Lvl1", KAMI: "DefaultEnemy_Kami", HELI: "EnemyHeli", SP1: "Spider_Lvl1",
+            SP2: "Spider_Lvl2", PLANE: "EnemyPlane"}
 NAMES = {D: "Default", L2: "Lvl_2", L3: "Lvl_3", L4: "Lvl_4", L5: "Lvl_5", CAR: "EnemiesCar_Lvl_1",
-         KAMI: "Kami", HELI: "Heli", 10: "Spider_Lvl_1", 11: "Spider_Lvl_2", 23: "Plane"}
+         KAMI: "Kami", HELI: "Heli", SP1: "Spider_Lvl_1", SP2: "Spider_Lvl_2", PLANE: "Plane"}
 
 # Tower lines a state's point may offer: (stage price, TowerType) per stage.
 CANNON = [(30, 0), (80, 1), (160, 2), (300, 3)]
@@ -109,7 +111,7 @@ STATES = [
     dict(n=6, hp=1.15, speed=1.06, reward=170, moves=True, width=32, flag=(9, 13), attack=(3.5, 15.5),
          camp_point=3, fw=[(L3, 3), (L2, 2), (D, 1)],
          barracks=[barrack(-9, 7, 1, [stage(L3, 2, 0.8, True), stage(L2, 3, 0.9), stage(D, 2, 1.0)]),
-                   barrack(10, 4, 1, [stage(KAMI, 4, 0.9, True), stage(L3, 1, 0.6), stage(D, 2, 1.0)]),
+                   barrack(10, 4, 1, [stage(KAMI, 4, 0.9, True), stage(L3, 1, 0.6), stage(D, 2, 1.0), stage(SP1, 2, 0.6)]),
                    barrack(-9, -11, 1.5, [stage(HELI, 1, 0.3, True), stage(L4, 1, 0.5), stage(L2, 3, 0.8, False, True),
                                           stage(D, 1, 1.0)])],
          towers=[(-5, -6, CANNON), (5, -7, TESLA), (4.5, 11, CANNON)],
@@ -117,24 +119,24 @@ STATES = [
     dict(n=7, hp=1.19, speed=1.08, reward=200, moves=True, width=34, flag=(-9, -10), attack=(3.5, 15.5),
          camp_point=4, fw=[(L3, 2), (L4, 1), (L2, 4)],
          barracks=[barrack(10, 8, 1, [stage(L3, 2, 0.8, True), stage(L2, 3, 0.9), stage(D, 2, 1.0)]),
-                   barrack(-10, 6, 1, [stage(KAMI, 4, 1.0, True), stage(L4, 1, 0.5)]),
-                   barrack(10, -9, 1.5, [stage(HELI, 1, 0.3, True), stage(CAR, 1, 0.4)]),
+                   barrack(-10, 6, 1, [stage(KAMI, 4, 1.0, True), stage(L4, 1, 0.5), stage(SP1, 2, 0.6)]),
+                   barrack(10, -9, 1.5, [stage(HELI, 1, 0.3, True), stage(CAR, 1, 0.4), stage(PLANE, 1, 0.5)]),
                    barrack(-7, 14, 1.5, [stage(L3, 2, 0.7, True, True), stage(L2, 3, 0.9), stage(D, 2, 1.0)])],
          towers=[(-5, -6, TESLA), (5, -7, CANNON), (5, 5, FLAME), (-4.5, 9, CANNON)],
          props=[("rock", 14, 16), ("tree", -14, -2), ("tree", 14.5, -16)]),
     dict(n=8, hp=1.23, speed=1.1, reward=240, moves=False, width=32, flag=(9, -11), attack=(3.5, 16),
          camp_point=4, fw=[(L4, 2), (L3, 3), (L2, 2)],
          barracks=[barrack(-10, 9, 1, [stage(L3, 1, 0.7, True), stage(L2, 5, 1.0), stage(KAMI, 3, 0.9)]),
-                   barrack(9, 7, 1, [stage(CAR, 2, 0.45, True), stage(L3, 2, 0.7)]),
+                   barrack(9, 7, 1, [stage(CAR, 2, 0.45, True), stage(L3, 2, 0.7), stage(SP1, 3, 0.6)]),
                    barrack(-9, -10, 1.5, [stage(HELI, 1, 0.3, True), stage(L5, 1, 0.4), stage(L2, 4, 0.9, False, True),
-                                          stage(KAMI, 4, 1.0)])],
+                                          stage(KAMI, 4, 1.0), stage(PLANE, 1, 0.5)])],
          towers=[(-5, -6, CANNON), (5, -6, TESLA), (-4.5, 12, FLAME), (5, 12, CANNON)],
          props=[("tree", -13.5, 15), ("rock", 13, 2), ("rock", -13, -3)]),
     dict(n=9, hp=1.27, speed=1.12, reward=280, moves=True, width=34, flag=(-10, 12), attack=(-3.5, 15.5),
          camp_point=4, fw=[(L4, 2), (L3, 4), (L2, 2)],
          barracks=[barrack(10, 10, 1, [stage(L3, 3, 0.9, True), stage(L2, 4, 1.0)]),
-                   barrack(-10, 5, 1, [stage(KAMI, 5, 1.1, True), stage(L4, 1, 0.5)]),
-                   barrack(10, -8, 1.5, [stage(CAR, 2, 0.45, True), stage(HELI, 1, 0.35)]),
+                   barrack(-10, 5, 1, [stage(KAMI, 5, 1.1, True), stage(L4, 1, 0.5), stage(SP2, 1, 0.5), stage(SP1, 2, 0.6)]),
+                   barrack(10, -8, 1.5, [stage(CAR, 2, 0.45, True), stage(HELI, 1, 0.35), stage(PLANE, 1, 0.5)]),
                    barrack(-10, -11, 1.5, [stage(L5, 1, 0.4, True, True), stage(L3, 2, 0.7, False, True),
                                            stage(L2, 3, 0.9), stage(D, 2, 1.0)])],
          towers=[(-5, -6, TESLA), (5, -6, CANNON), (5, 6, FLAME), (-5, 13, CANNON)],
@@ -142,8 +144,8 @@ STATES = [
     dict(n=10, hp=1.31, speed=1.14, reward=330, moves=False, width=34, flag=(-6, 15), attack=(3.5, 15.5),
          camp_point=4, fw=[(L4, 3), (L3, 3), (L5, 1), (L2, 1)],
          barracks=[barrack(-10, 9, 1, [stage(L3, 4, 1.0, True), stage(L2, 4, 1.0)]),
-                   barrack(10, -3, 1, [stage(KAMI, 5, 1.1, True), stage(CAR, 1, 0.45)]),
-                   barrack(-10, -9, 1.5, [stage(HELI, 2, 0.4, True), stage(L4, 2, 0.6)]),
+                   barrack(10, -3, 1, [stage(KAMI, 5, 1.1, True), stage(CAR, 1, 0.45), stage(SP2, 2, 0.5)]),
+                   barrack(-10, -9, 1.5, [stage(HELI, 2, 0.4, True), stage(L4, 2, 0.6), stage(PLANE, 1, 0.5)]),
                    barrack(10, 11, 1.5, [stage(L5, 1, 0.4, True, True), stage(L3, 2, 0.7, False, True),
                                          stage(L2, 3, 0.9), stage(D, 2, 1.0)])],
          towers=[(-5, -6, CANNON), (5, -7, TESLA), (-5, 5, FLAME), (4.5, 11, TESLA)],
@@ -151,8 +153,8 @@ STATES = [
     dict(n=11, hp=1.36, speed=1.16, reward=380, moves=True, width=36, flag=(-11, -10), attack=(3.5, 16),
          camp_point=4, fw=[(L5, 2), (L4, 3), (L3, 4)],
          barracks=[barrack(11, 8, 1, [stage(L4, 2, 0.6, True), stage(L3, 3, 0.8), stage(L2, 3, 1.0)]),
-                   barrack(-11, 7, 1, [stage(KAMI, 6, 1.2, True), stage(CAR, 1, 0.45)]),
-                   barrack(11, -9, 1.5, [stage(HELI, 2, 0.4, True), stage(L4, 1, 0.5), stage(L2, 2, 0.9)]),
+                   barrack(-11, 7, 1, [stage(KAMI, 6, 1.2, True), stage(CAR, 1, 0.45), stage(SP2, 2, 0.5), stage(SP1, 1, 0.6)]),
+                   barrack(11, -9, 1.5, [stage(HELI, 2, 0.4, True), stage(L4, 1, 0.5), stage(L2, 2, 0.9), stage(PLANE, 2, 0.4)]),
                    barrack(-6, 15, 1.5, [stage(L5, 1, 0.4, True, True), stage(L3, 2, 0.7, False, True),
                                          stage(CAR, 1, 0.45), stage(L2, 3, 0.9)])],
          towers=[(-5, -6, TESLA), (5, -6, TESLA), (-5, 6, FLAME), (5, 6, CANNON)],
@@ -160,8 +162,8 @@ STATES = [
     dict(n=12, hp=1.4, speed=1.18, reward=440, moves=True, width=36, flag=(-5, 13), attack=(3.5, 16.5),
          camp_point=4, fw=[(L5, 3), (L4, 3), (L3, 4)],
          barracks=[barrack(-11, 9, 1, [stage(L4, 3, 0.7, True), stage(L3, 3, 0.8), stage(L2, 3, 1.0)]),
-                   barrack(11, 5, 1, [stage(KAMI, 6, 1.2, True), stage(CAR, 2, 0.5)]),
-                   barrack(-11, -9, 1.5, [stage(HELI, 3, 0.45, True), stage(L4, 1, 0.5)]),
+                   barrack(11, 5, 1, [stage(KAMI, 6, 1.2, True), stage(CAR, 2, 0.5), stage(SP2, 2, 0.5), stage(SP1, 2, 0.6)]),
+                   barrack(-11, -9, 1.5, [stage(HELI, 3, 0.45, True), stage(L4, 1, 0.5), stage(PLANE, 2, 0.4)]),
                    barrack(10, -10, 1.5, [stage(L5, 1, 0.4, True, True), stage(L4, 1, 0.5, False, True),
                                           stage(CAR, 1, 0.45), stage(L2, 4, 1.0)])],
          towers=[(-5, -6, TESLA), (5, -6, FLAME), (-5, 6, TESLA), (5, 6, CANNON)],
