@@ -4,14 +4,20 @@
 
 #include "data/DataManager.h"
 #include "data/IGameModel.h"
+#include "data/PlayerOptions.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ioc/Injector.h"
 #include "platform/routines/RoutineRunner.h"
 #include "platform/routines/Wait.h"
 #include "progression/PlayerUpgradePopupView.h"
+#include "progression/StatsHelper.h"
+#include "progression/UpgradePurchaseRule.h"
 #include "shared/Debugger.h"
+#include "shared/IAdsManager.h"
+#include "shared/ICoinWallet.h"
 #include "shared/Signals.h"
+#include "shared/popups/IViewsManager.h"
 #include "shared/popups/SceneViewInfo.h"
 
 namespace tutorials {
@@ -23,6 +29,11 @@ void UpgradeTutorialEffectMediator::Inject(platform::ioc::Injector& in) {
   in(weaponUpgradedSignal);
   in(onSceneViewLoadedSignal);
   in(routineRunner);
+  in(statsHelper);
+  in(playerOptions);
+  in(wallet);
+  in.Optional(adsManager);
+  in.Optional(viewsManager);
 }
 
 void UpgradeTutorialEffectMediator::OnRegister() {
@@ -31,15 +42,51 @@ void UpgradeTutorialEffectMediator::OnRegister() {
   if (save && std::find(save->DoneTutorials.begin(), save->DoneTutorials.end(), shared::TutorialType::Upgrade) !=
                   save->DoneTutorials.end())
     return;
-  startListener = startUpgradeTutorialSignal->AddListener([this] { StartTutorialEffect(); });
+  startListener = startUpgradeTutorialSignal->AddListener([this] { RequestStart(); });
 }
 
 void UpgradeTutorialEffectMediator::OnRemove() {
+  if (pendingStart.IsValid()) routineRunner->Stop(pendingStart);
+  pendingStart = {};
   if (pendingMove.IsValid()) routineRunner->Stop(pendingMove);
   pendingMove = {};
   startListener.Disconnect();
   viewLoadedListener.Disconnect();
   weaponListener.Disconnect();
+}
+
+bool UpgradeTutorialEffectMediator::CanUpgradeFirstWeapon() const {
+  if (playerOptions->Weapons.empty() || !playerOptions->Weapons.front()) return false;
+  const bool videoReady = adsManager && adsManager->IsRewaredeAvailalble();
+  using progression::WeaponButtonAction;
+  const WeaponButtonAction action = progression::UpgradePurchaseRule::ForWeapon(
+      *statsHelper, *playerOptions->Weapons.front(), wallet->SoftBalance(), videoReady);
+  return action == WeaponButtonAction::UpgradeWithCoins || action == WeaponButtonAction::UpgradeByVideo ||
+         action == WeaponButtonAction::UnlockByVideo;
+}
+
+void UpgradeTutorialEffectMediator::RequestStart() {
+  if (view->IsShown() || pendingStart.IsValid()) {
+    if (view->IsShown()) StartTutorialEffect();  // a second start begins again
+    return;
+  }
+  if (CanUpgradeFirstWeapon()) {
+    StartTutorialEffect();
+    return;
+  }
+  pendingStart = routineRunner->Start(view, StartWhenItCanEnd());
+}
+
+platform::routines::Routine UpgradeTutorialEffectMediator::StartWhenItCanEnd() {
+  // Play goes on meanwhile: the coins come from the next fights, or a video becomes ready.
+  UpgradeTutorialEffectMediator* self = this;
+  auto ready = [self] {
+    return self->CanUpgradeFirstWeapon() && self->gameModel->IsGameGoing() &&
+           !(self->viewsManager && self->viewsManager->HasDialogPopups());
+  };
+  co_await platform::routines::WaitUntil(ready);
+  pendingStart = {};
+  StartTutorialEffect();
 }
 
 void UpgradeTutorialEffectMediator::StartTutorialEffect() {

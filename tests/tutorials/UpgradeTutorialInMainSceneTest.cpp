@@ -39,11 +39,13 @@ class UpgradeTutorialInMainScene : public test_support::WholeGameTest {
   T* Get() {
     return context_->injector().Get<T>();
   }
-  // The save of a player who won the first two states: the tutorial's state is reached.
-  void ReachTutorialState() {
+  // The save of a player who won the first two states: the tutorial's state is reached (with
+  // the rifle's first upgrade's 40 coins, or what is given).
+  void ReachTutorialState(int coins = 40) {
     data::SaveInfo* save = Get<data::DataManager>()->SaveInfo();
     save->DoneTutorials = {TutorialType::Basic_CurrencyCollecting, TutorialType::Basic};
     save->SavedStates = {{"State_1", 3}, {"State_2", 3}};
+    save->SoftCount = coins;
     Get<data::DataManager>()->SaveToFile();
     ASSERT_NO_FATAL_FAILURE(Boot());
   }
@@ -140,6 +142,20 @@ TEST_F(UpgradeTutorialInMainScene, ButtonThenWeaponPanelThenAnUpgradeEndsItForGo
   EXPECT_TRUE(Going());
 }
 
+// A player with too few coins for the upgrade and no video (these runs have no ads) could
+// never end it: play would stay stopped for ever. It waits, play going on, until he can.
+TEST_F(UpgradeTutorialInMainScene, WithoutCoinsOrAVideoForTheUpgradeItWaitsUntilThePlayerCanPay) {
+  ASSERT_NO_FATAL_FAILURE(ReachTutorialState(10));
+  Frames(1.f);
+  ASSERT_NE(Overlay(), nullptr);
+  EXPECT_FALSE(Overlay()->IsShown());
+  EXPECT_TRUE(Going()) << "play goes on";
+  Get<shared::ICurrencyService>()->AddCurrency(shared::CurrencyType::Soft, 30, false);
+  Frames(0.5f);
+  EXPECT_TRUE(Overlay()->IsShown()) << "40 coins: the rifle's upgrade can be bought";
+  EXPECT_FALSE(Going());
+}
+
 TEST_F(UpgradeTutorialInMainScene, ARestartBeforeTheUpgradeShowsItAgainFromTheButton) {
   ASSERT_NO_FATAL_FAILURE(ReachTutorialState());
   Frames(1.f);
@@ -173,6 +189,7 @@ TEST_F(UpgradeTutorialInMainScene, BeforeItsStateOrBeforeTheFirstTutorialNothing
 
 TEST_F(UpgradeTutorialInMainScene, TheWonStatesRequestWaitsForEveryPopupToClose) {
   Frames(1.f);
+  Get<shared::ICurrencyService>()->AddCurrency(shared::CurrencyType::Soft, 100, false);  // it can be ended
   auto* views = Get<shared::IViewsManager>();
   views->ShowDialogPopup(shared::SceneViewType::PausePopup);
   Frames(0.5f);
