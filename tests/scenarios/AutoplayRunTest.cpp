@@ -70,22 +70,29 @@ TEST_F(AutoplayRun, SpidersAndPlanesJoinTheCampaignFromItsMiddleAndAreBeaten) {
   ASSERT_EQ(game.Run(), 0) << game.SummaryJson();
   const auto summary = nlohmann::json::parse(game.SummaryJson());
   EXPECT_EQ(summary["errors"], 0);
+  // A state lost once is replayed from its saved waves: what its attempts met adds up.
   std::map<std::string, nlohmann::json> won;
-  for (const auto& state : summary["states"])
-    if (state["result"] == "won") won[state["id"].get<std::string>()] = state;
+  std::map<std::string, int> spiderKills, children, planes;
+  for (const auto& state : summary["states"]) {
+    const std::string id = state["id"].get<std::string>();
+    if (state["result"] == "won") won[id] = state;
+    spiderKills[id] += state["killsByKind"].value("Spider_Lvl_1", 0);
+    children[id] += state["spiderChildren"].get<int>();
+    planes[id] += state["killsByKind"].value("Plane", 0);
+  }
   for (const char* early : {"State_1", "State_2", "State_3", "State_4", "State_5"}) {
     SCOPED_TRACE(early);
     ASSERT_TRUE(won.count(early));
-    EXPECT_EQ(won[early]["spiderChildren"], 0);
-    EXPECT_EQ(won[early]["killsByKind"].value("Plane", 0), 0);
+    EXPECT_EQ(children[early], 0);
+    EXPECT_EQ(planes[early], 0);
   }
   for (const char* later : {"State_6", "State_7", "State_8"}) {
     SCOPED_TRACE(later);
     ASSERT_TRUE(won.count(later));
-    EXPECT_GT(won[later]["killsByKind"].value("Spider_Lvl_1", 0), 0);
-    EXPECT_GT(won[later]["spiderChildren"].get<int>(), 0) << "a spider shot dead splits";
+    EXPECT_GT(spiderKills[later], 0);
+    EXPECT_GT(children[later], 0) << "a spider shot dead splits";
   }
-  for (const char* withPlanes : {"State_7", "State_8"}) EXPECT_EQ(won[withPlanes]["killsByKind"].value("Plane", 0), 1);
+  for (const char* withPlanes : {"State_7", "State_8"}) EXPECT_GE(planes[withPlanes], 1);
 }
 
 }  // namespace
