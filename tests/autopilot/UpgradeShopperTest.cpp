@@ -173,7 +173,8 @@ TEST(UpgradeShopper, AShopperWhoBuysNoUpgradesOnlyFollowsTheTutorial) {
   UpgradeShopper shopper;
   shopper.buysUpgrades = false;
   EXPECT_EQ(shopper.ChooseOpen(Between(1000), 0), nullptr) << "badge lit, coins to spare";
-  const ScenePicture::Button* b = shopper.Choose(InPopup(1000, 10, 10, 10, 70, 200), 0);
+  const ScenePicture open = InPopup(1000, 10, 10, 10, 70, 200);  // the button points into it
+  const ScenePicture::Button* b = shopper.Choose(open, 0);
   ASSERT_NE(b, nullptr);
   EXPECT_EQ(b->name, "CloseButton");
 
