@@ -20,6 +20,7 @@ void SightFader::Visit(content::FieldVisitor& v) {
   v.Field("fadedAlpha", fadedAlpha);
   v.Field("fadeSpeed", fadeSpeed);
   v.Field("refreshTime", refreshTime);
+  v.Field("refreshMargin", refreshMargin);
 }
 
 bool SightFader::SegmentHitsBox(const glm::vec3& from, const glm::vec3& to, const glm::vec3& min,
@@ -62,20 +63,27 @@ void SightFader::Apply(Faded& f) const {
   }
 }
 
-void SightFader::Refresh() {
+void SightFader::Refresh(const glm::vec3& eye, const glm::vec3& aim) {
   candidates.clear();
+  const glm::vec3 margin(std::max(refreshMargin, 0.f) + std::max(radius, 0.f));
+  const glm::vec3 lo = glm::min(eye, aim) - margin, hi = glm::max(eye, aim) + margin;
   for (core::GameObject* root : roots) {
     if (!root || !root->activeInHierarchy()) continue;
     for (MeshRenderer* r : root->GetComponentsInChildren<MeshRenderer>()) {
       if (target && r->gameObject().transform().IsChildOf(target->transform())) continue;
       const Bounds b = r->GetBounds();
-      candidates.push_back({core::WeakRef<MeshRenderer>(r), b.min(), b.max()});
+      const glm::vec3 bmin = b.min(), bmax = b.max();
+      if (glm::any(glm::lessThan(bmax, lo)) || glm::any(glm::greaterThan(bmin, hi))) continue;
+      candidates.push_back({core::WeakRef<MeshRenderer>(r), bmin, bmax});
     }
   }
 }
 
 void SightFader::LateUpdate() {
-  Camera* camera = Camera::FindMain(world());
+  // It sits on the camera it works for; a walk of the whole world for the main one each frame
+  // would cost a headless run a fifth of its speed.
+  Camera* camera = gameObject().GetComponent<Camera>();
+  if (!camera) camera = Camera::FindMain(world());
   const float step = fadeSpeed * world().time().deltaTime;
   std::vector<MeshRenderer*> blocking;
   if (camera && target && target->activeInHierarchy() && (!rig || rig->activeInHierarchy())) {
@@ -84,7 +92,7 @@ void SightFader::LateUpdate() {
     const glm::vec3 grow(std::max(radius, 0.f));
     const float now = world().time().time;
     if (now >= nextRefresh || now < nextRefresh - refreshTime) {
-      Refresh();
+      Refresh(eye, aim);
       nextRefresh = now + std::max(refreshTime, 0.f);
     }
     for (const Candidate& c : candidates) {

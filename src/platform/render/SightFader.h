@@ -30,6 +30,7 @@ class SightFader : public core::Component {
   // Seconds between looks for the models under the roots and their boxes (towers come and go
   // rarely, and what stands in the way hardly moves): the line is tested every frame.
   float refreshTime = 0.5f;
+  float refreshMargin = 12.f;  // metres around the line that a refresh keeps models within
 
   void Visit(content::FieldVisitor& v) override;
   void LateUpdate() override;
@@ -51,7 +52,9 @@ class SightFader : public core::Component {
     core::WeakRef<MeshRenderer> renderer;
     glm::vec3 min{0.f}, max{0.f};
   };
-  void Refresh();
+  // The models that may come between the camera and the target before the next refresh: those
+  // near the line between them now (the camera and the soldier move only so far in between).
+  void Refresh(const glm::vec3& eye, const glm::vec3& aim);
 
   std::vector<Faded> faded;
   std::vector<Candidate> candidates;
