@@ -93,7 +93,7 @@ void ViewsManager::Load(SceneViewInfo* info) {
 }
 
 platform::routines::Routine ViewsManager::Loading(SceneViewInfo* info) {
-  const std::string name(shared::EnumHelper::Name(info->Type));
+  const std::string name = shared::EnumHelper::ToDescription(info->Type);
   std::shared_ptr<platform::scenes::AsyncOperation> op =
       sceneManager->LoadSceneAsync(name, platform::scenes::LoadSceneMode::Additive);
   // The wait holds a plain pointer (`op` keeps the operation alive meanwhile): GCC 12 destroys

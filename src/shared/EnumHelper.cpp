@@ -145,7 +145,8 @@ const Row<SceneViewType> SceneViewRows[] = {
     {SceneViewType::PausePopup, "PausePopup", ""},
     {SceneViewType::NoConnectionPopup, "NoConnectionPopup", ""},
     {SceneViewType::ShopPopup, "ShopPopup", ""},
-    {SceneViewType::SpecialOfferPopup, "SpecialOfferPopup", ""},
+    // Its scene is named after what the player sees: an offer for a limited time.
+    {SceneViewType::SpecialOfferPopup, "SpecialOfferPopup", "LimitedOfferPopup"},
 };
 
 const Row<CurrencyType> CurrencyRows[] = {{CurrencyType::Soft, "Soft", ""}, {CurrencyType::Hard, "Hard", ""}};
@@ -237,5 +238,6 @@ std::optional<std::string> EnumHelper::Description(BulletType v) { return PathIn
 std::optional<std::string> EnumHelper::Description(ShootFxType v) { return PathIn(ShootFxRows, v); }
 std::optional<std::string> EnumHelper::Description(PooledFxType v) { return PathIn(PooledFxRows, v); }
 std::optional<std::string> EnumHelper::Description(Prefabs v) { return PathIn(PrefabRows, v); }
+std::optional<std::string> EnumHelper::Description(SceneViewType v) { return PathIn(SceneViewRows, v); }
 
 }  // namespace shared

@@ -42,6 +42,8 @@ class EnumHelper {
   static std::optional<std::string> Description(shared::ShootFxType v);
   static std::optional<std::string> Description(shared::PooledFxType v);
   static std::optional<std::string> Description(Prefabs v);
+  // The popup scene a view type is shown in, when it is not named after the type.
+  static std::optional<std::string> Description(shared::SceneViewType v);
   template <class E>
   static std::optional<std::string> Description(E) {
     return std::nullopt;

@@ -5,6 +5,7 @@
 // of template must carry; this one only guarantees that none is missing or broken.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
@@ -16,6 +17,7 @@
 #include "player/fx/SelfDestroyingFx.h"
 #include "shared/EnumHelper.h"
 #include "shared/PrefabsManager.h"
+#include "shared/SharedEnums.h"
 
 namespace content_tests {
 namespace {
@@ -58,6 +60,20 @@ const std::set<std::string> kNotShippedYet = {
     "WeaponPanel",                         // the upgrade popup
     "AudioSourceObject",                   // the sound service
 };
+
+// The views manager loads a popup's scene by the name its type gives; every type has one.
+TEST(EnumTemplates, EveryPopupTypeHasItsScene) {
+  using shared::SceneViewType;
+  for (SceneViewType type :
+       {SceneViewType::NewWeaponPopup, SceneViewType::UpgradePlayerPopup, SceneViewType::StateWinPopup,
+        SceneViewType::StateLosePopup, SceneViewType::StarterPackPopup, SceneViewType::AvoidCollisionPopup,
+        SceneViewType::PausePopup, SceneViewType::NoConnectionPopup, SceneViewType::ShopPopup,
+        SceneViewType::SpecialOfferPopup}) {
+    const std::string scene = shared::EnumHelper::ToDescription(type);
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(GAME_CONTENT_DIR) / "Scenes" / (scene + ".json")))
+        << scene;
+  }
+}
 
 TEST(EnumTemplates, EveryTemplateKeyedByAnEnumerationLoadsIntoTheRunningGame) {
   BootedMainScene game("content_templates");

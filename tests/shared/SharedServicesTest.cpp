@@ -68,6 +68,7 @@ TEST(EnumHelper, DescriptionsArePathsAndNamesOtherwise) {
        "Prefabs/Fx/Firework/FireworkRedCluster"},
       {shared::EnumHelper::ToDescription(shared::Prefabs::AudioSourceObject), "Prefabs/AudioSource"},
       {shared::EnumHelper::ToDescription(shared::SceneViewType::ShopPopup), "ShopPopup"},
+      {shared::EnumHelper::ToDescription(shared::SceneViewType::SpecialOfferPopup), "LimitedOfferPopup"},
       {shared::EnumHelper::ToDescription(shared::SoundType::MusicNoAttack2), "MusicNoAttack2"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.got, c.expected);

@@ -673,5 +673,5 @@ if __name__ == "__main__":
     upgrade_popup()
     new_weapon_popup()
     offer_popup("StarterPackPopup", "STARTER PACK", "sp")
-    offer_popup("SpecialOfferPopup", "SPECIAL OFFER", "so")
+    offer_popup("LimitedOfferPopup", "SPECIAL OFFER", "so")
     shop_popup()
