@@ -16,7 +16,7 @@ void HapticManager::Inject(platform::ioc::Injector& in) {
 void HapticManager::Vibrate(shared::HapticType hapticType) {
   const data::SaveInfo* save = dataManager ? dataManager->SaveInfo() : nullptr;
   if (!save || !save->Vibrations || !haptics) return;
-  haptics->Play(static_cast<platform::input::Haptics::Style>(hapticType));
+  haptics->Play(hapticType);
 }
 
 }  // namespace audio

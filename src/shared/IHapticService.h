@@ -2,21 +2,13 @@
 // plays nothing while vibrations are switched off.
 #pragma once
 
+#include "platform/input/Haptics.h"
+
 namespace shared {
 
-// The haptics facility's standard feedback styles; content and the debug panel store the numbers.
-enum class HapticType {
-  Selection = 0,
-  Success = 1,
-  Warning = 2,
-  Failure = 3,
-  LightImpact = 4,
-  MediumImpact = 5,
-  HeavyImpact = 6,
-  RigidImpact = 7,
-  SoftImpact = 8,
-  None = 9,
-};
+// The haptics facility's standard feedback styles, by the same numbers (content and the debug
+// panel store them).
+using HapticType = platform::input::Haptics::Style;
 
 class IHapticService {
  public:

@@ -19,6 +19,7 @@
 #include "platform/ui/Text.h"
 #include "shared/ICurrencyService.h"
 #include "support/AnalyticsStandIns.h"
+#include "support/RecordingAds.h"
 #include "support/SaveFacadeScene.h"
 
 namespace {
@@ -61,33 +62,13 @@ struct Wallet : shared::ICurrencyService {
   void AddCurrency(shared::CurrencyType, int amount, bool) override { soft += amount; }
 };
 
-class ScriptedAds : public platform::sdk::IAds {
- public:
-  bool IsInterstitialReady() const override { return true; }
-  void ShowInterstitial(const std::string&) override {}
-  bool IsRewardedReady() const override { return true; }
-  void ShowRewarded(const std::string&) override {}
-  void PreloadInterstitial(const std::string&) override {}
-  void PreloadRewarded(const std::string&) override {}
-  void LoadBanner() override {}
-  void ShowBanner() override {}
-  void HideBanner() override {}
-  bool IsShowing() const override { return false; }
-  RewardedPaidEvent& OnRewardedPaid() override { return paid; }
-  RewardedFailedEvent& OnRewardedFailed() override { return failed; }
-  BannerLoadedEvent& OnBannerLoaded() override { return bannerLoaded; }
-  RewardedPaidEvent paid;
-  RewardedFailedEvent failed;
-  BannerLoadedEvent bannerLoaded;
-};
-
 struct ButtonScene : test_support::SaveFacadeScene {
   testing_support::FakeRemoteConfig remote;
   platform::routines::RoutineRunner routines;
   platform::tween::TweenManager tweens;
   platform::ioc::ViewRegistry views;
   platform::ioc::MediationBinder mediation{in};
-  ScriptedAds sdk;
+  testing_support::RecordingAds sdk;
   test_support::RecordingAdsManager ads;
   Wallet wallet;
   economy::RewardedCoinsButtonView* button = nullptr;

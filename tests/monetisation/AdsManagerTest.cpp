@@ -18,38 +18,13 @@
 #include "shared/CoroutineExecutor.h"
 #include "shared/GlobalConfigHelper.h"
 #include "support/ContextOwner.h"
+#include "support/RecordingAds.h"
 #include "support/SaveFacadeScene.h"
 
 namespace {
 
 using monetisation::AdsManager;
-
-// An SDK that has an interstitial and a rewarded video ready unless told otherwise, and
-// records every request.
-class RecordingAds : public platform::sdk::IAds {
- public:
-  bool interReady = true;
-  bool rewardedReady = true;
-  std::vector<std::string> shown;
-
-  bool IsInterstitialReady() const override { return interReady; }
-  void ShowInterstitial(const std::string& placement) override { shown.push_back("inter " + placement); }
-  bool IsRewardedReady() const override { return rewardedReady; }
-  void ShowRewarded(const std::string& placement) override { shown.push_back("rewarded " + placement); }
-  void PreloadInterstitial(const std::string&) override {}
-  void PreloadRewarded(const std::string&) override {}
-  void LoadBanner() override { shown.push_back("load banner"); }
-  void ShowBanner() override { shown.push_back("show banner"); }
-  void HideBanner() override { shown.push_back("hide banner"); }
-  bool IsShowing() const override { return false; }
-  RewardedPaidEvent& OnRewardedPaid() override { return paid; }
-  RewardedFailedEvent& OnRewardedFailed() override { return failed; }
-  BannerLoadedEvent& OnBannerLoaded() override { return bannerLoaded; }
-
-  RewardedPaidEvent paid;
-  RewardedFailedEvent failed;
-  BannerLoadedEvent bannerLoaded;
-};
+using testing_support::RecordingAds;
 
 struct AdsScene : test_support::SaveFacadeScene {
   testing_support::FakeRemoteConfig remote;

@@ -2,43 +2,32 @@
 // was picked up and fades away, and a reward sends coins flying to the HUD's coin counter.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-#include <filesystem>
-#include <string>
-
-#include "app/GameApplication.h"
-#include "app/MainContext.h"
-#include "app/MainContextRoot.h"
 #include "economy/EarnedCoinsFxView.h"
 #include "economy/FlyingCurrencyView.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
+#include "platform/ioc/Injector.h"
 #include "platform/ui/Text.h"
 #include "shared/Signals.h"
+#include "support/WholeGameTest.h"
 
-namespace fs = std::filesystem;
+namespace {
 
-TEST(PickupFeedback, TheCountOverTheSoldierAndTheFlyingCoinsAreAtWork) {
-  const fs::path dataDir = fs::temp_directory_path() / ("pickup_feedback_" + std::to_string(::getpid()));
-  fs::remove_all(dataDir);
-  app::GameOptions options;
-  options.headless = true;
-  options.contentDir = GAME_CONTENT_DIR;
-  options.dataDir = dataDir.string();
-  platform::core::LogCapture log;
-  app::GameApplication game(options);
-  ASSERT_TRUE(game.Boot());
-  app::MainContext* context = nullptr;
-  for (int i = 0; i < 600 && !context; ++i) {
-    game.Frame(1 / 60.f);
-    if (auto* root = app::MainContextRoot::Find(game.world())) context = root->context();
+class PickupFeedback : public test_support::WholeGameTest {
+ protected:
+  platform::core::LogCapture log;  // from the start, the boot's messages too
+  void SetUp() override {
+    PrepareGame("pickup_feedback");
+    ASSERT_NO_FATAL_FAILURE(Boot());
+    Frames(0.5f);
   }
-  ASSERT_NE(context, nullptr);
-  for (int i = 0; i < 30; ++i) game.Frame(1 / 60.f);
+};
 
-  platform::core::GameObject* soldier = game.world().Find("Player");
-  ASSERT_NE(soldier, nullptr);
+TEST_F(PickupFeedback, TheCountOverTheSoldierAndTheFlyingCoinsAreAtWork) {
+  app::GameApplication& game = *game_;
+  app::MainContext* context = context_;
+  platform::core::GameObject* soldier = soldier_;
   // It rides over the soldier, hidden until coins come in.
   platform::core::Transform* node = soldier->transform().Find("EarnedCoinsFx");
   ASSERT_NE(node, nullptr);
@@ -67,5 +56,6 @@ TEST(PickupFeedback, TheCountOverTheSoldierAndTheFlyingCoinsAreAtWork) {
   for (int i = 0; i < 20; ++i) game.Frame(1 / 60.f);
   EXPECT_GT(layer->transform().childCount(), 0) << "coins on their way";
   EXPECT_EQ(log.Errors(), 0) << log.Text();
-  fs::remove_all(dataDir);
 }
+
+}  // namespace

@@ -2,33 +2,26 @@
 // camera looks, he is seen through it (it fades), and it comes back when he walks away.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-#include <filesystem>
-#include <string>
-
-#include "app/GameApplication.h"
-#include "app/MainContextRoot.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
+#include "support/WholeGameTest.h"
 
-namespace fs = std::filesystem;
+namespace {
 
-TEST(SoldierInSight, TheCampFadesWhileHeStandsBehindIt) {
-  const fs::path dataDir = fs::temp_directory_path() / ("soldier_in_sight_" + std::to_string(::getpid()));
-  fs::remove_all(dataDir);
-  app::GameOptions options;
-  options.headless = true;
-  options.contentDir = GAME_CONTENT_DIR;
-  options.dataDir = dataDir.string();
-  platform::core::LogCapture log;
-  app::GameApplication game(options);
-  ASSERT_TRUE(game.Boot());
-  for (int i = 0; i < 600 && !app::MainContextRoot::Find(game.world()); ++i) game.Frame(1 / 60.f);
-  ASSERT_NE(app::MainContextRoot::Find(game.world()), nullptr);
-  platform::core::GameObject* soldier = game.world().Find("Player");
-  platform::core::GameObject* campBody = game.world().Find("CampBody");
+class SoldierInSight : public test_support::WholeGameTest {
+ protected:
+  platform::core::LogCapture log;  // from the start, the boot's messages too
+  void SetUp() override {
+    PrepareGame("soldier_in_sight");
+    ASSERT_NO_FATAL_FAILURE(Boot());
+  }
+};
+
+TEST_F(SoldierInSight, TheCampFadesWhileHeStandsBehindIt) {
+  platform::core::GameObject* soldier = soldier_;
+  platform::core::GameObject* campBody = game_->world().Find("CampBody");
   ASSERT_TRUE(soldier && campBody);
   auto* body = soldier->GetComponent<platform::physics::Rigidbody>();
   const auto* camp = campBody->GetComponent<platform::render::MeshRenderer>();
@@ -36,7 +29,7 @@ TEST(SoldierInSight, TheCampFadesWhileHeStandsBehindIt) {
   auto standAt = [&](glm::vec3 at) {
     for (int i = 0; i < 120; ++i) {
       body->MovePosition(at);
-      game.Frame(1 / 60.f);
+      game_->Frame(kDt);
     }
   };
   standAt({8, 0, 12});
@@ -46,5 +39,6 @@ TEST(SoldierInSight, TheCampFadesWhileHeStandsBehindIt) {
   standAt({8, 0, 12});
   EXPECT_EQ(camp->material().color.a, 1.f);
   EXPECT_EQ(log.Errors(), 0) << log.Text();
-  fs::remove_all(dataDir);
 }
+
+}  // namespace

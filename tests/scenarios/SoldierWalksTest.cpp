@@ -1,28 +1,29 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <algorithm>
+#include <cmath>
 
-#include "app/GameApplication.h"
 #include "platform/core/Log.h"
+#include "support/WholeGameTest.h"
 
-namespace fs = std::filesystem;
+namespace {
+
+class SoldierWalks : public test_support::WholeGameTest {
+ protected:
+  platform::core::LogCapture log;  // from the start, the boot's messages too
+  void SetUp() override {
+    PrepareGame("soldier_walks");
+    ASSERT_NO_FATAL_FAILURE(Boot());
+    Frames(0.5f);
+  }
+};
 
 // The shipped main scene: a finger dragged up the screen walks the soldier forward (away
 // from the camera), and he coasts to a stop after the finger lifts.
-TEST(SoldierWalks, DraggingUpTheScreenWalksTheSoldierForward) {
-  const fs::path dataDir = fs::temp_directory_path() / ("soldier_walks_" + std::to_string(::getpid()));
-  fs::remove_all(dataDir);
-  app::GameOptions options;
-  options.headless = true;
-  options.contentDir = GAME_CONTENT_DIR;
-  options.dataDir = dataDir.string();
-  platform::core::LogCapture log;
-  app::GameApplication game(options);
-  ASSERT_TRUE(game.Boot());
-  const float dt = 1.f / 60;
-  for (int i = 0; i < 30; ++i) game.Frame(dt);
-  platform::core::GameObject* soldier = game.world().Find("Player");
-  ASSERT_NE(soldier, nullptr);
+TEST_F(SoldierWalks, DraggingUpTheScreenWalksTheSoldierForward) {
+  platform::core::GameObject* soldier = soldier_;
+  app::GameApplication& game = *game_;
+  const float dt = kDt;
   const glm::vec3 start = soldier->transform().position();
 
   auto& touches = game.scriptedTouches();
@@ -44,25 +45,14 @@ TEST(SoldierWalks, DraggingUpTheScreenWalksTheSoldierForward) {
   game.Frame(dt);
   EXPECT_NEAR(soldier->transform().position().z, stopped.z, 1e-3f);  // then stands
   EXPECT_EQ(log.Errors(), 0) << log.Text();
-  fs::remove_all(dataDir);
 }
 
 // A finger held towards the side, then towards the back, for long: he stops at the edge of the
 // home state's floor (30 x 38 around the origin) each time instead of walking into empty land.
-TEST(SoldierWalks, TheMapsEdgeHoldsHim) {
-  const fs::path dataDir = fs::temp_directory_path() / ("soldier_edge_" + std::to_string(::getpid()));
-  fs::remove_all(dataDir);
-  app::GameOptions options;
-  options.headless = true;
-  options.contentDir = GAME_CONTENT_DIR;
-  options.dataDir = dataDir.string();
-  platform::core::LogCapture log;
-  app::GameApplication game(options);
-  ASSERT_TRUE(game.Boot());
-  const float dt = 1.f / 60;
-  for (int i = 0; i < 30; ++i) game.Frame(dt);
-  platform::core::GameObject* soldier = game.world().Find("Player");
-  ASSERT_NE(soldier, nullptr);
+TEST_F(SoldierWalks, TheMapsEdgeHoldsHim) {
+  platform::core::GameObject* soldier = soldier_;
+  app::GameApplication& game = *game_;
+  const float dt = kDt;
 
   auto& touches = game.scriptedTouches();
   const glm::vec2 centre(360, 600);
@@ -94,5 +84,6 @@ TEST(SoldierWalks, TheMapsEdgeHoldsHim) {
     EXPECT_LT(furthest, 1.2f);
   }
   EXPECT_EQ(log.Errors(), 0) << log.Text();
-  fs::remove_all(dataDir);
 }
+
+}  // namespace

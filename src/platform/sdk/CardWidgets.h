@@ -17,6 +17,13 @@ class Text;
 
 namespace platform::sdk::cards {
 
+// The cards' shared colours: text, quieter text, light text on buttons, the grey of a button
+// that declines.
+constexpr glm::vec4 Ink{0.12f, 0.12f, 0.14f, 1.f};
+constexpr glm::vec4 Muted{0.42f, 0.42f, 0.45f, 1.f};
+constexpr glm::vec4 White{1.f, 1.f, 1.f, 1.f};
+constexpr glm::vec4 DeclineGrey{0.55f, 0.55f, 0.58f, 1.f};
+
 // A rect under parent, or a root in the don't-destroy-on-load scene when parent is null.
 core::GameObject& MakeRect(core::World& world, const char* name, core::GameObject* parent, glm::vec2 anchorMin,
                            glm::vec2 anchorMax, glm::vec2 pivot, glm::vec2 position, glm::vec2 size);

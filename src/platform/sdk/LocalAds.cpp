@@ -29,11 +29,11 @@ using glm::vec4;
 
 constexpr vec4 Backdrop{0.07f, 0.08f, 0.10f, 1.f};
 constexpr vec4 CardColour{0.95f, 0.95f, 0.93f, 1.f};
-constexpr vec4 Ink{0.12f, 0.12f, 0.14f, 1.f};
-constexpr vec4 Muted{0.42f, 0.42f, 0.45f, 1.f};
-constexpr vec4 White{1.f, 1.f, 1.f, 1.f};
+using cards::Ink;
+using cards::Muted;
+using cards::White;
 constexpr vec4 CloseColour{0.18f, 0.60f, 0.31f, 1.f};
-constexpr vec4 SkipColour{0.55f, 0.55f, 0.58f, 1.f};
+constexpr vec4 SkipColour = cards::DeclineGrey;
 constexpr vec4 BannerColour{1.f, 0.84f, 0.29f, 1.f};
 }  // namespace
 

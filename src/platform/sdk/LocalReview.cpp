@@ -14,11 +14,11 @@ namespace platform::sdk {
 namespace {
 constexpr glm::vec4 Backdrop{0.f, 0.f, 0.f, 0.5f};
 constexpr glm::vec4 CardColour{0.96f, 0.96f, 0.95f, 1.f};
-constexpr glm::vec4 Ink{0.12f, 0.12f, 0.14f, 1.f};
+using cards::Ink;
+using cards::White;
 constexpr glm::vec4 Star{0.98f, 0.75f, 0.15f, 1.f};
-constexpr glm::vec4 White{1.f, 1.f, 1.f, 1.f};
 constexpr glm::vec4 RateColour{0.16f, 0.45f, 0.85f, 1.f};
-constexpr glm::vec4 CloseColour{0.55f, 0.55f, 0.58f, 1.f};
+constexpr glm::vec4 CloseColour = cards::DeclineGrey;
 }  // namespace
 
 LocalReview::~LocalReview() { Uninstall(); }

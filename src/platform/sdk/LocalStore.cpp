@@ -22,11 +22,11 @@ using glm::vec4;
 
 constexpr vec4 Backdrop{0.f, 0.f, 0.f, 0.7f};
 constexpr vec4 CardColour{0.96f, 0.96f, 0.95f, 1.f};
-constexpr vec4 Ink{0.12f, 0.12f, 0.14f, 1.f};
-constexpr vec4 Muted{0.42f, 0.42f, 0.45f, 1.f};
-constexpr vec4 White{1.f, 1.f, 1.f, 1.f};
+using cards::Ink;
+using cards::Muted;
+using cards::White;
 constexpr vec4 BuyColour{0.16f, 0.45f, 0.85f, 1.f};
-constexpr vec4 CancelColour{0.55f, 0.55f, 0.58f, 1.f};
+constexpr vec4 CancelColour = cards::DeclineGrey;
 }  // namespace
 
 const char* PurchaseResultName(PurchaseResult result) {
