@@ -6,7 +6,7 @@
 namespace platform::core {
 
 GameObject::GameObject(World& world, Scene* scene, std::string objectName)
-    : name(std::move(objectName)), world_(&world), scene_(scene), transform_(*this) {}
+    : name(std::move(objectName)), world_(&world), casts_(&world.casts()), scene_(scene), transform_(*this) {}
 
 GameObject::~GameObject() {
   // Children first, then components, so that nothing sees a half-destroyed parent.

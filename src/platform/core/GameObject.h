@@ -11,6 +11,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
+#include "platform/core/TypeCasts.h"
 
 namespace platform::core {
 
@@ -52,14 +53,14 @@ class GameObject : public Object {
   template <class T>
   T* GetComponent() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = casts_->Cast<T>(c.get())) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = casts_->Cast<T>(c.get())) out.push_back(t);
     return out;
   }
   // This object first, then its descendants depth-first.
@@ -100,7 +101,7 @@ class GameObject : public Object {
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = casts_->Cast<T>(c.get())) out.push_back(t);
     for (auto& child : children_) child->CollectInChildren(out, includeInactive);
   }
 
@@ -110,6 +111,7 @@ class GameObject : public Object {
   void MarkDestroyedRecursive();
 
   World* world_;
+  TypeCasts* casts_;  // the world's
   Scene* scene_;
   GameObject* parent_ = nullptr;
   Transform transform_;

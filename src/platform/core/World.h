@@ -30,6 +30,8 @@ class World {
   Time& time() { return time_; }
   const Time& time() const { return time_; }
   Random& random() { return random_; }
+  // Component look-ups by type (GameObject::GetComponent) answer through this table.
+  TypeCasts& casts() { return casts_; }
 
   // Scenes.
   Scene& CreateScene(const std::string& name);
@@ -117,6 +119,7 @@ class World {
 
   Time time_;
   Random random_;
+  TypeCasts casts_;
   float fixedAccumulator = 0;
   int nextSceneHandle = 1;
   std::vector<std::unique_ptr<Scene>> scenes_;

@@ -8,6 +8,7 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
 
 namespace platform::ui {
 
@@ -52,13 +53,27 @@ const CanvasLayout& Canvas::layout() const {
   const bool frameChanged = frame.local != builtFrameRect.local ||
                             frame.affine.offset != builtFrameRect.affine.offset ||
                             frame.affine.scale != builtFrameRect.affine.scale;
-  if (dirty || frameChanged || frameCount != builtFrame) {
+  // Once a frame the layout is checked against the objects (a cheap walk); it is built
+  // anew only when something it was made from changed without telling it.
+  const bool stale = frameCount != builtFrame && !layout_->Matches(gameObject());
+  if (dirty || frameChanged || stale) {
     layout_->Build(gameObject(), frame.local, frame.affine);
     dirty = false;
-    builtFrame = frameCount;
     builtFrameRect = frame;
   }
+  builtFrame = frameCount;
   return *layout_;
+}
+
+void Canvas::Relayout(const RectTransform& moved) {
+  const int node = moved.layoutNode;
+  const auto& nodes = layout_->nodes();
+  if (dirty || moved.layout_ != layout_.get() || node <= 0 || node >= static_cast<int>(nodes.size()) ||
+      nodes[static_cast<size_t>(node)].rectTransform.Get() != &moved) {
+    dirty = true;
+    return;
+  }
+  layout_->Relayout(node);
 }
 
 CanvasGroup::State Canvas::GroupsAbove() const {

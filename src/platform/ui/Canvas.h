@@ -19,6 +19,8 @@ class GameObject;
 
 namespace platform::ui {
 
+class RectTransform;
+
 class Canvas : public core::Component {
  public:
   Canvas();
@@ -41,6 +43,9 @@ class Canvas : public core::Component {
   bool isRootCanvas() const { return RootCanvasOf(gameObject()) == this; }
 
   void MarkLayoutDirty() { dirty = true; }
+  // An object of this canvas changed its layout values: its subtree is laid out again now
+  // (the whole canvas at the next query when the layout does not know the object).
+  void Relayout(const RectTransform& moved);
   // The layout, rebuilt first when it changed, the screen changed or a new frame began.
   const CanvasLayout& layout() const;
 

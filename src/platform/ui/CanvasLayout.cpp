@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <typeinfo>
 #include <utility>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
@@ -23,21 +23,6 @@ Rect CanvasLayout::Affine::Apply(const Rect& r) const {
   return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
-uint8_t CanvasLayout::KindsOf(core::Component& component) {
-  // Keyed by the class's type_info object: one the table has not seen (another class, or the
-  // same class's twin from another library) is worked out once and added.
-  const std::type_info* type = &typeid(component);
-  for (const auto& [known, kinds] : kindsByType)
-    if (known == type) return kinds;
-  uint8_t kinds = 0;
-  if (dynamic_cast<RectTransform*>(&component)) kinds |= KindRectTransform;
-  if (dynamic_cast<Graphic*>(&component)) kinds |= KindGraphic;
-  if (dynamic_cast<CanvasGroup*>(&component)) kinds |= KindCanvasGroup;
-  if (dynamic_cast<Button*>(&component)) kinds |= KindButton;
-  kindsByType.emplace_back(type, kinds);
-  return kinds;
-}
-
 CanvasLayout::Node CanvasLayout::MakeNode(core::GameObject& object, int index) {
   Node n;
   n.object = &object;
@@ -45,19 +30,19 @@ CanvasLayout::Node CanvasLayout::MakeNode(core::GameObject& object, int index) {
   Graphic* graphic = nullptr;
   CanvasGroup* group = nullptr;
   Button* button = nullptr;
+  core::TypeCasts& casts = object.world().casts();
   for (const auto& c : object.components()) {
     core::Component* raw = c.get();
-    // Most components are none of the four: their class says so without a cast.
-    const uint8_t kinds = KindsOf(*raw);
-    if (!rt && (kinds & KindRectTransform)) rt = dynamic_cast<RectTransform*>(raw);
-    if (!graphic && (kinds & KindGraphic)) graphic = dynamic_cast<Graphic*>(raw);
-    if (!group && (kinds & KindCanvasGroup)) group = dynamic_cast<CanvasGroup*>(raw);
-    if (!button && (kinds & KindButton)) button = dynamic_cast<Button*>(raw);
+    if (!rt) rt = casts.Cast<RectTransform>(raw);
+    if (!graphic) graphic = casts.Cast<Graphic>(raw);
+    if (!group) group = casts.Cast<CanvasGroup>(raw);
+    if (!button) button = casts.Cast<Button>(raw);
   }
   n.rectTransform = rt;
   n.graphic = graphic;
   n.group = group;
   n.button = button;
+  n.componentCount = object.components().size();
   if (rt) {
     rt->layout_ = this;
     rt->layoutNode = index;
@@ -74,6 +59,7 @@ void CanvasLayout::Build(core::GameObject& root, const Rect& rootLocal, const Af
   n.rect = rootAffine.Apply(rootLocal);
   nodes_.push_back(std::move(n));
   for (size_t i = 0; i < root.children().size(); ++i) AddSubtree(*root.children()[i], 0);
+  nodes_[0].end = static_cast<int>(nodes_.size());
   rects.clear();
   for (const Node& node : nodes_) rects.push_back(node.rect);
   live_.assign(nodes_.size(), {});
@@ -81,33 +67,77 @@ void CanvasLayout::Build(core::GameObject& root, const Rect& rootLocal, const Af
   query = 0;
 }
 
+void CanvasLayout::Place(Node& n, const Node& p, const core::GameObject& object) {
+  const RectTransform* rt = n.rectTransform.Get();
+  // An object without a RectTransform fills its parent.
+  n.anchorMin = rt ? rt->anchorMin() : glm::vec2(0.f);
+  n.anchorMax = rt ? rt->anchorMax() : glm::vec2(1.f);
+  n.pivot = rt ? rt->pivot() : glm::vec2(0.5f);
+  n.position = rt ? rt->anchoredPosition() : glm::vec2(0.f);
+  n.sizeDelta = rt ? rt->sizeDelta() : glm::vec2(0.f);
+  n.localScale = object.transform().localScale();
+  n.localRotation = object.transform().localRotation();
+
+  const glm::vec2 minPoint = p.local.min() + n.anchorMin * p.local.size();
+  const glm::vec2 maxPoint = p.local.min() + n.anchorMax * p.local.size();
+  const glm::vec2 size = maxPoint - minPoint + n.sizeDelta;
+  n.anchorReference = glm::mix(minPoint, maxPoint, n.pivot);
+  const glm::vec2 pivotInParent = n.anchorReference + n.position;
+  n.parentAffine = p.affine;
+  n.affine = {p.affine.Apply(pivotInParent), p.affine.scale * glm::vec2(n.localScale)};
+  n.local = {-n.pivot.x * size.x, -n.pivot.y * size.y, size.x, size.y};
+  n.rect = n.affine.Apply(n.local);
+  const glm::quat& turn = n.localRotation;
+  n.rotation = p.rotation + (turn == glm::quat(1, 0, 0, 0) ? 0.f : core::QuatToEuler(turn).z);
+}
+
 void CanvasLayout::AddSubtree(core::GameObject& object, int parent) {
   const int index = static_cast<int>(nodes_.size());
   Node n = MakeNode(object, index);
-  const Node& p = nodes_[static_cast<size_t>(parent)];
-  const RectTransform* rt = n.rectTransform.Get();
-  // An object without a RectTransform fills its parent.
-  const glm::vec2 anchorMin = rt ? rt->anchorMin() : glm::vec2(0.f);
-  const glm::vec2 anchorMax = rt ? rt->anchorMax() : glm::vec2(1.f);
-  const glm::vec2 pivot = rt ? rt->pivot() : glm::vec2(0.5f);
-  const glm::vec2 position = rt ? rt->anchoredPosition() : glm::vec2(0.f);
-  const glm::vec2 sizeDelta = rt ? rt->sizeDelta() : glm::vec2(0.f);
-
-  const glm::vec2 minPoint = p.local.min() + anchorMin * p.local.size();
-  const glm::vec2 maxPoint = p.local.min() + anchorMax * p.local.size();
-  const glm::vec2 size = maxPoint - minPoint + sizeDelta;
-  n.anchorReference = glm::mix(minPoint, maxPoint, pivot);
-  const glm::vec2 pivotInParent = n.anchorReference + position;
-  const glm::vec2 localScale = glm::vec2(object.transform().localScale());
   n.parent = parent;
-  n.parentAffine = p.affine;
-  n.affine = {p.affine.Apply(pivotInParent), p.affine.scale * localScale};
-  n.local = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
-  n.rect = n.affine.Apply(n.local);
-  const glm::quat& turn = object.transform().localRotation();
-  n.rotation = p.rotation + (turn == glm::quat(1, 0, 0, 0) ? 0.f : core::QuatToEuler(turn).z);
+  Place(n, nodes_[static_cast<size_t>(parent)], object);
   nodes_.push_back(std::move(n));
   for (size_t i = 0; i < object.children().size(); ++i) AddSubtree(*object.children()[i], index);
+  nodes_[static_cast<size_t>(index)].end = static_cast<int>(nodes_.size());
+}
+
+void CanvasLayout::Relayout(int index) {
+  if (index <= 0 || index >= static_cast<int>(nodes_.size())) return;  // the root is placed by the canvas
+  const int end = nodes_[static_cast<size_t>(index)].end;
+  for (int i = index; i < end; ++i) {
+    Node& n = nodes_[static_cast<size_t>(i)];
+    const core::GameObject* object = n.object.Get();
+    if (!object) continue;  // destroyed: gone at the next build
+    Place(n, nodes_[static_cast<size_t>(n.parent)], *object);
+    rects[static_cast<size_t>(i)] = n.rect;
+  }
+}
+
+bool CanvasLayout::Matches(const core::GameObject& root) const {
+  return !nodes_.empty() && nodes_[0].object.Get() == &root && MatchesSubtree(0);
+}
+
+bool CanvasLayout::MatchesSubtree(size_t index) const {
+  const Node& n = nodes_[index];
+  const core::GameObject* o = n.object.Get();
+  if (!o || o->components().size() != n.componentCount) return false;
+  // A component destroyed and another added in its place keep the count.
+  if (n.rectTransform.Expired() || n.graphic.Expired() || n.group.Expired() || n.button.Expired()) return false;
+  if (index > 0) {
+    const RectTransform* rt = n.rectTransform.Get();
+    const core::Transform& t = o->transform();
+    if (t.localScale() != n.localScale || t.localRotation() != n.localRotation) return false;
+    if (rt && (rt->anchorMin() != n.anchorMin || rt->anchorMax() != n.anchorMax || rt->pivot() != n.pivot ||
+               rt->anchoredPosition() != n.position || rt->sizeDelta() != n.sizeDelta))
+      return false;
+  }
+  size_t next = index + 1;
+  const size_t end = static_cast<size_t>(n.end);
+  for (const auto& child : o->children()) {
+    if (next >= end || nodes_[next].object.Get() != child.get() || !MatchesSubtree(next)) return false;
+    next = static_cast<size_t>(nodes_[next].end);
+  }
+  return next == end;
 }
 
 void CanvasLayout::BeginQuery() const {

@@ -1,12 +1,15 @@
 // The laid-out contents of one canvas: every object under the canvas as a node in draw
-// order (parents before children, siblings in order) with its rectangle, built at most once
-// a frame or after a layout change. Ray casts and draw lists walk this flat list and check
-// activity, enabled flags and opacity groups live, so they see changes made this frame.
+// order (parents before children, siblings in order) with its rectangle. A node remembers
+// what it was laid out from (its place in the tree, its layout values, its scale and turn),
+// so the canvas can check once a frame that nothing changed instead of building anew, and a
+// moved object re-lays out only its own subtree. Ray casts and draw lists walk this flat
+// list and check activity, enabled flags and opacity groups live, so they see changes made
+// this frame.
 #pragma once
 
 #include <cstdint>
 #include <glm/glm.hpp>
-#include <typeinfo>
+#include <glm/gtc/quaternion.hpp>
 #include <utility>
 #include <vector>
 
@@ -49,11 +52,23 @@ class CanvasLayout {
     Rect local;                      // own rectangle, relative to the pivot
     Rect rect;                       // output space
     float rotation = 0;              // degrees, summed down the tree
+    int end = 0;                     // one past the last node of this node's subtree
+
+    // What the node was laid out from.
+    size_t componentCount = 0;
+    glm::vec2 anchorMin{0.f}, anchorMax{1.f}, pivot{0.5f}, position{0.f}, sizeDelta{0.f};
+    glm::vec3 localScale{1.f};
+    glm::quat localRotation{1, 0, 0, 0};
   };
 
   // Lays out root (filling `rootLocal` mapped by `rootAffine`) and everything below it.
   void Build(core::GameObject& root, const Rect& rootLocal, const Affine& rootAffine);
   const std::vector<Node>& nodes() const { return nodes_; }
+  // True while the objects below root are the ones laid out, in the same order, with the
+  // same components, layout values, scales and turns: the layout still stands.
+  bool Matches(const core::GameObject& root) const;
+  // Lays out node index and its subtree again from their objects' current values.
+  void Relayout(int index);
 
   // Appends the raycast targets containing the point, topmost first.
   void Raycast(const glm::vec2& point, const CanvasGroup::State& above, std::vector<RaycastResult>& out) const;
@@ -65,11 +80,11 @@ class CanvasLayout {
     bool live = false;
     CanvasGroup::State group;
   };
-  enum : uint8_t { KindRectTransform = 1, KindGraphic = 2, KindCanvasGroup = 4, KindButton = 8 };
   void AddSubtree(core::GameObject& object, int parent);
   Node MakeNode(core::GameObject& object, int index);
-  // Which of the four a component is, by its class.
-  uint8_t KindsOf(core::Component& component);
+  // Works out node n's geometry inside its parent from the object's current values.
+  static void Place(Node& n, const Node& parent, const core::GameObject& object);
+  bool MatchesSubtree(size_t index) const;
   // Starts a query: node states worked out before are stale from now on.
   void BeginQuery() const;
   // Activity and group state of a node (and, on the way, of its parents) for this query.
@@ -81,7 +96,6 @@ class CanvasLayout {
   mutable std::vector<unsigned> resolvedIn;  // query number each live_ entry belongs to
   mutable unsigned query = 0;
   mutable std::vector<Affine> visual_;  // scratch: pressed-button scaling
-  std::vector<std::pair<const std::type_info*, uint8_t>> kindsByType;
 };
 
 }  // namespace platform::ui

@@ -39,6 +39,7 @@ void EventSystem::Uninstall() {
   world_ = nullptr;
   hook = 0;
   canvases.clear();
+  ++canvasesVersion;
   pointers.clear();
 }
 
@@ -46,15 +47,24 @@ void EventSystem::RegisterCanvas(Canvas& canvas) {
   for (const auto& c : canvases)
     if (c.Get() == &canvas) return;
   canvases.emplace_back(&canvas);
+  ++canvasesVersion;
 }
 
 void EventSystem::UnregisterCanvas(Canvas& canvas) {
   canvases.erase(std::remove_if(canvases.begin(), canvases.end(),
                                 [&](const core::WeakRef<Canvas>& c) { return !c || c.Get() == &canvas; }),
                  canvases.end());
+  ++canvasesVersion;
 }
 
 void EventSystem::SortCanvases() const {
+  const long frame = world_ ? world_->time().frameCount : -1;
+  if (sortedVersion == canvasesVersion && sortedFrame == frame &&
+      std::is_sorted(sorted.begin(), sorted.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; }))
+    return;
+  sortedVersion = canvasesVersion;
+  sortedFrame = frame;
   sorted.clear();
   for (const auto& c : canvases)
     if (Canvas* canvas = c.Get(); canvas && canvas->isActiveAndEnabled()) sorted.push_back(canvas);
@@ -62,22 +72,19 @@ void EventSystem::SortCanvases() const {
   for (size_t i = 1; i < sorted.size(); ++i)
     for (size_t j = i; j > 0 && sorted[j - 1]->sortingOrder > sorted[j]->sortingOrder; --j)
       std::swap(sorted[j - 1], sorted[j]);
+  screenSorted.clear();
+  worldSorted.clear();
+  for (Canvas* c : sorted) (c->isWorldSpace() ? worldSorted : screenSorted).push_back(c);
 }
 
 std::vector<Canvas*> EventSystem::ScreenCanvases() const {
   SortCanvases();
-  std::vector<Canvas*> out;
-  for (Canvas* c : sorted)
-    if (!c->isWorldSpace()) out.push_back(c);
-  return out;
+  return screenSorted;
 }
 
 std::vector<Canvas*> EventSystem::WorldSpaceCanvases() const {
   SortCanvases();
-  std::vector<Canvas*> out;
-  for (Canvas* c : sorted)
-    if (c->isWorldSpace()) out.push_back(c);
-  return out;
+  return worldSorted;
 }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(const glm::vec2& screenPoint) const {
@@ -89,7 +96,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(const glm::vec2& screenPoint)
 void EventSystem::RaycastAll(const glm::vec2& screenPoint, std::vector<RaycastResult>& out) const {
   out.clear();
   SortCanvases();
-  for (auto it = sorted.rbegin(); it != sorted.rend(); ++it) (*it)->Raycast(screenPoint, out);
+  for (auto it = screenSorted.rbegin(); it != screenSorted.rend(); ++it) (*it)->Raycast(screenPoint, out);
 }
 
 bool EventSystem::IsPointerOverUI(const glm::vec2& screenPoint, uint32_t ignoredLayerMask) const {

@@ -70,10 +70,17 @@ class EventSystem {
   const Pointer* FindPointer(int fingerId) const;
   // The first enabled button at or above the topmost hit.
   Button* ButtonAt(const glm::vec2& screenPoint) const;
+  // The active canvases by sorting order, and the screen and world-space ones apart; worked
+  // out again when a canvas comes or goes, a new frame begins or an order changed.
   void SortCanvases() const;
 
   std::vector<core::WeakRef<Canvas>> canvases;
+  unsigned canvasesVersion = 0;  // counts the registrations and removals
   mutable std::vector<Canvas*> sorted;
+  mutable std::vector<Canvas*> screenSorted;
+  mutable std::vector<Canvas*> worldSorted;
+  mutable unsigned sortedVersion = ~0u;
+  mutable long sortedFrame = -1;
   mutable std::vector<RaycastResult> scratch;
   std::vector<Pointer> pointers;
   uint32_t ignoredLayers = 0;

@@ -11,39 +11,43 @@ namespace platform::ui {
 
 void RectTransform::SetAnchorMin(const glm::vec2& v) {
   anchorMin_ = v;
-  MarkLayoutDirty();
+  Relayout();
 }
 
 void RectTransform::SetAnchorMax(const glm::vec2& v) {
   anchorMax_ = v;
-  MarkLayoutDirty();
+  Relayout();
 }
 
 void RectTransform::SetAnchors(const glm::vec2& min, const glm::vec2& max) {
   anchorMin_ = min;
   anchorMax_ = max;
-  MarkLayoutDirty();
+  Relayout();
 }
 
 void RectTransform::SetPivot(const glm::vec2& v) {
   pivot_ = v;
-  MarkLayoutDirty();
+  Relayout();
 }
 
 void RectTransform::SetAnchoredPosition(const glm::vec2& v) {
   anchoredPosition_ = v;
-  MarkLayoutDirty();
+  Relayout();
 }
 
 void RectTransform::SetSizeDelta(const glm::vec2& v) {
   sizeDelta_ = v;
-  MarkLayoutDirty();
+  Relayout();
 }
 
 Canvas* RectTransform::canvas() const { return Canvas::RootCanvasOf(gameObject()); }
 
 void RectTransform::MarkLayoutDirty() {
   if (Canvas* c = canvas()) c->MarkLayoutDirty();
+}
+
+void RectTransform::Relayout() {
+  if (Canvas* c = canvas()) c->Relayout(*this);
 }
 
 int RectTransform::FindNode(Canvas*& owner) const {

@@ -51,6 +51,9 @@ class RectTransform : public core::Component {
 
  private:
   friend class CanvasLayout;
+  friend class Canvas;
+  // After a change of a layout value: lays out this object's subtree again.
+  void Relayout();
   // Index of this object's node in the layout that last placed it.
   int FindNode(Canvas*& owner) const;
 

@@ -110,6 +110,79 @@ TEST_F(UiFixture, SettersRelayoutWithinTheFrame) {
   ExpectRect(rt->screenRect(), {100, 120, 20, 20});
 }
 
+TEST_F(UiFixture, MovingAParentCarriesItsSubtreeAtOnceAndLeavesItsSiblings) {
+  auto& canvas = MakeCanvas();
+  auto& panel = MakeRect("panel", canvas, {0, 0}, {0, 0}, {0, 0}, {100, 100}, {200, 100});
+  auto& child = MakeRect("child", panel, {1, 1}, {1, 1}, {1, 1}, {0, 0}, {50, 20});
+  auto& grandchild = MakeImage("grandchild", child, {10, 10}, {4, 4});
+  auto& sibling = MakeRect("sibling", canvas, {0, 0}, {0, 0}, {0, 0}, {5, 5}, {10, 10});
+  Frame();
+  panel.GetComponent<RectTransform>()->SetAnchoredPosition({300, 400});
+  // Within the same frame, no new one begun.
+  ExpectRect(child.GetComponent<RectTransform>()->screenRect(), {450, 480, 50, 20});
+  ExpectRect(grandchild.GetComponent<RectTransform>()->screenRect(), {458, 488, 4, 4});
+  ExpectRect(sibling.GetComponent<RectTransform>()->screenRect(), {5, 5, 10, 10});
+  EXPECT_THAT(NamesUnder({460, 490}), ::testing::ElementsAre("grandchild"));
+  EXPECT_TRUE(NamesUnder({160, 90}).empty());
+}
+
+TEST_F(UiFixture, ChangesMadeBehindTheLayoutsBackShowFromTheNextFrame) {
+  struct Change {
+    const char* name;
+    void (*apply)(UiScene& ui, core::GameObject& panel, core::GameObject& box, core::GameObject& other);
+    Rect boxRect;                   // the box's screen rectangle after the change
+    std::vector<std::string> hits;  // what a touch at (60, 60) hits after it
+  };
+  const Change changes[] = {
+      {"nothing changed",
+       [](UiScene&, core::GameObject&, core::GameObject&, core::GameObject&) {},
+       {50, 50, 20, 20},
+       {"box"}},
+      {"the panel scaled by its transform",
+       [](UiScene&, core::GameObject& panel, core::GameObject&, core::GameObject&) {
+         panel.transform().SetLocalScale({2, 2, 1});
+       },
+       {100, 100, 40, 40},
+       {}},
+      {"the box turned",
+       [](UiScene&, core::GameObject&, core::GameObject& box, core::GameObject&) {
+         box.transform().SetLocalEulerAngles({0, 0, 90});
+       },
+       {50, 50, 20, 20},
+       {"box"}},
+      {"the box moved under another panel",
+       [](UiScene&, core::GameObject&, core::GameObject& box, core::GameObject& other) {
+         box.transform().SetParent(&other.transform(), false);
+       },
+       {550, 50, 20, 20},
+       {}},
+      {"a new image added under the panel",
+       [](UiScene& ui, core::GameObject& panel, core::GameObject&, core::GameObject&) {
+         ui.MakeImage("newcomer", panel, {62, 62}, {10, 10});
+       },
+       {50, 50, 20, 20},
+       {"newcomer", "box"}},
+      {"an image put on the panel itself",
+       [](UiScene&, core::GameObject& panel, core::GameObject&, core::GameObject&) { panel.AddComponent<Image>(); },
+       {50, 50, 20, 20},
+       {"box", "panel"}},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.name);
+    UiScene ui;
+    auto& canvas = ui.MakeCanvas();
+    auto& panel = ui.MakeRect("panel", canvas, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {200, 200});
+    auto& other = ui.MakeRect("other", canvas, {0, 0}, {0, 0}, {0, 0}, {500, 0}, {200, 200});
+    auto& box = ui.MakeImage("box", panel, {60, 60}, {20, 20});
+    ui.Frame();
+    EXPECT_THAT(ui.NamesUnder({60, 60}), ::testing::ElementsAre("box"));
+    c.apply(ui, panel, box, other);
+    ui.Frame();
+    ExpectRect(box.GetComponent<RectTransform>()->screenRect(), c.boxRect);
+    EXPECT_EQ(ui.NamesUnder({60, 60}), c.hits);
+  }
+}
+
 TEST_F(UiFixture, ScreenPositionRoundTripsThroughScaledParents) {
   SetScreen(1080, 1920);
   auto& canvas = MakeCanvas();
