@@ -347,4 +347,26 @@ void World::SendApplicationQuit() {
 
 size_t World::UpdatingCount() const { return update.items.size() - update.holes; }
 
+void World::SetFacility(const std::type_info& type, void* facility) {
+  for (auto it = facilities.begin(); it != facilities.end(); ++it) {
+    if (*it->first != type) continue;
+    if (facility)
+      it->second = facility;
+    else
+      facilities.erase(it);
+    return;
+  }
+  if (facility) facilities.emplace_back(&type, facility);
+}
+
+void* World::FindFacility(const std::type_info& type) const {
+  // The same type's identity object is nearly always the same one: compare addresses first,
+  // names only when that finds nothing.
+  for (const auto& [known, facility] : facilities)
+    if (known == &type) return facility;
+  for (const auto& [known, facility] : facilities)
+    if (*known == type) return facility;
+  return nullptr;
+}
+
 }  // namespace platform::core

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
-#include <unordered_map>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "platform/core/GameObject.h"
@@ -63,15 +63,12 @@ class World {
   // Facilities: one instance per type, owned elsewhere (by the application or a test).
   template <class T>
   void SetFacility(T* facility) {
-    if (facility)
-      facilities[std::type_index(typeid(T))] = facility;
-    else
-      facilities.erase(std::type_index(typeid(T)));
+    SetFacility(typeid(T), facility);
   }
+  // A short list searched by the type's identity: hot paths ask for facilities every frame.
   template <class T>
   T* Facility() const {
-    auto it = facilities.find(std::type_index(typeid(T)));
-    return it == facilities.end() ? nullptr : static_cast<T*>(it->second);
+    return static_cast<T*>(FindFacility(typeid(T)));
   }
 
   // The frame loop.
@@ -125,7 +122,9 @@ class World {
   std::vector<std::unique_ptr<Scene>> scenes_;
   Scene* persistent = nullptr;
   Scene* activeScene_ = nullptr;
-  std::unordered_map<std::type_index, void*> facilities;
+  void SetFacility(const std::type_info& type, void* facility);
+  void* FindFacility(const std::type_info& type) const;
+  std::vector<std::pair<const std::type_info*, void*>> facilities;
   std::vector<Hook> hooks_;
   int nextHookId = 1;
   CallList update, fixedUpdate, lateUpdate;

@@ -9,6 +9,7 @@
 #include "platform/physics/CollisionObjectKind.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereContact.h"
 
 namespace platform::physics {
 
@@ -60,10 +61,52 @@ Collider* TriggerTracker::ColliderOf(const btCollisionObject& o, int childIndex)
   return static_cast<Collider*>(compound->getChildShape(childIndex)->getUserPointer());
 }
 
+bool TriggerTracker::SphereTouching(const btCollisionObject& probe, const btCollisionObject& other) {
+  if (probe.getCollisionShape()->getShapeType() != SPHERE_SHAPE_PROXYTYPE) return false;
+  const auto& sphere = *static_cast<const btSphereShape*>(probe.getCollisionShape());
+  const btVector3& centre = probe.getWorldTransform().getOrigin();
+  const btCollisionShape& shape = *other.getCollisionShape();
+  // The gap Bullet still counts as contact: its breaking threshold for these two objects.
+  float contactDistance = gContactBreakingThreshold;
+  if (physics_.triggerDispatcher->getDispatcherFlags() &
+      btCollisionDispatcher::CD_USE_RELATIVE_CONTACT_BREAKING_THRESHOLD)
+    contactDistance = std::min(sphere.getContactBreakingThreshold(gContactBreakingThreshold),
+                               shape.getContactBreakingThreshold(gContactBreakingThreshold));
+  if (shape.getShapeType() != COMPOUND_SHAPE_PROXYTYPE) {
+    if (other.getUserIndex() != KindCollider) return false;
+    const std::optional<bool> touches =
+        SphereTouches(centre, sphere.getRadius(), shape, other.getWorldTransform(), contactDistance);
+    if (!touches) return false;
+    if (Collider* c = *touches ? ColliderOf(other, -1) : nullptr) found_.push_back(c);
+    return true;
+  }
+  const auto& compound = static_cast<const btCompoundShape&>(shape);
+  const size_t first = found_.size();
+  btVector3 sphereMin, sphereMax;
+  sphere.getAabb(probe.getWorldTransform(), sphereMin, sphereMax);
+  for (int i = 0; i < compound.getNumChildShapes(); ++i) {
+    const btCollisionShape& child = *compound.getChildShape(i);
+    const btTransform pose = other.getWorldTransform() * compound.getChildTransform(i);
+    // A compound's children are tested only where their bounds overlap the other shape's.
+    btVector3 childMin, childMax;
+    child.getAabb(pose, childMin, childMax);
+    if (!TestAabbAgainstAabb2(sphereMin, sphereMax, childMin, childMax)) continue;
+    const std::optional<bool> touches = SphereTouches(centre, sphere.getRadius(), child, pose, contactDistance);
+    if (!touches) {
+      found_.resize(first);
+      return false;
+    }
+    Collider* c = *touches ? ColliderOf(other, i) : nullptr;
+    if (c && std::find(found_.begin(), found_.end(), c) == found_.end()) found_.push_back(c);
+  }
+  return true;
+}
+
 void TriggerTracker::Touching(btBroadphasePair& pair, const btCollisionObject& other) {
   found_.clear();
   auto* o0 = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
   auto* o1 = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+  if (SphereTouching(o0 == &other ? *o1 : *o0, other)) return;
   const btCollisionObjectWrapper w0(nullptr, o0->getCollisionShape(), o0, o0->getWorldTransform(), -1, -1);
   const btCollisionObjectWrapper w1(nullptr, o1->getCollisionShape(), o1, o1->getWorldTransform(), -1, -1);
   // The pair keeps its algorithm (and the manifolds in it) for as long as the bounds overlap.

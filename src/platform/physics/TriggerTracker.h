@@ -73,6 +73,9 @@ class TriggerTracker {
   static Collider* ColliderOf(const btCollisionObject& o, int childIndex);
   // Fills found_ with the colliders of other that touch the trigger on the pair's other side.
   void Touching(btBroadphasePair& pair, const btCollisionObject& other);
+  // The same for a sphere trigger against spheres, capsules and boxes, in closed form;
+  // false (and nothing found) when other has a shape of another kind.
+  bool SphereTouching(const btCollisionObject& probe, const btCollisionObject& other);
   static core::GameObject* OwnerObject(const Collider& c);
 
   PhysicsWorld& physics_;

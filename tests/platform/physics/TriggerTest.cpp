@@ -75,6 +75,68 @@ TEST_F(TriggerTest, OverlapIsTheShapeNotItsBoundingBox) {
   EXPECT_EQ(zoneLog->enters, 1);
 }
 
+// A round zone against each kind of piece, just inside and just clear of it, with the piece
+// on a body (one of its parts) or standing alone and moved in.
+TEST(SphereTriggerShapes, AZoneMeetsEachPieceByItsShapeNotItsBounds) {
+  enum class Piece { Ball, UprightCapsule, LyingCapsule, Cube };
+  struct Case {
+    const char* name;
+    Piece piece;
+    glm::vec3 at;
+    bool meets;
+  };
+  // The zone: radius 1 at the origin. Ball radius 0.5; capsules radius 0.3, 2 long; cube 1.
+  const Case cases[] = {
+      {"ball overlapping by 1 cm", Piece::Ball, {1.49f, 0, 0}, true},
+      {"ball 10 cm clear", Piece::Ball, {1.6f, 0, 0}, false},
+      {"upright capsule's side overlapping", Piece::UprightCapsule, {1.29f, 0.5f, 0}, true},
+      {"upright capsule's side 10 cm clear", Piece::UprightCapsule, {1.4f, 0.5f, 0}, false},
+      {"upright capsule's lower cap over the zone", Piece::UprightCapsule, {0, 1.95f, 0}, true},
+      {"lying capsule's cap overlapping", Piece::LyingCapsule, {1.99f, 0, 0}, true},
+      {"lying capsule's cap 10 cm clear", Piece::LyingCapsule, {2.1f, 0, 0}, false},
+      {"cube's face overlapping", Piece::Cube, {1.49f, 0, 0}, true},
+      {"cube's face 10 cm clear", Piece::Cube, {1.6f, 0, 0}, false},
+      // Within the zone's bounds, and clear of the zone by 13 cm.
+      {"cube's corner beside the zone", Piece::Cube, {1.3f, 1.3f, 0}, false},
+      {"cube's corner in the zone", Piece::Cube, {1.15f, 1.15f, 0}, true},
+  };
+  for (const Case& c : cases) {
+    for (const bool onBody : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (onBody ? ", on a body" : ", alone"));
+      struct Scene : PhysicsScene {
+        using PhysicsScene::Make;
+        using PhysicsScene::SphereTrigger;
+        using PhysicsScene::Steps;
+        void TestBody() override {}
+      } scene;
+      auto& zone = scene.SphereTrigger("Zone", {0, 0, 0}, 1.f);
+      auto* log = zone.gameObject().AddComponent<TriggerLog>();
+      GameObject& piece = scene.Make("Piece", {20, 0, 0});
+      switch (c.piece) {
+        case Piece::Ball:
+          piece.AddComponent<SphereCollider>()->SetRadius(0.5f);
+          break;
+        case Piece::UprightCapsule:
+        case Piece::LyingCapsule: {
+          auto* capsule = piece.AddComponent<CapsuleCollider>();
+          capsule->SetRadius(0.3f);
+          capsule->SetHeight(2.f);
+          capsule->SetDirection(c.piece == Piece::LyingCapsule ? 0 : 1);
+          break;
+        }
+        case Piece::Cube:
+          piece.AddComponent<BoxCollider>()->SetSize({1, 1, 1});
+          break;
+      }
+      if (onBody) piece.AddComponent<Rigidbody>()->SetKinematic(true);
+      scene.Steps(1);
+      piece.transform().SetPosition(c.at);
+      scene.Steps(2);
+      EXPECT_EQ(log->enters, c.meets ? 1 : 0);
+    }
+  }
+}
+
 TEST_F(TriggerTest, ExitIsSentWhenOneSideGoesAway) {
   enum class Way { DisableCollider, DeactivateObject, Destroy, DestroyImmediate };
   struct Case {
