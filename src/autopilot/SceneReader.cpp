@@ -47,26 +47,27 @@ bool Shown(const platform::core::GameObject& object) { return object.activeInHie
 }  // namespace
 
 void SceneReader::Visit(platform::core::GameObject& object) {
+  platform::core::TypeCasts& casts = object.world().casts();
   for (const auto& owned : object.components()) {
     platform::core::Component* c = owned.get();
-    // Most components are meshes and colliders: one failed cast sorts them out.
-    if (auto* view = dynamic_cast<platform::ioc::View*>(c)) {
-      if (auto* pile = dynamic_cast<economy::CurrencyContainerView*>(view)) {
+    // Most components are meshes and colliders: one failed look-up sorts them out.
+    if (casts.Cast<platform::ioc::View>(c)) {
+      if (auto* pile = casts.Cast<economy::CurrencyContainerView>(c)) {
         piles.emplace_back(pile);
-      } else if (auto* point = dynamic_cast<player::BaseTowerPointView*>(view)) {
+      } else if (auto* point = casts.Cast<player::BaseTowerPointView>(c)) {
         towerPoints.emplace_back(point);
-      } else if (auto* enemy = dynamic_cast<campaign::IEnemy*>(view)) {
-        enemies_.push_back({view, enemy});
-      } else if (auto* attackPoint = dynamic_cast<player::AttackPointView*>(view)) {
+      } else if (auto* enemy = casts.Cast<campaign::IEnemy>(c)) {
+        enemies_.push_back({casts.Cast<platform::ioc::View>(c), enemy});
+      } else if (auto* attackPoint = casts.Cast<player::AttackPointView>(c)) {
         attackPoints.emplace_back(attackPoint);
-      } else if (auto* soldier = dynamic_cast<player::PlayerCharacterView*>(view)) {
+      } else if (auto* soldier = casts.Cast<player::PlayerCharacterView>(c)) {
         if (!soldier_) soldier_ = soldier;
-      } else if (auto* camp = dynamic_cast<player::PlayerCampView*>(view)) {
+      } else if (auto* camp = casts.Cast<player::PlayerCampView>(c)) {
         if (!camp_) camp_ = camp;
       }
-    } else if (auto* flag = dynamic_cast<campaign::StateFlag*>(c)) {
+    } else if (auto* flag = casts.Cast<campaign::StateFlag>(c)) {
       flags.emplace_back(flag);
-    } else if (auto* root = dynamic_cast<app::MainContextRoot*>(c)) {
+    } else if (auto* root = casts.Cast<app::MainContextRoot>(c)) {
       if (!root_) root_ = root;
     }
   }

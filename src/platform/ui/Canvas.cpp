@@ -31,7 +31,16 @@ float Canvas::ScaleFactorFor(const glm::vec2& screen, const glm::vec2& reference
   return std::exp2(logWidth + (logHeight - logWidth) * t);
 }
 
-float Canvas::scaleFactor() const { return ScaleFactorFor(screenSize(), referenceResolution, matchWidthOrHeight); }
+float Canvas::scaleFactor() const {
+  // Asked for at every layout query: worked out again only when what it depends on changed.
+  const glm::vec2 screen = screenSize();
+  if (screen != scaledFor.screen || referenceResolution != scaledFor.reference ||
+      matchWidthOrHeight != scaledFor.match) {
+    scaledFor = {screen, referenceResolution, matchWidthOrHeight,
+                 ScaleFactorFor(screen, referenceResolution, matchWidthOrHeight)};
+  }
+  return scaledFor.scale;
+}
 
 Canvas* Canvas::RootCanvasOf(const core::GameObject& object) {
   Canvas* found = nullptr;
@@ -41,8 +50,8 @@ Canvas* Canvas::RootCanvasOf(const core::GameObject& object) {
 }
 
 Canvas::Frame Canvas::RootFrame() const {
-  const glm::vec2 screen = screenSize();
   const float scale = scaleFactor();
+  const glm::vec2 screen = scaledFor.screen;
   const glm::vec2 size = screen / scale;
   return {{-size.x * 0.5f, -size.y * 0.5f, size.x, size.y}, {screen * 0.5f, glm::vec2(scale)}};
 }

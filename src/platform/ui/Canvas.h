@@ -74,6 +74,13 @@ class Canvas : public core::Component {
   mutable bool dirty = true;
   mutable long builtFrame = -1;
   mutable Frame builtFrameRect;
+  struct ScaledFor {
+    glm::vec2 screen{-1.f};
+    glm::vec2 reference{-1.f};
+    float match = -1.f;
+    float scale = 1.f;
+  };
+  mutable ScaledFor scaledFor;  // the last scale factor and what it was worked out from
 };
 
 }  // namespace platform::ui

@@ -59,10 +59,7 @@ void EventSystem::UnregisterCanvas(Canvas& canvas) {
 
 void EventSystem::SortCanvases() const {
   const long frame = world_ ? world_->time().frameCount : -1;
-  if (sortedVersion == canvasesVersion && sortedFrame == frame &&
-      std::is_sorted(sorted.begin(), sorted.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; }))
-    return;
+  if (sortedVersion == canvasesVersion && sortedFrame == frame) return;
   sortedVersion = canvasesVersion;
   sortedFrame = frame;
   sorted.clear();

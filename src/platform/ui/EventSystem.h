@@ -71,7 +71,8 @@ class EventSystem {
   // The first enabled button at or above the topmost hit.
   Button* ButtonAt(const glm::vec2& screenPoint) const;
   // The active canvases by sorting order, and the screen and world-space ones apart; worked
-  // out again when a canvas comes or goes, a new frame begins or an order changed.
+  // out again when a canvas comes or goes and once a frame (a new sorting order counts from
+  // the next frame).
   void SortCanvases() const;
 
   std::vector<core::WeakRef<Canvas>> canvases;
