@@ -120,6 +120,8 @@ bool GameApplication::Boot() {
   if (!options_.recordAudio.empty() && !audio_->RecordTo(options_.recordAudio))
     shared::Debugger::LogError("GameApplication -> cannot record the sound to " + options_.recordAudio);
   clips = std::make_unique<platform::audio::AudioClipCache>(contentDir);
+  // Music tracks take tens of milliseconds each to decode: not in the frame that starts one.
+  clips->Preload("Sounds");
   world_.SetFacility(&haptics_);
   world_.SetFacility(clips.get());
   LoadMaterials();

@@ -9,6 +9,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedTouchSource.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 
 namespace autopilot {
@@ -209,11 +210,25 @@ bool Autopilot::HandlePopup(float realTime) {
   return true;
 }
 
+void Autopilot::ReadScreens() {
+  PopupButtonReader::Clear(picture);
+  UpgradeScreenReader::Clear(picture);
+  for (platform::ui::Canvas* canvas : events_.ScreenCanvases())
+    if (canvas) WalkScreen(canvas->gameObject(), true);
+}
+
+void Autopilot::WalkScreen(const platform::core::GameObject& object, bool upgrades) {
+  // One walk for both readers: what is hidden is not seen, by either.
+  if (!object.activeInHierarchy()) return;
+  buttonReader.Visit(events_, object, picture);
+  if (upgrades) upgrades = upgradeReader.Visit(events_, object, picture);
+  for (const auto& child : object.children()) WalkScreen(*child, upgrades);
+}
+
 void Autopilot::Update(float) {
   const float time = world_.time().time;
   Look(time);
-  buttonReader.Read(events_, picture);
-  upgradeReader.Read(events_, picture);
+  ReadScreens();
   // Real time: the pause stops game time, and a popup must still be answered then.
   if (HandlePopup(world_.time().unscaledTime)) return;
   if (!picture.valid) {

@@ -28,8 +28,9 @@
 #include "platform/core/Object.h"
 
 namespace platform::core {
+class GameObject;
 class World;
-}
+}  // namespace platform::core
 namespace platform::input {
 class Input;
 class ScriptedTouchSource;
@@ -75,6 +76,9 @@ class Autopilot : public app::IPilot {
   float detourTime = 0.8f;
 
  private:
+  // The screen's canvases, walked once a frame for both the popup and the upgrade readers.
+  void ReadScreens();
+  void WalkScreen(const platform::core::GameObject& object, bool upgrades);
   void Look(float time);
   void SetGoal(const Goal& goal, float time);
   void Walk(float time);

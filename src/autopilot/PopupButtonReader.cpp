@@ -28,10 +28,8 @@ bool Named(const std::string& name) {
 
 }  // namespace
 
-void PopupButtonReader::Walk(const platform::ui::EventSystem& events, const platform::core::Transform& t,
-                             ScenePicture& picture) {
-  const platform::core::GameObject& object = t.gameObject();
-  if (!object.activeInHierarchy()) return;
+void PopupButtonReader::Visit(const platform::ui::EventSystem& events, const platform::core::GameObject& object,
+                              ScenePicture& picture) {
   if (object.name == kShopButton || object.name == kCoinsButton) {
     if (auto* button = object.GetComponent<platform::ui::Button>())
       (object.name == kShopButton ? picture.shopButton : picture.coinsButton) = See(events, *button, hits);
@@ -42,7 +40,6 @@ void PopupButtonReader::Walk(const platform::ui::EventSystem& events, const plat
       picture.popupOpen = true;
     }
   }
-  for (int i = 0; i < t.childCount(); ++i) Walk(events, t.GetChild(i), picture);
 }
 
 ScenePicture::Button PopupButtonReader::See(const platform::ui::EventSystem& events, const platform::ui::Button& button,
@@ -67,13 +64,11 @@ ScenePicture::Button PopupButtonReader::See(const platform::ui::EventSystem& eve
   return seen;
 }
 
-void PopupButtonReader::Read(const platform::ui::EventSystem& events, ScenePicture& picture) {
+void PopupButtonReader::Clear(ScenePicture& picture) {
   picture.buttons.clear();
   picture.popupOpen = false;
   picture.shopButton = {};
   picture.coinsButton = {};
-  for (platform::ui::Canvas* canvas : events.ScreenCanvases())
-    if (canvas) Walk(events, canvas->transform(), picture);
 }
 
 }  // namespace autopilot

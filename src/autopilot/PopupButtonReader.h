@@ -10,7 +10,7 @@
 #include "platform/ui/RaycastResult.h"
 
 namespace platform::core {
-class Transform;
+class GameObject;
 }
 namespace platform::ui {
 class Button;
@@ -21,13 +21,15 @@ namespace autopilot {
 
 class PopupButtonReader {
  public:
-  void Read(const platform::ui::EventSystem& events, ScenePicture& picture);
+  // Forgets the last frame's buttons.
+  static void Clear(ScenePicture& picture);
+  // Reads one shown object of the screen's canvases (walked in drawing order, parents first).
+  void Visit(const platform::ui::EventSystem& events, const platform::core::GameObject& object, ScenePicture& picture);
   // Where the button sits on the screen and whether a tap there would press it.
   static ScenePicture::Button See(const platform::ui::EventSystem& events, const platform::ui::Button& button,
                                   std::vector<platform::ui::RaycastResult>& hits);
 
  private:
-  void Walk(const platform::ui::EventSystem& events, const platform::core::Transform& t, ScenePicture& picture);
   std::vector<platform::ui::RaycastResult> hits;
 };
 

@@ -32,10 +32,8 @@ int ShownPrice(const platform::ui::Text* text) {
 
 }  // namespace
 
-void UpgradeScreenReader::Walk(const platform::ui::EventSystem& events, const platform::core::Transform& t,
-                               ScenePicture& picture) {
-  const platform::core::GameObject& object = t.gameObject();
-  if (!object.activeInHierarchy()) return;
+bool UpgradeScreenReader::Visit(const platform::ui::EventSystem& events, const platform::core::GameObject& object,
+                                ScenePicture& picture) {
   ScenePicture::UpgradeScreen& u = picture.upgrade;
   if (auto* overlay = object.GetComponent<tutorials::UpgradeTutorialEffectView>(); overlay && overlay->IsShown()) {
     const platform::ui::Rect hole = overlay->HoleScreenRect();
@@ -76,16 +74,14 @@ void UpgradeScreenReader::Walk(const platform::ui::EventSystem& events, const pl
       if (panel->selectButton) w.equip = PopupButtonReader::See(events, *panel->selectButton, hits);
       u.weapons.push_back(w);
     }
-    return;
+    return false;
   }
-  for (int i = 0; i < t.childCount(); ++i) Walk(events, t.GetChild(i), picture);
+  return true;
 }
 
-void UpgradeScreenReader::Read(const platform::ui::EventSystem& events, ScenePicture& picture) {
+void UpgradeScreenReader::Clear(ScenePicture& picture) {
   picture.upgrade = {};
   picture.tutorial = {};
-  for (platform::ui::Canvas* canvas : events.ScreenCanvases())
-    if (canvas) Walk(events, canvas->transform(), picture);
 }
 
 }  // namespace autopilot

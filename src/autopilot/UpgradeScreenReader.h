@@ -10,7 +10,7 @@
 #include "platform/ui/RaycastResult.h"
 
 namespace platform::core {
-class Transform;
+class GameObject;
 }
 namespace platform::ui {
 class EventSystem;
@@ -20,10 +20,13 @@ namespace autopilot {
 
 class UpgradeScreenReader {
  public:
-  void Read(const platform::ui::EventSystem& events, ScenePicture& picture);
+  // Forgets the last frame's upgrade screens.
+  static void Clear(ScenePicture& picture);
+  // Reads one shown object of the screen's canvases (walked in drawing order, parents first);
+  // false when what lies below it is not to be read (the open popup was read whole).
+  bool Visit(const platform::ui::EventSystem& events, const platform::core::GameObject& object, ScenePicture& picture);
 
  private:
-  void Walk(const platform::ui::EventSystem& events, const platform::core::Transform& t, ScenePicture& picture);
   std::vector<platform::ui::RaycastResult> hits;
 };
 

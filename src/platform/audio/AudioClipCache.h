@@ -10,12 +10,19 @@
 #include <unordered_map>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/ClipPreloader.h"
 
 namespace platform::audio {
 
 class AudioClipCache {
  public:
-  explicit AudioClipCache(std::string contentRoot) : root_(std::move(contentRoot)) {}
+  explicit AudioClipCache(std::string contentRoot);
+  ~AudioClipCache();
+
+  // Starts decoding every Ogg Vorbis clip under a content folder ("Sounds") ahead of its first
+  // use, the longest first, where the platform can do so in the background; Load takes them
+  // from there (errors in them are logged when they are loaded, as for any clip).
+  void Preload(std::string_view folder);
 
   // The clip at a resource path, or null (logged) when there is none.
   std::shared_ptr<AudioClip> Load(std::string_view path);
@@ -30,6 +37,7 @@ class AudioClipCache {
   std::string root_;
   // Null entries remember paths that were missing, so each is reported once.
   std::unordered_map<std::string, std::shared_ptr<AudioClip>> clips;
+  std::unique_ptr<ClipPreloader> preloader;
 };
 
 }  // namespace platform::audio

@@ -42,19 +42,35 @@
 namespace platform::audio {
 
 std::shared_ptr<AudioClip> VorbisReader::Load(const std::string& filePath, const std::string& clipName) {
+  std::string error;
+  auto clip = Decode(filePath, clipName, error);
+  if (!clip) core::Log::Error(error);
+  return clip;
+}
+
+std::shared_ptr<AudioClip> VorbisReader::Decode(const std::string& filePath, const std::string& clipName,
+                                                std::string& error) {
   std::ifstream in(filePath, std::ios::binary);
   if (!in) {
-    core::Log::Error("VorbisReader: cannot open \"" + filePath + "\"");
+    error = "VorbisReader: cannot open \"" + filePath + "\"";
     return nullptr;
   }
   std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return Parse(bytes, clipName, filePath);
+  return Decode(bytes, clipName, filePath, error);
 }
 
 std::shared_ptr<AudioClip> VorbisReader::Parse(std::span<const uint8_t> bytes, const std::string& clipName,
                                                const std::string& source) {
+  std::string error;
+  auto clip = Decode(bytes, clipName, source, error);
+  if (!clip) core::Log::Error(error);
+  return clip;
+}
+
+std::shared_ptr<AudioClip> VorbisReader::Decode(std::span<const uint8_t> bytes, const std::string& clipName,
+                                                const std::string& source, std::string& error) {
   if (bytes.empty() || bytes.size() > static_cast<size_t>(INT_MAX)) {
-    core::Log::Error("VorbisReader: \"" + source + "\" is empty or too large");
+    error = "VorbisReader: \"" + source + "\" is empty or too large";
     return nullptr;
   }
   int channels = 0, rate = 0;
@@ -62,7 +78,7 @@ std::shared_ptr<AudioClip> VorbisReader::Parse(std::span<const uint8_t> bytes, c
   const int frames = stb_vorbis_decode_memory(bytes.data(), static_cast<int>(bytes.size()), &channels, &rate, &output);
   if (frames <= 0 || !output || (channels != 1 && channels != 2) || rate <= 0) {
     std::free(output);
-    core::Log::Error("VorbisReader: \"" + source + "\" is not a mono or stereo Ogg Vorbis file");
+    error = "VorbisReader: \"" + source + "\" is not a mono or stereo Ogg Vorbis file";
     return nullptr;
   }
   std::vector<int16_t> samples(output, output + static_cast<size_t>(frames) * static_cast<size_t>(channels));

@@ -17,6 +17,11 @@ class VorbisReader {
   // Decodes the bytes of a whole file; `source` names it in error messages.
   static std::shared_ptr<AudioClip> Parse(std::span<const uint8_t> bytes, const std::string& clipName,
                                           const std::string& source);
+  // The same without logging: null and the message in `error` (safe off the main thread).
+  static std::shared_ptr<AudioClip> Decode(const std::string& filePath, const std::string& clipName,
+                                           std::string& error);
+  static std::shared_ptr<AudioClip> Decode(std::span<const uint8_t> bytes, const std::string& clipName,
+                                           const std::string& source, std::string& error);
 };
 
 }  // namespace platform::audio

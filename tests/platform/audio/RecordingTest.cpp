@@ -119,4 +119,45 @@ TEST(AudioClipCache, ACompressedClipWinsOverAWavOfTheSameName) {
   fs::remove_all(dir);
 }
 
+TEST(AudioClipCache, PreloadedClipsAreTheFilesAndTheirErrorsAreLoggedWhenLoaded) {
+  const fs::path dir = fs::temp_directory_path() / ("clip_cache_preload_" + std::to_string(::getpid()));
+  fs::create_directories(dir / "Sounds/Music");
+  const std::string shipped = std::string(GAME_CONTENT_DIR) + "/Sounds/Player/Coin.ogg";
+  fs::copy_file(shipped, dir / "Sounds/Coin.ogg");
+  fs::copy_file(shipped, dir / "Sounds/Music/Track.ogg");
+  std::ofstream(dir / "Sounds/Broken.ogg") << "OggS but not really";
+  std::ofstream(dir / "Elsewhere.ogg") << "outside the folder: not read ahead";
+  platform::core::LogCapture log;
+  const auto direct = VorbisReader::Load(shipped, "direct");
+  ASSERT_NE(direct, nullptr);
+  {
+    AudioClipCache cache(dir.string());
+    cache.Preload("Sounds");
+    // Asked for twice over, and in another order than they are decoded in.
+    for (int pass = 0; pass < 2; ++pass) {
+      for (const char* path : {"Sounds/Music/Track", "Sounds/Coin"}) {
+        SCOPED_TRACE(path);
+        auto clip = cache.Load(path);
+        ASSERT_NE(clip, nullptr);
+        EXPECT_EQ(clip->data(), direct->data());
+        EXPECT_EQ(clip->frequency(), direct->frequency());
+        EXPECT_EQ(cache.Load(path), clip);
+      }
+    }
+    EXPECT_EQ(log.Errors(), 0);
+    EXPECT_EQ(cache.Load("Sounds/Broken"), nullptr);
+    EXPECT_EQ(cache.Load("Sounds/Broken"), nullptr);
+    EXPECT_EQ(log.Errors(), 1);
+    EXPECT_TRUE(log.Contains("Broken.ogg"));
+    EXPECT_EQ(cache.Load("Elsewhere"), nullptr);  // a broken file, read on first use
+    EXPECT_EQ(log.Errors(), 2);
+  }
+  {
+    // Going away while decoding ahead: nothing is left running or leaked.
+    AudioClipCache cache(dir.string());
+    cache.Preload("Sounds");
+  }
+  fs::remove_all(dir);
+}
+
 }  // namespace
