@@ -60,18 +60,29 @@ void EventSystem::UnregisterCanvas(Canvas& canvas) {
 void EventSystem::SortCanvases() const {
   const long frame = world_ ? world_->time().frameCount : -1;
   if (sortedVersion == canvasesVersion && sortedFrame == frame) return;
+  // Canvases that go or come register themselves: from frame to frame only an order can change.
+  if (sortedVersion == canvasesVersion) {
+    bool same = true;
+    for (size_t i = 0; i < sorted.size() && same; ++i) same = sorted[i]->sortingOrder == sortedOrders[i];
+    if (same) {
+      sortedFrame = frame;
+      return;
+    }
+  }
   sortedVersion = canvasesVersion;
   sortedFrame = frame;
   sorted.clear();
   for (const auto& c : canvases)
     if (Canvas* canvas = c.Get(); canvas && canvas->isActiveAndEnabled()) sorted.push_back(canvas);
-  // Insertion sort: stable, and no allocation on every ray cast for a handful of canvases.
-  for (size_t i = 1; i < sorted.size(); ++i)
-    for (size_t j = i; j > 0 && sorted[j - 1]->sortingOrder > sorted[j]->sortingOrder; --j)
-      std::swap(sorted[j - 1], sorted[j]);
+  std::stable_sort(sorted.begin(), sorted.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  sortedOrders.clear();
   screenSorted.clear();
   worldSorted.clear();
-  for (Canvas* c : sorted) (c->isWorldSpace() ? worldSorted : screenSorted).push_back(c);
+  for (Canvas* c : sorted) {
+    sortedOrders.push_back(c->sortingOrder);
+    (c->isWorldSpace() ? worldSorted : screenSorted).push_back(c);
+  }
 }
 
 std::vector<Canvas*> EventSystem::ScreenCanvases() const {

@@ -71,13 +71,13 @@ class EventSystem {
   // The first enabled button at or above the topmost hit.
   Button* ButtonAt(const glm::vec2& screenPoint) const;
   // The active canvases by sorting order, and the screen and world-space ones apart; worked
-  // out again when a canvas comes or goes and once a frame (a new sorting order counts from
-  // the next frame).
+  // out again when a canvas comes or goes, or (checked once a frame) a sorting order changed.
   void SortCanvases() const;
 
   std::vector<core::WeakRef<Canvas>> canvases;
   unsigned canvasesVersion = 0;  // counts the registrations and removals
   mutable std::vector<Canvas*> sorted;
+  mutable std::vector<int> sortedOrders;  // their sorting orders when sorted
   mutable std::vector<Canvas*> screenSorted;
   mutable std::vector<Canvas*> worldSorted;
   mutable unsigned sortedVersion = ~0u;

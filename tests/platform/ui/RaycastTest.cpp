@@ -62,6 +62,12 @@ TEST_F(RaycastTest, HigherSortingOrderCanvasIsHitFirst) {
   auto& hud = MakeCanvas("hud", 5);  // registered later, sorted below the popup
   MakeImage("hudButton", hud, {360, 640}, {100, 100});
   EXPECT_THAT(NamesUnder(center), ElementsAre("dialog", "hudButton", "icon", "panel", "background"));
+  // A canvas given a new order moves there from the next frame on.
+  hud.GetComponent<Canvas>()->sortingOrder = 20;
+  Frame();
+  EXPECT_THAT(NamesUnder(center), ElementsAre("hudButton", "dialog", "icon", "panel", "background"));
+  popup.SetActive(false);
+  EXPECT_THAT(NamesUnder(center), ElementsAre("hudButton", "icon", "panel", "background"));
 }
 
 TEST_F(RaycastTest, DestroyedObjectsAndCanvasesDropOut) {
