@@ -7,6 +7,7 @@
 #include "data/WeaponInfo.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/ioc/View.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -35,6 +36,8 @@ int ShownPrice(const platform::ui::Text* text) {
 bool UpgradeScreenReader::Visit(const platform::ui::EventSystem& events, const platform::core::GameObject& object,
                                 ScenePicture& picture) {
   ScenePicture::UpgradeScreen& u = picture.upgrade;
+  // The three it looks for are views: most interface objects have none and are passed at once.
+  if (!object.GetComponent<platform::ioc::View>()) return true;
   if (auto* overlay = object.GetComponent<tutorials::UpgradeTutorialEffectView>(); overlay && overlay->IsShown()) {
     const platform::ui::Rect hole = overlay->HoleScreenRect();
     picture.tutorial.shown = true;

@@ -10,6 +10,7 @@
 #include "platform/physics/BulletConvert.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/CollisionObjectKind.h"
+#include "platform/physics/RayShapes.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/TriggerTracker.h"
 
@@ -752,6 +753,75 @@ struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
   Collider* hit = nullptr;
 };
 
+// Bullet's own ray test, but spheres, capsules and boxes (on their own or as a body's parts)
+// are met in closed form; anything else, or a ray that starts inside one, goes to Bullet's
+// test of that object. Each hit is offered to the result as Bullet offers it: a compound's
+// parts one by one, so that one outside the layer mask does not hide one behind it.
+struct ShapeRay : btBroadphaseRayCallback {
+  ShapeRay(const btVector3& from, const btVector3& to, RayCallback& result) : from(from), to(to), result(result) {
+    fromPose.setIdentity();
+    fromPose.setOrigin(from);
+    toPose.setIdentity();
+    toPose.setOrigin(to);
+    const btVector3 dir = (to - from).normalized();
+    for (int i = 0; i < 3; ++i) {
+      m_rayDirectionInverse[i] = dir[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
+      m_signs[i] = m_rayDirectionInverse[i] < 0.0;
+    }
+    m_lambda_max = dir.dot(to - from);
+  }
+
+  bool process(const btBroadphaseProxy* proxy) override {
+    if (result.m_closestHitFraction == btScalar(0)) return false;
+    auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    if (!result.needsCollision(o->getBroadphaseHandle())) return true;
+    if (!Closed(*o))
+      btCollisionWorld::rayTestSingle(fromPose, toPose, o, o->getCollisionShape(), o->getWorldTransform(), result);
+    return true;
+  }
+
+  // False when Bullet has to answer for the object.
+  bool Closed(const btCollisionObject& o) {
+    const btCollisionShape& shape = *o.getCollisionShape();
+    float fraction = 0;
+    btVector3 normal;
+    if (shape.getShapeType() != COMPOUND_SHAPE_PROXYTYPE) {
+      const RayAnswer answer = RayMeetsShape(from, to, shape, o.getWorldTransform(), fraction, normal);
+      if (answer == RayAnswer::Hit) Offer(o, -1, fraction, normal);
+      return answer != RayAnswer::Unknown;
+    }
+    const auto& compound = static_cast<const btCompoundShape&>(shape);
+    parts.clear();
+    for (int i = 0; i < compound.getNumChildShapes(); ++i) {
+      const RayAnswer answer = RayMeetsShape(from, to, *compound.getChildShape(i),
+                                             o.getWorldTransform() * compound.getChildTransform(i), fraction, normal);
+      if (answer == RayAnswer::Unknown) return false;
+      if (answer == RayAnswer::Hit) parts.push_back({i, fraction, normal});
+    }
+    for (const auto& part : parts) Offer(o, part.index, part.fraction, part.normal);
+    return true;
+  }
+
+  void Offer(const btCollisionObject& o, int child, float fraction, const btVector3& normal) {
+    if (fraction >= result.m_closestHitFraction) return;
+    btCollisionWorld::LocalShapeInfo info;
+    info.m_shapePart = -1;
+    info.m_triangleIndex = child;
+    btCollisionWorld::LocalRayResult ray(&o, child >= 0 ? &info : nullptr, normal, fraction);
+    result.addSingleResult(ray, true);
+  }
+
+  btVector3 from, to;
+  btTransform fromPose, toPose;
+  RayCallback& result;
+  struct Hit {
+    int index;
+    float fraction;
+    btVector3 normal;
+  };
+  std::vector<Hit> parts;
+};
+
 }  // namespace
 
 bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, uint32_t layerMask,
@@ -763,7 +833,8 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
   const glm::vec3 unit = direction / length;
   const btVector3 from = ToBt(origin), to = ToBt(origin + unit * distance);
   RayCallback callback(from, to, layerMask, includeTriggers);
-  dynamics->rayTest(from, to, callback);
+  ShapeRay ray(from, to, callback);
+  broadphase_->rayTest(from, to, ray);
   if (!callback.hasHit() || !callback.hit) return false;
   hit.collider = callback.hit;
   hit.point = ToGlm(callback.m_hitPointWorld);

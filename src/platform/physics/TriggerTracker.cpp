@@ -269,6 +269,8 @@ void TriggerTracker::Send(Kind kind, const Handle<core::GameObject>& target, con
     if (i >= components.size()) return;
     core::Component* component = components[i].get();
     if (component->IsDestroyed() || !component->awakened()) continue;
+    // Stays come every step: only the components that take them are called.
+    if (kind == Kind::Stay && !component->HasHook(core::Component::HookTriggerStay)) continue;
     switch (kind) {
       case Kind::Enter:
         component->OnTriggerEnter(*o);

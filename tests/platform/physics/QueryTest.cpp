@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string>
 
 #include "PhysicsScene.h"
 
@@ -100,6 +101,89 @@ TEST_F(QueryTest, RaycastReportsPointNormalDistanceAndCollider) {
   // Unlimited length, as the camera's ray is.
   EXPECT_TRUE(
       physics.Raycast({0, 500, 0}, {0, -1, 0}, std::numeric_limits<float>::infinity(), PhysicsWorld::AllLayers, hit));
+}
+
+// Rays meet each kind of piece at its surface, the piece on its own or one of a body's parts,
+// turned or not.
+TEST(RaycastShapes, RaysMeetEachPieceAtItsSurface) {
+  enum class Piece { Ball, UprightCapsule, LyingCapsule, TurnedPlank };
+  struct Case {
+    const char* name;
+    Piece piece;
+    glm::vec3 origin, direction;
+    bool hits;
+    float distance;
+    glm::vec3 normal;
+  };
+  // Every piece stands at (5, 0, 0): ball radius 0.5; capsules radius 0.3, 2 long; a plank
+  // 2 x 1 x 1 turned a quarter about y, so that it lies along z.
+  const Case cases[] = {
+      {"ball head on", Piece::Ball, {0, 0, 0}, {1, 0, 0}, true, 4.5f, {-1, 0, 0}},
+      {"ball off centre", Piece::Ball, {0, 0.3f, 0}, {1, 0, 0}, true, 4.6f, {-0.8f, 0.6f, 0}},
+      {"ball passed by", Piece::Ball, {0, 0.6f, 0}, {1, 0, 0}, false, 0, {}},
+      {"upright capsule's side", Piece::UprightCapsule, {0, 0.5f, 0}, {1, 0, 0}, true, 4.7f, {-1, 0, 0}},
+      {"upright capsule's top", Piece::UprightCapsule, {5, 10, 0}, {0, -1, 0}, true, 9.f, {0, 1, 0}},
+      {"upright capsule passed over", Piece::UprightCapsule, {0, 1.1f, 0}, {1, 0, 0}, false, 0, {}},
+      {"lying capsule's end", Piece::LyingCapsule, {0, 0, 0}, {1, 0, 0}, true, 4.f, {-1, 0, 0}},
+      {"lying capsule from above", Piece::LyingCapsule, {4.5f, 5, 0}, {0, -1, 0}, true, 4.7f, {0, 1, 0}},
+      {"turned plank's narrow face", Piece::TurnedPlank, {0, 0, 0.9f}, {1, 0, 0}, true, 4.5f, {-1, 0, 0}},
+      {"turned plank's end", Piece::TurnedPlank, {5, 0, 5}, {0, 0, -1}, true, 4.f, {0, 0, 1}},
+      {"turned plank passed by", Piece::TurnedPlank, {0, 0, 1.1f}, {1, 0, 0}, false, 0, {}},
+  };
+  for (const Case& c : cases) {
+    for (const bool onBody : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (onBody ? ", on a body" : ", alone"));
+      struct Scene : PhysicsScene {
+        using PhysicsScene::Make;
+        void TestBody() override {}
+        using PhysicsScene::physics;
+      } scene;
+      GameObject& piece = scene.Make("Piece", {5, 0, 0});
+      switch (c.piece) {
+        case Piece::Ball:
+          piece.AddComponent<SphereCollider>()->SetRadius(0.5f);
+          break;
+        case Piece::UprightCapsule:
+        case Piece::LyingCapsule: {
+          auto* capsule = piece.AddComponent<CapsuleCollider>();
+          capsule->SetRadius(0.3f);
+          capsule->SetHeight(2.f);
+          capsule->SetDirection(c.piece == Piece::LyingCapsule ? 0 : 1);
+          break;
+        }
+        case Piece::TurnedPlank:
+          piece.AddComponent<BoxCollider>()->SetSize({2, 1, 1});
+          piece.transform().SetEulerAngles({0, 90, 0});
+          break;
+      }
+      if (onBody) piece.AddComponent<Rigidbody>()->SetKinematic(true);
+      RaycastHit hit;
+      ASSERT_EQ(scene.physics.Raycast(c.origin, c.direction, 100.f, PhysicsWorld::AllLayers, hit), c.hits);
+      if (!c.hits) continue;
+      EXPECT_EQ(hit.collider, piece.GetComponent<Collider>());
+      EXPECT_NEAR(hit.distance, c.distance, 1e-3f);
+      EXPECT_NEAR(glm::distance(hit.point, c.origin + c.direction * c.distance), 0.f, 1e-3f);
+      EXPECT_NEAR(glm::distance(hit.normal, c.normal), 0.f, 1e-3f);
+    }
+  }
+}
+
+TEST_F(QueryTest, ABodysPartOutsideTheMaskDoesNotHideThePartBehindIt) {
+  GameObject& body = Make("Body", {0, 0, 0});
+  GameObject& shield = Make("Shield", {3, 0, 0}, &body);
+  shield.AddComponent<BoxCollider>()->SetSize({0.2f, 2, 2});
+  shield.layer = 5;
+  GameObject& core = Make("Core", {5, 0, 0}, &body);
+  auto* ball = core.AddComponent<SphereCollider>();
+  ball->SetRadius(0.5f);
+  body.AddComponent<Rigidbody>()->SetKinematic(true);
+  RaycastHit hit;
+  ASSERT_TRUE(physics.Raycast({0, 0, 0}, {1, 0, 0}, 100.f, PhysicsWorld::AllLayers, hit));
+  EXPECT_EQ(hit.collider, shield.GetComponent<Collider>());
+  EXPECT_NEAR(hit.distance, 2.9f, 1e-3f);
+  ASSERT_TRUE(physics.Raycast({0, 0, 0}, {1, 0, 0}, 100.f, ~(1u << 5), hit));
+  EXPECT_EQ(hit.collider, ball);
+  EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
 }
 
 }  // namespace
