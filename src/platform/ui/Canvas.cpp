@@ -62,9 +62,15 @@ const CanvasLayout& Canvas::layout() const {
   const bool frameChanged = frame.local != builtFrameRect.local ||
                             frame.affine.offset != builtFrameRect.affine.offset ||
                             frame.affine.scale != builtFrameRect.affine.scale;
-  // Once a frame the layout is checked against the objects (a cheap walk); it is built
-  // anew only when something it was made from changed without telling it.
-  const bool stale = frameCount != builtFrame && !layout_->Matches(gameObject());
+  // Once a frame the layout is checked against the objects (a cheap walk): it is laid out
+  // again in place when values changed without telling it, and built anew only when objects
+  // or their parts did.
+  bool stale = false;
+  if (frameCount != builtFrame && !dirty && !frameChanged) {
+    const CanvasLayout::Fit fit = layout_->Check(gameObject());
+    stale = fit == CanvasLayout::Fit::Changed;
+    if (fit == CanvasLayout::Fit::Moved) layout_->RelayoutAll();
+  }
   if (dirty || frameChanged || stale) {
     layout_->Build(gameObject(), frame.local, frame.affine);
     dirty = false;

@@ -113,31 +113,42 @@ void CanvasLayout::Relayout(int index) {
   }
 }
 
-bool CanvasLayout::Matches(const core::GameObject& root) const {
-  return !nodes_.empty() && nodes_[0].object.Get() == &root && MatchesSubtree(0);
+CanvasLayout::Fit CanvasLayout::Check(const core::GameObject& root) const {
+  if (nodes_.empty() || nodes_[0].object.Get() != &root) return Fit::Changed;
+  bool moved = false;
+  return CheckSubtree(0, moved) ? (moved ? Fit::Moved : Fit::Same) : Fit::Changed;
 }
 
-bool CanvasLayout::MatchesSubtree(size_t index) const {
+bool CanvasLayout::CheckSubtree(size_t index, bool& moved) const {
   const Node& n = nodes_[index];
   const core::GameObject* o = n.object.Get();
   if (!o || o->components().size() != n.componentCount) return false;
   // A component destroyed and another added in its place keep the count.
   if (n.rectTransform.Expired() || n.graphic.Expired() || n.group.Expired() || n.button.Expired()) return false;
-  if (index > 0) {
+  if (index > 0 && !moved) {
     const RectTransform* rt = n.rectTransform.Get();
     const core::Transform& t = o->transform();
-    if (t.localScale() != n.localScale || t.localRotation() != n.localRotation) return false;
-    if (rt && (rt->anchorMin() != n.anchorMin || rt->anchorMax() != n.anchorMax || rt->pivot() != n.pivot ||
-               rt->anchoredPosition() != n.position || rt->sizeDelta() != n.sizeDelta))
-      return false;
+    moved = t.localScale() != n.localScale || t.localRotation() != n.localRotation ||
+            (rt && (rt->anchorMin() != n.anchorMin || rt->anchorMax() != n.anchorMax || rt->pivot() != n.pivot ||
+                    rt->anchoredPosition() != n.position || rt->sizeDelta() != n.sizeDelta));
   }
   size_t next = index + 1;
   const size_t end = static_cast<size_t>(n.end);
   for (const auto& child : o->children()) {
-    if (next >= end || nodes_[next].object.Get() != child.get() || !MatchesSubtree(next)) return false;
+    if (next >= end || nodes_[next].object.Get() != child.get() || !CheckSubtree(next, moved)) return false;
     next = static_cast<size_t>(nodes_[next].end);
   }
   return next == end;
+}
+
+void CanvasLayout::RelayoutAll() {
+  for (size_t i = 1; i < nodes_.size(); ++i) {
+    Node& n = nodes_[i];
+    if (const core::GameObject* object = n.object.Get()) {
+      Place(n, nodes_[static_cast<size_t>(n.parent)], *object);
+      rects[i] = n.rect;
+    }
+  }
 }
 
 void CanvasLayout::BeginQuery() const {

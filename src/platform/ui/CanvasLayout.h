@@ -64,11 +64,15 @@ class CanvasLayout {
   // Lays out root (filling `rootLocal` mapped by `rootAffine`) and everything below it.
   void Build(core::GameObject& root, const Rect& rootLocal, const Affine& rootAffine);
   const std::vector<Node>& nodes() const { return nodes_; }
-  // True while the objects below root are the ones laid out, in the same order, with the
-  // same components, layout values, scales and turns: the layout still stands.
-  bool Matches(const core::GameObject& root) const;
+  // Whether the layout still stands: the objects below root are the ones laid out, in the
+  // same order and with the same components (else Changed: build anew), and with the same
+  // layout values, scales and turns (else Moved: lay out again in place).
+  enum class Fit { Same, Moved, Changed };
+  Fit Check(const core::GameObject& root) const;
   // Lays out node index and its subtree again from their objects' current values.
   void Relayout(int index);
+  // The same for every node.
+  void RelayoutAll();
 
   // Appends the raycast targets containing the point, topmost first.
   void Raycast(const glm::vec2& point, const CanvasGroup::State& above, std::vector<RaycastResult>& out) const;
@@ -84,7 +88,7 @@ class CanvasLayout {
   Node MakeNode(core::GameObject& object, int index);
   // Works out node n's geometry inside its parent from the object's current values.
   static void Place(Node& n, const Node& parent, const core::GameObject& object);
-  bool MatchesSubtree(size_t index) const;
+  bool CheckSubtree(size_t index, bool& moved) const;
   // Starts a query: node states worked out before are stale from now on.
   void BeginQuery() const;
   // Activity and group state of a node (and, on the way, of its parents) for this query.
