@@ -173,20 +173,22 @@ void TriggerTracker::Update() {
   for (auto it = pairs.begin(); it != pairs.end();) {
     Pair& p = it->second;
     if (p.stamp != stamp_) {
-      exits_.push_back({Kind::Exit, it->first, p.a, p.b});
+      exits_.push_back({Kind::Exit, it->first, std::move(p.a), std::move(p.b)});
       it = pairs.erase(it);
       continue;
     }
+    // Enters and stays find their pair again by its key: its handles are not copied.
     if (!p.entered) {
       p.entered = true;
-      events_.push_back({Kind::Enter, it->first, p.a, p.b});
+      events_.push_back({Kind::Enter, it->first});
     }
-    events_.push_back({Kind::Stay, it->first, p.a, p.b});
+    events_.push_back({Kind::Stay, it->first});
     ++it;
   }
 
   // Handlers may enable, disable or destroy anything: each event re-checks what it touches.
-  std::vector<Event> exits, events;
+  std::vector<Event> exits;
+  std::vector<Due> events;
   exits.swap(exits_);
   events.swap(events_);
   for (const Event& e : exits) {
@@ -194,13 +196,13 @@ void TriggerTracker::Update() {
     Collider* b = e.b.Get();
     if (a && b) Deliver(Kind::Exit, *a, OwnerObject(*a), *b, OwnerObject(*b));
   }
-  for (const Event& e : events) {
-    Collider* a = e.a.Get();
-    Collider* b = e.b.Get();
-    if (!a || !b) continue;
+  for (const Due& e : events) {
     // Ended meanwhile (one side removed, which sent its exit then).
     auto it = pairs.find(e.key);
     if (it == pairs.end() || it->second.stamp != stamp_) continue;
+    Collider* a = it->second.a.Get();
+    Collider* b = it->second.b.Get();
+    if (!a || !b) continue;
     core::GameObject* aOwner = OwnerObject(*a);
     core::GameObject* bOwner = OwnerObject(*b);
     // Most pairs have nobody listening to their stay (a range over a floor): skip those.

@@ -81,7 +81,12 @@ class TriggerTracker {
   PhysicsWorld& physics_;
   std::unordered_map<uint64_t, Pair> pairs;
   uint32_t stamp_ = 0;
-  std::vector<Event> exits_, events_;
+  struct Due {
+    Kind kind;
+    uint64_t key;
+  };
+  std::vector<Event> exits_;
+  std::vector<Due> events_;
   std::vector<Collider*> found_;
   btAlignedObjectArray<btPersistentManifold*> manifolds_;
   const Handle<Collider>* currentOther_ = nullptr;
