@@ -505,9 +505,9 @@ void PhysicsWorld::ReposeBodiless(Rigidbody& rb) {
   core::Transform& t = rb.transform();
   const glm::vec3 position = t.position();
   const glm::quat rotation = t.rotation();
-  const btTransform target = BodyPose(position, rotation, rb.centerOfMass);
-  const btTransform current = BodyPose(rb.parkedPosition, rb.parkedRotation, rb.centerOfMass);
-  const bool jump = (target.getOrigin() - current.getOrigin()).length() > kTeleportDistance;
+  // Without colliders the centre of mass is the object's origin: the frames' origins are the
+  // positions themselves.
+  const bool jump = (ToBt(position) - ToBt(rb.parkedPosition)).length() > kTeleportDistance;
   rb.parkedPreviousPosition = jump ? position : rb.parkedPosition;
   rb.parkedPreviousRotation = jump ? rotation : rb.parkedRotation;
   rb.parkedPosition = position;
