@@ -104,15 +104,15 @@ class PhysicsWorld {
   void Unplace(Collider& c);
   // A parked body gets no Bullet body unless needBody (a joint needs one).
   void Rebuild(Rigidbody& rb, bool needBody = false);
-  // The Bullet body and its compound, empty, with the velocity the body had without them.
+  // A new Bullet body with an empty compound, moving at the velocity kept on the Rigidbody.
   void CreateBody(Rigidbody& rb);
   // Mode, mass, gravity and axis locks; re-enters the world so contacts are re-sorted.
   void ApplySettings(Rigidbody& rb);
   void ConfigureBody(Rigidbody& rb);
   // A kinematic body without colliders (a ragdoll's bone while its character lives) touches
   // nothing: it stays out of Bullet's world, and its broad phase, until that changes. One that
-  // never left the park has no Bullet body at all: a crowd spawned at once would otherwise
-  // make six for each enemy that only ever sit still.
+  // has not left the park since it was enabled has no Bullet body at all: a crowd spawned at
+  // once would otherwise make six for each enemy, bodies that only follow their bones.
   static bool Parked(const Rigidbody& rb);
   // A bodiless parked body's velocity (linear or angular) from its last two poses.
   glm::vec3 BodilessVelocity(const Rigidbody& rb, bool angular) const;
