@@ -101,6 +101,11 @@ btTransform StandalonePose(const core::Transform& t, const glm::vec3& center) {
   return ToBt(t.position() + rotation * (center * t.lossyScale()), rotation);
 }
 
+// A body's Bullet frame: the object's pose moved to the body's centre of mass.
+btTransform BodyPose(const glm::vec3& position, const glm::quat& rotation, const glm::vec3& centerOfMass) {
+  return ToBt(position, rotation) * btTransform(btQuaternion::getIdentity(), ToBt(centerOfMass));
+}
+
 // A kinematic body that jumps this far in one step was placed, not moved: no velocity.
 constexpr float kTeleportDistance = 2.f;
 
@@ -188,6 +193,7 @@ void PhysicsWorld::DetachAll() {
     }
     rb->body_.reset();
     rb->compound_.reset();
+    rb->bodiless = false;
     rb->colliders.clear();
     rb->physics_ = nullptr;
     rb->dirty = false;
@@ -295,6 +301,7 @@ void PhysicsWorld::RemoveRigidbody(Rigidbody& rb) {
     }
   rb.body_.reset();
   rb.compound_.reset();
+  rb.bodiless = false;
   Rigidbody* last = bodies_.back();
   bodies_[static_cast<size_t>(rb.slot)] = last;
   last->slot = rb.slot;
@@ -409,10 +416,22 @@ void PhysicsWorld::MakeMover(Collider& c) {
   c.object_->forceActivationState(DISABLE_DEACTIVATION);
 }
 
-void PhysicsWorld::Rebuild(Rigidbody& rb) {
+void PhysicsWorld::Rebuild(Rigidbody& rb, bool needBody) {
   core::Transform& t = rb.transform();
   const glm::vec3 position = t.position();
   const glm::quat rotation = t.rotation();
+  if (!rb.body_ && Parked(rb) && !needBody) {
+    // As a body would be placed: no centre offset without colliders, and no velocity yet.
+    rb.bodiless = true;
+    rb.centerOfMass = glm::vec3(0.f);
+    rb.parkedPosition = rb.parkedPreviousPosition = position;
+    rb.parkedRotation = rb.parkedPreviousRotation = rotation;
+    rb.lastPosition = position;
+    rb.lastRotation = rotation;
+    rb.placedScale = glm::abs(t.lossyScale());
+    return;
+  }
+  rb.bodiless = false;
   if (!rb.compound_) rb.compound_ = std::make_unique<btCompoundShape>();
   if (rb.body_ && rb.body_->isInWorld()) dynamics->removeRigidBody(rb.body_.get());
   btCompoundShape& compound = *rb.compound_;
@@ -437,14 +456,7 @@ void PhysicsWorld::Rebuild(Rigidbody& rb) {
     compound.addChildShape(local, rb.colliders[i]->shape.get());
   }
 
-  if (!rb.body_) {
-    btRigidBody::btRigidBodyConstructionInfo info(rb.mass_, nullptr, &compound, btVector3(1, 1, 1));
-    rb.body_ = std::make_unique<btRigidBody>(info);
-    rb.body_->setUserPointer(&rb);
-    rb.body_->setUserIndex(KindBody);
-    rb.body_->setLinearVelocity(ToBt(rb.velocity_));
-    rb.body_->setAngularVelocity(ToBt(rb.angularVelocity_));
-  }
+  if (!rb.body_) CreateBody(rb);
   btRigidBody& body = *rb.body_;
   body.setCollisionShape(&compound);
   const btTransform world = frame * btTransform(btQuaternion::getIdentity(), center);
@@ -458,6 +470,16 @@ void PhysicsWorld::Rebuild(Rigidbody& rb) {
   if (!Parked(rb)) dynamics->addRigidBody(&body);
 }
 
+void PhysicsWorld::CreateBody(Rigidbody& rb) {
+  if (!rb.compound_) rb.compound_ = std::make_unique<btCompoundShape>();
+  btRigidBody::btRigidBodyConstructionInfo info(rb.mass_, nullptr, rb.compound_.get(), btVector3(1, 1, 1));
+  rb.body_ = std::make_unique<btRigidBody>(info);
+  rb.body_->setUserPointer(&rb);
+  rb.body_->setUserIndex(KindBody);
+  rb.body_->setLinearVelocity(ToBt(rb.velocity_));
+  rb.body_->setAngularVelocity(ToBt(rb.angularVelocity_));
+}
+
 bool PhysicsWorld::Parked(const Rigidbody& rb) { return rb.isKinematic_ && rb.colliders.empty(); }
 
 void PhysicsWorld::DeriveKinematicVelocity(const Rigidbody& rb) const {
@@ -469,6 +491,30 @@ void PhysicsWorld::DeriveKinematicVelocity(const Rigidbody& rb) const {
                                        angular);
   body.setLinearVelocity(linear);
   body.setAngularVelocity(angular);
+}
+
+glm::vec3 PhysicsWorld::BodilessVelocity(const Rigidbody& rb, bool angular) const {
+  btVector3 linear(0, 0, 0), turn(0, 0, 0);
+  if (stepDt > 0)
+    btTransformUtil::calculateVelocity(BodyPose(rb.parkedPreviousPosition, rb.parkedPreviousRotation, rb.centerOfMass),
+                                       BodyPose(rb.parkedPosition, rb.parkedRotation, rb.centerOfMass), stepDt, linear,
+                                       turn);
+  return ToGlm(angular ? turn : linear);
+}
+
+void PhysicsWorld::ReposeBodiless(Rigidbody& rb) {
+  core::Transform& t = rb.transform();
+  const glm::vec3 position = t.position();
+  const glm::quat rotation = t.rotation();
+  // Without colliders the centre of mass is the object's origin: the frames' origins are the
+  // positions themselves.
+  const bool jump = (ToBt(position) - ToBt(rb.parkedPosition)).length() > kTeleportDistance;
+  rb.parkedPreviousPosition = jump ? position : rb.parkedPosition;
+  rb.parkedPreviousRotation = jump ? rotation : rb.parkedRotation;
+  rb.parkedPosition = position;
+  rb.parkedRotation = rotation;
+  rb.lastPosition = position;
+  rb.lastRotation = rotation;
 }
 
 void PhysicsWorld::ApplyMaterial(Rigidbody& rb) {
@@ -516,6 +562,20 @@ void PhysicsWorld::ConfigureBody(Rigidbody& rb) {
 }
 
 void PhysicsWorld::ApplySettings(Rigidbody& rb) {
+  if (rb.bodiless) {
+    // Still parked, the settings wait for a body. Leaving the park (a ragdoll going limp), it
+    // gets the body it would have had there, at its last two poses: it leaves with the walk's
+    // speed and enters the world as such a body always did.
+    if (Parked(rb)) return;
+    rb.bodiless = false;
+    rb.velocity_ = BodilessVelocity(rb, false);
+    rb.angularVelocity_ = BodilessVelocity(rb, true);
+    CreateBody(rb);
+    rb.body_->setWorldTransform(BodyPose(rb.parkedPosition, rb.parkedRotation, rb.centerOfMass));
+    rb.body_->setInterpolationWorldTransform(
+        BodyPose(rb.parkedPreviousPosition, rb.parkedPreviousRotation, rb.centerOfMass));
+    ApplyMaterial(rb);
+  }
   if (!rb.body_) return;
   // Leaving and re-entering the world re-sorts the pairs: a body that became dynamic gets
   // contacts with what it already overlaps.
@@ -528,6 +588,12 @@ void PhysicsWorld::ApplySettings(Rigidbody& rb) {
 }
 
 void PhysicsWorld::Snap(Rigidbody& rb) {
+  if (rb.bodiless) {
+    core::Transform& t = rb.transform();
+    rb.lastPosition = rb.parkedPosition = rb.parkedPreviousPosition = t.position();
+    rb.lastRotation = rb.parkedRotation = rb.parkedPreviousRotation = t.rotation();
+    return;
+  }
   if (!rb.body_) return;
   core::Transform& t = rb.transform();
   rb.lastPosition = t.position();
@@ -544,6 +610,8 @@ void PhysicsWorld::Snap(Rigidbody& rb) {
 
 int PhysicsWorld::AddJoint(Rigidbody& a, Rigidbody& b, const glm::vec3& worldPivot) {
   Flush();
+  for (Rigidbody* rb : {&a, &b})
+    if (rb->bodiless && rb->physics_ == this) Rebuild(*rb, true);
   if (&a == &b || a.physics_ != this || b.physics_ != this || !a.body_ || !b.body_) return 0;
   const btVector3 pivot = ToBt(worldPivot);
   auto constraint =
@@ -605,7 +673,7 @@ void PhysicsWorld::DetectChanges() {
     }
   }
   for (Rigidbody* rb : bodies_) {
-    if (!rb->body_ || !rb->isKinematic_ || rb->dirty) continue;
+    if (!rb->placed() || !rb->isKinematic_ || rb->dirty) continue;
     if (SameScale(glm::abs(rb->transform().lossyScale()), rb->placedScale)) continue;
     for (Collider* c : rb->colliders) MarkDirty(*c);
     MarkDirty(*rb);
@@ -615,7 +683,10 @@ void PhysicsWorld::DetectChanges() {
 void PhysicsWorld::SyncBeforeStep() {
   for (Rigidbody* rb : bodies_) {
     btRigidBody* body = rb->body_.get();
-    if (!body) continue;
+    if (!body) {
+      if (rb->bodiless) ReposeBodiless(*rb);
+      continue;
+    }
     core::Transform& t = rb->transform();
     const glm::vec3 position = t.position();
     const glm::quat rotation = t.rotation();

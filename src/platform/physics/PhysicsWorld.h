@@ -102,13 +102,22 @@ class PhysicsWorld {
   void MarkDirty(Rigidbody& rb);
   void Place(Collider& c);
   void Unplace(Collider& c);
-  void Rebuild(Rigidbody& rb);
+  // A parked body gets no Bullet body unless needBody (a joint needs one).
+  void Rebuild(Rigidbody& rb, bool needBody = false);
+  // A new Bullet body with an empty compound, moving at the velocity kept on the Rigidbody.
+  void CreateBody(Rigidbody& rb);
   // Mode, mass, gravity and axis locks; re-enters the world so contacts are re-sorted.
   void ApplySettings(Rigidbody& rb);
   void ConfigureBody(Rigidbody& rb);
   // A kinematic body without colliders (a ragdoll's bone while its character lives) touches
-  // nothing: it stays out of Bullet's world, and its broad phase, until that changes.
+  // nothing: it stays out of Bullet's world, and its broad phase, until that changes. One that
+  // has not left the park since it was enabled has no Bullet body at all: a crowd spawned at
+  // once would otherwise make six for each enemy, bodies that only follow their bones.
   static bool Parked(const Rigidbody& rb);
+  // A bodiless parked body's velocity (linear or angular) from its last two poses.
+  glm::vec3 BodilessVelocity(const Rigidbody& rb, bool angular) const;
+  // Moves a bodiless parked body's poses on to its transform, as the step does for a body.
+  void ReposeBodiless(Rigidbody& rb);
   // Sets a parked body's velocity to what Bullet's step would have given it for its last move.
   void DeriveKinematicVelocity(const Rigidbody& rb) const;
   void ApplyMaterial(Rigidbody& rb);

@@ -19,25 +19,26 @@ Rigidbody::~Rigidbody() {
 }
 
 btRigidBody* Rigidbody::Body() {
-  if (!body_ && physics_) physics_->Flush();
+  // A parked body has nothing pending: it has no Bullet body until it leaves the park.
+  if (!body_ && physics_ && !bodiless) physics_->Flush();
   return body_.get();
 }
 
 void Rigidbody::SetMass(float mass) {
   mass_ = std::max(mass, 1e-4f);
-  if (body_) physics_->ApplySettings(*this);
+  if (placed()) physics_->ApplySettings(*this);
 }
 
 void Rigidbody::SetKinematic(bool kinematic) {
   if (isKinematic_ == kinematic) return;
   isKinematic_ = kinematic;
-  if (body_) physics_->ApplySettings(*this);
+  if (placed()) physics_->ApplySettings(*this);
 }
 
 void Rigidbody::SetUseGravity(bool use) {
   if (useGravity_ == use) return;
   useGravity_ = use;
-  if (body_) physics_->ApplySettings(*this);
+  if (placed()) physics_->ApplySettings(*this);
 }
 
 void Rigidbody::SetDrag(float drag) { drag_ = std::max(drag, 0.f); }
@@ -45,7 +46,7 @@ void Rigidbody::SetAngularDrag(float drag) { angularDrag_ = std::max(drag, 0.f);
 
 void Rigidbody::SetConstraints(int flags) {
   constraints_ = flags & RigidbodyConstraints::FreezeAll;
-  if (body_) physics_->ApplySettings(*this);
+  if (placed()) physics_->ApplySettings(*this);
 }
 
 void Rigidbody::SetFreezeRotation(bool freeze) {
@@ -54,12 +55,14 @@ void Rigidbody::SetFreezeRotation(bool freeze) {
 }
 
 glm::vec3 Rigidbody::velocity() const {
+  if (bodiless) return physics_->BodilessVelocity(*this, false);
   if (!body_) return velocity_;
   physics_->DeriveKinematicVelocity(*this);
   return ToGlm(body_->getLinearVelocity());
 }
 
 glm::vec3 Rigidbody::angularVelocity() const {
+  if (bodiless) return physics_->BodilessVelocity(*this, true);
   if (!body_) return angularVelocity_;
   physics_->DeriveKinematicVelocity(*this);
   return ToGlm(body_->getAngularVelocity());
@@ -164,6 +167,7 @@ void Rigidbody::MoveRotation(const glm::quat& rotation) {
 }
 
 glm::vec3 Rigidbody::worldCenterOfMass() const {
+  if (bodiless) return parkedPosition + parkedRotation * centerOfMass;
   if (body_) return ToGlm(body_->getWorldTransform().getOrigin());
   return transform().position() + transform().rotation() * centerOfMass;
 }
@@ -190,7 +194,7 @@ void Rigidbody::Visit(content::FieldVisitor& v) {
   v.Field("constraints", constraints_);
   if (v.IsLoading()) {
     mass_ = std::max(mass_, 1e-4f);
-    if (body_) physics_->ApplySettings(*this);
+    if (placed()) physics_->ApplySettings(*this);
   }
 }
 

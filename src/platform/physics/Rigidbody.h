@@ -99,6 +99,8 @@ class Rigidbody : public core::Component {
   friend class Ragdoll;
 
   btRigidBody* Body();  // registers pending changes first, so calls right after enabling work
+  // Registered and placed, with or without a Bullet body: settings go through PhysicsWorld.
+  bool placed() const { return body_ != nullptr || bodiless; }
 
   float mass_ = 1.f;
   float drag_ = 0.f;
@@ -118,6 +120,11 @@ class Rigidbody : public core::Component {
   glm::vec3 lastPosition{0.f};       // pose last written to / read from the transform
   glm::quat lastRotation{1.f, 0.f, 0.f, 0.f};
   glm::vec3 placedScale{1.f};
+  // Parked without a Bullet body (see PhysicsWorld::Parked): its last two poses, from which its
+  // velocity is worked out as Bullet's step would have.
+  bool bodiless = false;
+  glm::vec3 parkedPosition{0.f}, parkedPreviousPosition{0.f};
+  glm::quat parkedRotation{1.f, 0.f, 0.f, 0.f}, parkedPreviousRotation{1.f, 0.f, 0.f, 0.f};
   int ignoreGroup = 0;  // bodies sharing a non-zero group never touch (ragdoll parts)
   int slot = -1;
   bool dirty = false;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "platform/content/FieldVisitor.h"
 #include "platform/core/GameObject.h"
@@ -84,27 +83,13 @@ glm::vec3 SplinePath::LocalAt(float u) const {
   return ((t2 - tt) * b1 + (tt - t1) * b2) / (t2 - t1);
 }
 
-void SplinePath::BuildBlocks() const {
-  blocks.clear();
-  for (size_t first = 1; first < table.size(); first += ProjectionBlock) {
-    const size_t last = std::min(first + ProjectionBlock, table.size());
-    glm::vec3 lo = table[first - 1].position, hi = lo;
-    for (size_t i = first; i < last; ++i) {
-      lo = glm::min(lo, table[i].position);
-      hi = glm::max(hi, table[i].position);
-    }
-    const glm::vec3 slack = (hi - lo) * 1e-4f + glm::max(glm::abs(lo), glm::abs(hi)) * 1e-5f + 1e-5f;
-    blocks.push_back({lo - slack, hi + slack});
-  }
-}
-
 void SplinePath::EnsureTable() const {
   const glm::mat4& m = transform().localToWorldMatrix();
   if (!dirty && m == tableMatrix) return;
   dirty = false;
   tableMatrix = m;
   table.clear();
-  blocks.clear();
+  chords.Clear();
   if (points_.empty()) return;
   const int segments = SegmentCount();
   float distance = 0.f;
@@ -224,31 +209,19 @@ double SplinePath::Travel(double fromPercent, float signedDistance) const {
 SplineSample SplinePath::Project(const glm::vec3& worldPoint) const {
   EnsureTable();
   if (table.size() < 2) return Evaluate(0.0);
-  // Every chord of the table is checked: a path can pass near a point several times, and a
+  // The nearest chord of the whole table: a path can pass near a point several times, and a
   // local search started from the wrong end would settle on the far pass.
-  float bestDistSq = std::numeric_limits<float>::max();
-  float bestAlong = 0.f;
-  if (blocks.empty()) BuildBlocks();
-  for (size_t block = 0; block < blocks.size(); ++block) {
-    // A run whose box is no nearer than the best chord so far holds no nearer chord (the
-    // boxes are a little larger than their chords, so rounding never skips one that is).
-    const glm::vec3 gap = glm::max(glm::max(blocks[block].lo - worldPoint, worldPoint - blocks[block].hi), 0.f);
-    if (glm::dot(gap, gap) > bestDistSq) continue;
-    const size_t first = 1 + block * ProjectionBlock, last = std::min(first + ProjectionBlock, table.size());
-    for (size_t i = first; i < last; ++i) {
-      const glm::vec3 a = table[i - 1].position, ab = table[i].position - a;
-      const float lenSq = glm::dot(ab, ab);
-      const float t = lenSq > 0.f ? std::clamp(glm::dot(worldPoint - a, ab) / lenSq, 0.f, 1.f) : 0.f;
-      const glm::vec3 q = a + ab * t;
-      const float dSq = glm::dot(worldPoint - q, worldPoint - q);
-      if (dSq < bestDistSq) {
-        bestDistSq = dSq;
-        bestAlong = table[i - 1].distance + (table[i].distance - table[i - 1].distance) * t;
-      }
-    }
+  if (chords.empty()) {
+    std::vector<glm::vec3> positions;
+    positions.reserve(table.size());
+    for (const TableEntry& e : table) positions.push_back(e.position);
+    chords.Build(std::move(positions));
   }
+  const ChordTree::Nearest nearest = chords.FindNearest(worldPoint);
+  const TableEntry &a = table[nearest.chord - 1], &b = table[nearest.chord];
+  const float along = a.distance + (b.distance - a.distance) * nearest.t;
   const float total = table.back().distance;
-  return Evaluate(total > 0.f ? static_cast<double>(bestAlong) / total : 0.0);
+  return Evaluate(total > 0.f ? static_cast<double>(along) / total : 0.0);
 }
 
 }  // namespace platform::spline

@@ -10,6 +10,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/core/Component.h"
+#include "platform/spline/ChordTree.h"
 #include "platform/spline/SplineSample.h"
 
 namespace platform::spline {
@@ -68,14 +69,8 @@ class SplinePath : public core::Component {
   int samplesPerSegment = 24;
 
   mutable std::vector<TableEntry> table;
-  // Bounds of runs of ProjectionBlock chords of the table, so that Project skips the runs
-  // that cannot hold a nearer point than one it has found.
-  static constexpr size_t ProjectionBlock = 16;
-  struct ChordBlock {
-    glm::vec3 lo, hi;
-  };
-  mutable std::vector<ChordBlock> blocks;
-  void BuildBlocks() const;
+  // The table's points for Project, built on its first call after the table changes.
+  mutable ChordTree chords;
   mutable glm::mat4 tableMatrix{0.f};
   mutable bool dirty = true;
   mutable bool warnedEmpty = false;

@@ -105,6 +105,33 @@ TEST_F(PathFixture, ProjectionFindsNearestPercent) {
   EXPECT_NEAR(p->Project({-5, 0, 0}).percent, 0.0, 1e-6);
 }
 
+TEST_F(PathFixture, ProjectionAtEndsCornersAndPassesOfAWindingRoad) {
+  // A U-turn, 24 m long: out along x, 4 m across, back along x above the first leg.
+  auto* p = Make({{0, 0, 0}, {10, 0, 0}, {10, 0, 4}, {0, 0, 4}}, SplinePath::Type::Linear, false, {0, 0, 100});
+  struct Case {
+    glm::vec3 point;
+    double percent;
+    const char* what;
+  };
+  const Case cases[] = {
+      {{-5, 0, 100}, 0.0, "before the start"},
+      {{-2, 3, 105}, 1.0, "beyond the end"},
+      {{3, 0, 99}, 3.0 / 24, "beside the first leg"},
+      {{14, 0, 97}, 10.0 / 24, "outside the first corner"},
+      {{11, 0, 106}, 14.0 / 24, "outside the second corner"},
+      {{9, 0, 100.5}, 9.0 / 24, "inside the first corner, nearer the first leg"},
+      {{9.5, 0, 102.5}, 12.5 / 24, "inside, nearer the crossing leg"},
+      {{5, 0, 103.5}, 19.0 / 24, "near the last leg, which the first leg passes before it"},
+      {{5, 0, 102}, 5.0 / 24, "as near to both legs: the earlier pass"},
+      {{10, 0, 100}, 10.0 / 24, "on a corner"},
+  };
+  for (const Case& c : cases) {
+    const auto s = p->Project(c.point);
+    EXPECT_NEAR(s.percent, c.percent, 1e-5) << c.what;
+    EXPECT_LT(glm::length(s.position - p->EvaluatePosition(c.percent)), 1e-3f) << c.what;
+  }
+}
+
 TEST_F(PathFixture, ProjectionOnClosedPathNearTheSeam) {
   // The seam is at angle 0 (point (10, 0, 0)); the path runs towards +z from there.
   auto* p = Make(Circle(12, 10.f), SplinePath::Type::CatmullRom, true);
