@@ -125,6 +125,9 @@ bool CanvasLayout::CheckSubtree(size_t index, bool& moved) const {
   if (!o || o->components().size() != n.componentCount) return false;
   // A component destroyed and another added in its place keep the count.
   if (n.rectTransform.Expired() || n.graphic.Expired() || n.group.Expired() || n.button.Expired()) return false;
+  // What lies under a hidden object is neither drawn nor hit: it is checked once it shows
+  // again (a change made under it meanwhile is found then).
+  if (index > 0 && !o->activeSelf()) return true;
   if (index > 0 && !moved) {
     const RectTransform* rt = n.rectTransform.Get();
     const core::Transform& t = o->transform();

@@ -162,6 +162,31 @@ TEST_F(UiFixture, ChangesMadeBehindTheLayoutsBackShowFromTheNextFrame) {
        },
        {50, 50, 20, 20},
        {"newcomer", "box"}},
+      {"a new image added under the panel while it was hidden",
+       [](UiScene& ui, core::GameObject& panel, core::GameObject&, core::GameObject&) {
+         panel.SetActive(false);
+         ui.Frame();
+         EXPECT_TRUE(ui.NamesUnder({60, 60}).empty());
+         ui.MakeImage("newcomer", panel, {62, 62}, {10, 10});
+         panel.transform().SetLocalScale({1, 1, 1});
+         ui.Frame();
+         EXPECT_TRUE(ui.NamesUnder({60, 60}).empty());
+         panel.SetActive(true);
+       },
+       {50, 50, 20, 20},
+       {"newcomer", "box"}},
+      {"the panel scaled while it was hidden",
+       [](UiScene& ui, core::GameObject& panel, core::GameObject&, core::GameObject&) {
+         panel.SetActive(false);
+         ui.Frame();
+         EXPECT_TRUE(ui.NamesUnder({60, 60}).empty());
+         panel.transform().SetLocalScale({2, 2, 1});
+         ui.Frame();
+         EXPECT_TRUE(ui.NamesUnder({60, 60}).empty());
+         panel.SetActive(true);
+       },
+       {100, 100, 40, 40},
+       {}},
       {"an image put on the panel itself",
        [](UiScene&, core::GameObject& panel, core::GameObject&, core::GameObject&) { panel.AddComponent<Image>(); },
        {50, 50, 20, 20},
