@@ -79,4 +79,41 @@ class PhysicsScene : public ::testing::Test {
   PhysicsWorld physics;
 };
 
+// The pieces colliders are made of, for tables of cases that try each: a ball of radius 0.5,
+// capsules of radius 0.3 and 2 long standing or lying along x, a cube of 1, and a 2 x 1 x 1
+// plank turned a quarter about y (so lying along z).
+enum class Piece { Ball, UprightCapsule, LyingCapsule, Cube, TurnedPlank };
+
+inline void AddPiece(GameObject& o, Piece piece) {
+  switch (piece) {
+    case Piece::Ball:
+      o.AddComponent<SphereCollider>()->SetRadius(0.5f);
+      break;
+    case Piece::UprightCapsule:
+    case Piece::LyingCapsule: {
+      auto* capsule = o.AddComponent<CapsuleCollider>();
+      capsule->SetRadius(0.3f);
+      capsule->SetHeight(2.f);
+      capsule->SetDirection(piece == Piece::LyingCapsule ? 0 : 1);
+      break;
+    }
+    case Piece::Cube:
+      o.AddComponent<BoxCollider>()->SetSize({1, 1, 1});
+      break;
+    case Piece::TurnedPlank:
+      o.AddComponent<BoxCollider>()->SetSize({2, 1, 1});
+      o.transform().SetEulerAngles({0, 90, 0});
+      break;
+  }
+}
+
+// A scene of its own for each case of a table (a fixture's scene serves one test).
+struct Sandbox : PhysicsScene {
+  using PhysicsScene::Make;
+  using PhysicsScene::physics;
+  using PhysicsScene::SphereTrigger;
+  using PhysicsScene::Steps;
+  void TestBody() override {}
+};
+
 }  // namespace physics_test

@@ -106,7 +106,6 @@ TEST_F(QueryTest, RaycastReportsPointNormalDistanceAndCollider) {
 // Rays meet each kind of piece at its surface, the piece on its own or one of a body's parts,
 // turned or not.
 TEST(RaycastShapes, RaysMeetEachPieceAtItsSurface) {
-  enum class Piece { Ball, UprightCapsule, LyingCapsule, TurnedPlank };
   struct Case {
     const char* name;
     Piece piece;
@@ -115,8 +114,7 @@ TEST(RaycastShapes, RaysMeetEachPieceAtItsSurface) {
     float distance;
     glm::vec3 normal;
   };
-  // Every piece stands at (5, 0, 0): ball radius 0.5; capsules radius 0.3, 2 long; a plank
-  // 2 x 1 x 1 turned a quarter about y, so that it lies along z.
+  // Every piece stands at (5, 0, 0).
   const Case cases[] = {
       {"ball head on", Piece::Ball, {0, 0, 0}, {1, 0, 0}, true, 4.5f, {-1, 0, 0}},
       {"ball off centre", Piece::Ball, {0, 0.3f, 0}, {1, 0, 0}, true, 4.6f, {-0.8f, 0.6f, 0}},
@@ -133,29 +131,9 @@ TEST(RaycastShapes, RaysMeetEachPieceAtItsSurface) {
   for (const Case& c : cases) {
     for (const bool onBody : {false, true}) {
       SCOPED_TRACE(std::string(c.name) + (onBody ? ", on a body" : ", alone"));
-      struct Scene : PhysicsScene {
-        using PhysicsScene::Make;
-        void TestBody() override {}
-        using PhysicsScene::physics;
-      } scene;
+      Sandbox scene;
       GameObject& piece = scene.Make("Piece", {5, 0, 0});
-      switch (c.piece) {
-        case Piece::Ball:
-          piece.AddComponent<SphereCollider>()->SetRadius(0.5f);
-          break;
-        case Piece::UprightCapsule:
-        case Piece::LyingCapsule: {
-          auto* capsule = piece.AddComponent<CapsuleCollider>();
-          capsule->SetRadius(0.3f);
-          capsule->SetHeight(2.f);
-          capsule->SetDirection(c.piece == Piece::LyingCapsule ? 0 : 1);
-          break;
-        }
-        case Piece::TurnedPlank:
-          piece.AddComponent<BoxCollider>()->SetSize({2, 1, 1});
-          piece.transform().SetEulerAngles({0, 90, 0});
-          break;
-      }
+      AddPiece(piece, c.piece);
       if (onBody) piece.AddComponent<Rigidbody>()->SetKinematic(true);
       RaycastHit hit;
       ASSERT_EQ(scene.physics.Raycast(c.origin, c.direction, 100.f, PhysicsWorld::AllLayers, hit), c.hits);

@@ -78,14 +78,13 @@ TEST_F(TriggerTest, OverlapIsTheShapeNotItsBoundingBox) {
 // A round zone against each kind of piece, just inside and just clear of it, with the piece
 // on a body (one of its parts) or standing alone and moved in.
 TEST(SphereTriggerShapes, AZoneMeetsEachPieceByItsShapeNotItsBounds) {
-  enum class Piece { Ball, UprightCapsule, LyingCapsule, Cube };
   struct Case {
     const char* name;
     Piece piece;
     glm::vec3 at;
     bool meets;
   };
-  // The zone: radius 1 at the origin. Ball radius 0.5; capsules radius 0.3, 2 long; cube 1.
+  // The zone: radius 1 at the origin.
   const Case cases[] = {
       {"ball overlapping by 1 cm", Piece::Ball, {1.49f, 0, 0}, true},
       {"ball 10 cm clear", Piece::Ball, {1.6f, 0, 0}, false},
@@ -103,31 +102,11 @@ TEST(SphereTriggerShapes, AZoneMeetsEachPieceByItsShapeNotItsBounds) {
   for (const Case& c : cases) {
     for (const bool onBody : {true, false}) {
       SCOPED_TRACE(std::string(c.name) + (onBody ? ", on a body" : ", alone"));
-      struct Scene : PhysicsScene {
-        using PhysicsScene::Make;
-        using PhysicsScene::SphereTrigger;
-        using PhysicsScene::Steps;
-        void TestBody() override {}
-      } scene;
+      Sandbox scene;
       auto& zone = scene.SphereTrigger("Zone", {0, 0, 0}, 1.f);
       auto* log = zone.gameObject().AddComponent<TriggerLog>();
       GameObject& piece = scene.Make("Piece", {20, 0, 0});
-      switch (c.piece) {
-        case Piece::Ball:
-          piece.AddComponent<SphereCollider>()->SetRadius(0.5f);
-          break;
-        case Piece::UprightCapsule:
-        case Piece::LyingCapsule: {
-          auto* capsule = piece.AddComponent<CapsuleCollider>();
-          capsule->SetRadius(0.3f);
-          capsule->SetHeight(2.f);
-          capsule->SetDirection(c.piece == Piece::LyingCapsule ? 0 : 1);
-          break;
-        }
-        case Piece::Cube:
-          piece.AddComponent<BoxCollider>()->SetSize({1, 1, 1});
-          break;
-      }
+      AddPiece(piece, c.piece);
       if (onBody) piece.AddComponent<Rigidbody>()->SetKinematic(true);
       scene.Steps(1);
       piece.transform().SetPosition(c.at);
