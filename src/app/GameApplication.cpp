@@ -97,6 +97,8 @@ bool GameApplication::Boot() {
   sdkSettings.noAds = options_.noAds;
   sdkSettings.storeCatalogue = contentDir + "/Store/Products.json";
   platform::sdk::LocalStore::ParseForcedAnswer(options_.storeAnswer, sdkSettings.storeAnswer);
+  // Analytics lines go the way of the saves: off the frame, many to a flush.
+  sdkSettings.analyticsWriter = saveWriter.get();
   sdk = std::make_unique<platform::sdk::LocalSdk>(*storage_, sdkSettings);
   sdk->Install(world_);
   // A test may listen to the analytics in place of the file.

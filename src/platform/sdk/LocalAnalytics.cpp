@@ -10,13 +10,14 @@
 
 #include "platform/core/Log.h"
 #include "platform/storage/Storage.h"
+#include "platform/storage/TextWriter.h"
 
 namespace platform::sdk {
 
 using nlohmann::json;
 
-LocalAnalytics::LocalAnalytics(storage::Storage& storage, std::string sessionId)
-    : storage_(storage), session(std::move(sessionId)) {
+LocalAnalytics::LocalAnalytics(storage::Storage& storage, std::string sessionId, storage::TextWriter* writer)
+    : storage_(storage), writer_(writer), session(std::move(sessionId)) {
   const std::optional<std::size_t> cut = storage_.CutTornLastLine(std::string(FileName));
   if (!cut) {
     // Appending behind a torn line would glue the next event onto it.
@@ -63,7 +64,9 @@ void LocalAnalytics::Record(std::string_view event, const json& params) {
   // Texts come from the game and may not be valid UTF-8: replace rather than fail.
   std::string text = line.dump(-1, ' ', false, json::error_handler_t::replace);
   text += '\n';
-  if (!storage_.AppendText(std::string(FileName), text)) {
+  const bool added = writer_ ? writer_->Append(std::string(FileName), std::move(text))
+                             : storage_.AppendText(std::string(FileName), text);
+  if (!added) {
     core::Log::Error("LocalAnalytics -> can't append to " + storage_.FullPath(std::string(FileName)).string() +
                      "; the rest of this run's analytics is dropped");
     stopped = true;

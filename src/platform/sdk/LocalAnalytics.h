@@ -12,7 +12,8 @@
 
 namespace platform::storage {
 class Storage;
-}
+class TextWriter;
+}  // namespace platform::storage
 
 namespace platform::sdk {
 
@@ -21,8 +22,10 @@ class LocalAnalytics : public IAnalytics {
   static constexpr std::string_view FileName = "analytics.jsonl";
 
   // Opens the file: a last line without its newline (an append a crash stopped) is cut off
-  // and logged. `sessionId` names this run of the application in every line.
-  LocalAnalytics(storage::Storage& storage, std::string sessionId);
+  // and logged. `sessionId` names this run of the application in every line. With a writer,
+  // lines are handed to it (a background one adds them off the frame, many at a time);
+  // without, each is added at once.
+  LocalAnalytics(storage::Storage& storage, std::string sessionId, storage::TextWriter* writer = nullptr);
 
   // A fresh id for a run: random hex, unrelated to the game's seeded random numbers.
   static std::string NewSessionId();
@@ -51,6 +54,7 @@ class LocalAnalytics : public IAnalytics {
 
  private:
   storage::Storage& storage_;
+  storage::TextWriter* writer_;
   std::string session;
   int recorded = 0;
   bool stopped = false;

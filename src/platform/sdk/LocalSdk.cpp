@@ -8,7 +8,8 @@
 namespace platform::sdk {
 
 LocalSdk::LocalSdk(storage::Storage& storage, Settings settings)
-    : analytics_(storage, settings.sessionId.empty() ? LocalAnalytics::NewSessionId() : settings.sessionId),
+    : analytics_(storage, settings.sessionId.empty() ? LocalAnalytics::NewSessionId() : settings.sessionId,
+                 settings.analyticsWriter),
       ads_(settings.noAds, &analytics_, settings.adTiming),
       store_(storage, &analytics_),
       review_(&analytics_),

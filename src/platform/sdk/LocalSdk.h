@@ -21,7 +21,8 @@ class World;
 }
 namespace platform::storage {
 class Storage;
-}
+class TextWriter;
+}  // namespace platform::storage
 
 namespace platform::sdk {
 
@@ -36,6 +37,7 @@ class LocalSdk : public IMonetisationSdk {
     std::string sessionId;       // empty: a new one
     std::string storeCatalogue;  // the store's products file (empty: no products)
     LocalStore::ForcedAnswer storeAnswer = LocalStore::ForcedAnswer::None;
+    storage::TextWriter* analyticsWriter = nullptr;  // where analytics lines go (none: at once)
   };
 
   LocalSdk(storage::Storage& storage, Settings settings);

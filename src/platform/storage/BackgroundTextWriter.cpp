@@ -29,10 +29,22 @@ bool BackgroundTextWriter::Write(const std::filesystem::path& relative, std::str
   return true;
 }
 
+bool BackgroundTextWriter::Append(const std::filesystem::path& relative, std::string text) {
+  {
+    std::lock_guard lock(mutex);
+    // After a failed append a file takes nothing more: a line after a torn one would be lost.
+    if (refused.count(relative)) return false;
+    appending[relative] += text;
+  }
+  wake.notify_one();
+  ReportProblems();
+  return true;
+}
+
 bool BackgroundTextWriter::Flush() {
   {
     std::unique_lock lock(mutex);
-    idle.wait(lock, [this] { return pending.empty() && !busy; });
+    idle.wait(lock, [this] { return pending.empty() && appending.empty() && !busy; });
   }
   ReportProblems();
   std::lock_guard lock(mutex);
@@ -54,21 +66,28 @@ long BackgroundTextWriter::textsReplaced() const {
 void BackgroundTextWriter::Run() {
   std::unique_lock lock(mutex);
   for (;;) {
-    wake.wait(lock, [this] { return stopping || !pending.empty(); });
+    wake.wait(lock, [this] { return stopping || !pending.empty() || !appending.empty(); });
     // Stopping still writes what is waiting: a clean quit loses nothing.
-    if (pending.empty()) return;
-    auto node = pending.extract(pending.begin());
+    if (pending.empty() && appending.empty()) return;
+    const bool whole = !pending.empty();
+    auto node = whole ? pending.extract(pending.begin()) : appending.extract(appending.begin());
     busy = true;
     lock.unlock();
     Storage::WriteProblems found;
-    const bool ok = storage_.WriteText(node.key(), node.mapped(), found);
+    const bool ok = whole ? storage_.WriteText(node.key(), node.mapped(), found)
+                          : storage_.AppendText(node.key(), node.mapped(), found.error);
     lock.lock();
     busy = false;
     ++writes;
     if (!ok) failedSinceFlush = true;
+    if (!ok && !whole) {
+      refused.insert(node.key());
+      appending.erase(node.key());
+      found.error += "; what is added to it later in this run is dropped";
+    }
     if (!found.warning.empty()) problems.push_back({false, std::move(found.warning)});
     if (!found.error.empty()) problems.push_back({true, std::move(found.error)});
-    if (pending.empty()) idle.notify_all();
+    if (pending.empty() && appending.empty()) idle.notify_all();
   }
 }
 

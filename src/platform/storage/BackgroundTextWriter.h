@@ -1,13 +1,16 @@
 // A TextWriter that does the atomic write, with its two fsyncs, on a worker thread, so that a
 // save never stalls a frame. At most one write is in flight; texts handed over meanwhile wait,
 // one per file, the newest replacing an older one, so the newest text is always the one that
-// lands. The worker logs nothing: what went wrong is logged on the caller's thread, at the next
-// Write or Flush. Destroying it writes what is waiting first.
+// lands. Appended text waits per file in the order it came and is added in one write (one
+// flush to disk for many lines). The worker logs nothing: what went wrong is logged on the
+// caller's thread, at the next Write, Append or Flush. Destroying it writes what is waiting
+// first.
 #pragma once
 
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -26,9 +29,11 @@ class BackgroundTextWriter : public TextWriter {
   BackgroundTextWriter& operator=(const BackgroundTextWriter&) = delete;
 
   bool Write(const std::filesystem::path& relative, std::string text) override;
+  bool Append(const std::filesystem::path& relative, std::string text) override;
   bool Flush() override;
 
-  // Texts written by the worker so far, and texts replaced before they were written.
+  // Writes (whole texts and appends) done by the worker so far, and texts replaced before they
+  // were written.
   long writesDone() const;
   long textsReplaced() const;
 
@@ -45,6 +50,8 @@ class BackgroundTextWriter : public TextWriter {
   mutable std::mutex mutex;
   std::condition_variable wake, idle;
   std::map<std::filesystem::path, std::string> pending;
+  std::map<std::filesystem::path, std::string> appending;  // text for the files' ends
+  std::set<std::filesystem::path> refused;                 // files an append to failed
   bool busy = false;
   bool stopping = false;
   bool failedSinceFlush = false;

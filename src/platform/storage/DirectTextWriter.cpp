@@ -10,6 +10,12 @@ bool DirectTextWriter::Write(const std::filesystem::path& relative, std::string 
   return ok;
 }
 
+bool DirectTextWriter::Append(const std::filesystem::path& relative, std::string text) {
+  const bool ok = storage_.AppendText(relative, text);
+  failed = failed || !ok;
+  return ok;
+}
+
 bool DirectTextWriter::Flush() {
   const bool ok = !failed;
   failed = false;

@@ -12,6 +12,7 @@ class DirectTextWriter : public TextWriter {
  public:
   explicit DirectTextWriter(Storage& storage) : storage_(storage) {}
   bool Write(const std::filesystem::path& relative, std::string text) override;
+  bool Append(const std::filesystem::path& relative, std::string text) override;
   bool Flush() override;
 
  private:

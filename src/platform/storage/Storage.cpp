@@ -172,26 +172,44 @@ bool Storage::WriteText(const fs::path& relative, std::string_view text, WritePr
 }
 
 bool Storage::AppendText(const fs::path& relative, std::string_view text) {
-  const fs::path target = FullPath(relative);
-  if (target.empty() || !target.has_filename()) return false;
-  if (!CreateFolder(target.parent_path().lexically_relative(dataFolder_))) return false;
-  // O_NONBLOCK: opening a FIFO put there in place of the file fails instead of waiting.
-  const int fd = ::open(target.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
-  if (fd < 0) {
-    LogFailure("Can't open file for appending", target, errno);
+  std::string error;
+  const bool ok = AppendText(relative, text, error);
+  if (!error.empty()) Log::Error(error);
+  return ok;
+}
+
+bool Storage::AppendText(const fs::path& relative, std::string_view text, std::string& error) {
+  error.clear();
+  auto failure = [&](std::string_view what, const fs::path& path, int code) {
+    error = "Storage -> " + std::string(what) + ": " + path.string() + ": " + std::strerror(code);
+    return false;
+  };
+  if (relative.is_absolute()) {
+    error = "Storage -> Expected a path inside the data folder, got: " + relative.string();
     return false;
   }
+  const fs::path target = dataFolder_ / relative;
+  if (!target.has_filename()) return false;
+  const fs::path folder = target.parent_path();
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (ec || !fs::is_directory(folder, ec)) {
+    error = "Storage -> Can't create folder: " + folder.string() + (ec ? ": " + ec.message() : "");
+    return false;
+  }
+  // O_NONBLOCK: opening a FIFO put there in place of the file fails instead of waiting.
+  const int fd = ::open(target.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
+  if (fd < 0) return failure("Can't open file for appending", target, errno);
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd);
-    Log::Error("Storage -> Can't append to " + target.string() + ": not a regular file");
+    error = "Storage -> Can't append to " + target.string() + ": not a regular file";
     return false;
   }
   auto fail = [&](std::string_view what) {
-    const int error = errno;
+    const int code = errno;
     ::close(fd);
-    LogFailure(what, target, error);
-    return false;
+    return failure(what, target, code);
   };
   auto crash = [&] {
     ::close(fd);
@@ -208,10 +226,7 @@ bool Storage::AppendText(const fs::path& relative, std::string_view text) {
   }
   if (Stop(AppendStep::Written)) return crash();
   if (::fdatasync(fd) != 0) return fail("Can't flush file");
-  if (::close(fd) != 0) {
-    LogFailure("Can't close file", target, errno);
-    return false;
-  }
+  if (::close(fd) != 0) return failure("Can't close file", target, errno);
   StoreSync::AfterWrite();
   if (Stop(AppendStep::Flushed)) return false;
   return true;

@@ -61,6 +61,8 @@ class Storage {
   // then flushes it to disk. What is there already is never rewritten, so a crash can cut at
   // most the text being added. False (logged) on failure; what is not a regular file is refused.
   bool AppendText(const std::filesystem::path& relative, std::string_view text);
+  // The same, logging nothing (for a writer on another thread): why it failed is left in `error`.
+  bool AppendText(const std::filesystem::path& relative, std::string_view text, std::string& error);
   // Cuts a file that does not end in a newline back to just after its last one (to nothing
   // when it has none): the torn end of an append a crash stopped. The number of bytes cut, 0
   // for a missing or empty file or one that ends well; none (logged) when it can't be cut.

@@ -87,13 +87,54 @@ TEST_F(BackgroundTextWriterTest, TextsHandedOverDuringAWriteCoalesceAndTheNewest
   storage.SetFaultPoint({});
 }
 
+TEST_F(BackgroundTextWriterTest, AppendedLinesLandInOrderManyToAWriteAndAFailedFileTakesNoMore) {
+  Gate gate;
+  storage.SetFaultPoint([&](WriteStep step) { return gate.At(step); });
+  BackgroundTextWriter writer(storage);
+  writer.Write("Saves/Save.txt", "coins 1");
+  gate.WaitUntilEntered();
+  // The worker is held inside the save: the lines wait, in order, for one append.
+  std::string expected;
+  for (int i = 1; i <= 100; ++i) {
+    const std::string line = "event " + std::to_string(i) + "\n";
+    EXPECT_TRUE(writer.Append("analytics.jsonl", line));
+    expected += line;
+  }
+  gate.Open();
+  EXPECT_TRUE(writer.Flush());
+  storage.SetFaultPoint({});
+  EXPECT_EQ(Read("analytics.jsonl"), expected);
+  EXPECT_EQ(writer.writesDone(), 2);
+  EXPECT_TRUE(writer.Append("analytics.jsonl", "event 101\n"));
+  EXPECT_TRUE(writer.Flush());
+  EXPECT_EQ(Read("analytics.jsonl"), expected + "event 101\n");
+
+  // A folder where the file should be: the append fails, is logged once on this thread, and
+  // the file takes nothing more; other files go on.
+  fs::create_directories(temp.Path() / "broken.jsonl");
+  LogCapture log;
+  EXPECT_TRUE(writer.Append("broken.jsonl", "lost\n")) << "handed over; the failure comes later";
+  EXPECT_FALSE(writer.Flush());
+  EXPECT_EQ(log.Errors(), 1);
+  EXPECT_TRUE(log.Contains("dropped")) << log.Text();
+  EXPECT_FALSE(writer.Append("broken.jsonl", "refused\n"));
+  EXPECT_TRUE(writer.Append("analytics.jsonl", "event 102\n"));
+  EXPECT_TRUE(writer.Flush());
+  EXPECT_EQ(log.Errors(), 1);
+  EXPECT_EQ(Read("analytics.jsonl"), expected + "event 101\nevent 102\n");
+}
+
 TEST_F(BackgroundTextWriterTest, DestroyingTheWriterWritesWhatIsWaiting) {
   // A clean quit: the last coins are on disk once the writer is gone.
   {
     BackgroundTextWriter writer(storage);
-    for (int coins = 1; coins <= 20; ++coins) writer.Write("Saves/Save.txt", "coins " + std::to_string(coins));
+    for (int coins = 1; coins <= 20; ++coins) {
+      writer.Write("Saves/Save.txt", "coins " + std::to_string(coins));
+      writer.Append("analytics.jsonl", "coin\n");
+    }
   }
   EXPECT_EQ(Read("Saves/Save.txt"), "coins 20");
+  EXPECT_EQ(Read("analytics.jsonl").size(), 20u * 5u) << "no line is lost at a clean quit";
   EXPECT_FALSE(fs::exists(temp.Path() / "Saves/Save.txt.tmp"));
 }
 
@@ -144,6 +185,9 @@ TEST_F(BackgroundTextWriterTest, TheDirectWriterWritesAtOnceAndReportsItsFailure
   EXPECT_FALSE(writer.Write("Other/Save.txt", "coins 2"));
   EXPECT_FALSE(writer.Flush());
   EXPECT_TRUE(writer.Flush());
+  EXPECT_TRUE(writer.Append("log.jsonl", "a\n"));
+  EXPECT_TRUE(writer.Append("log.jsonl", "b\n"));
+  EXPECT_EQ(Read("log.jsonl"), "a\nb\n");
 }
 
 }  // namespace
