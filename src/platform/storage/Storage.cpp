@@ -109,6 +109,23 @@ bool Storage::WriteText(const fs::path& relative, std::string_view text) {
   return ok;
 }
 
+fs::path Storage::TargetOf(const fs::path& relative, std::string& problem) const {
+  if (relative.is_absolute()) {
+    problem = "Storage -> Expected a path inside the data folder, got: " + relative.string();
+    return {};
+  }
+  const fs::path target = dataFolder_ / relative;
+  if (!target.has_filename()) return {};
+  const fs::path folder = target.parent_path();
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (ec || !fs::is_directory(folder, ec)) {
+    problem = "Storage -> Can't create folder: " + folder.string() + (ec ? ": " + ec.message() : "");
+    return {};
+  }
+  return target;
+}
+
 bool Storage::WriteText(const fs::path& relative, std::string_view text, WriteProblems& problems) {
   problems = {};
   std::string& problem = problems.error;
@@ -116,19 +133,9 @@ bool Storage::WriteText(const fs::path& relative, std::string_view text, WritePr
     problem = "Storage -> " + std::string(what) + ": " + path.string() + ": " + std::strerror(error);
     return false;
   };
-  if (relative.is_absolute()) {
-    problem = "Storage -> Expected a path inside the data folder, got: " + relative.string();
-    return false;
-  }
-  const fs::path target = dataFolder_ / relative;
-  if (!target.has_filename()) return false;
+  const fs::path target = TargetOf(relative, problem);
+  if (target.empty()) return false;
   const fs::path folder = target.parent_path();
-  std::error_code ec;
-  fs::create_directories(folder, ec);
-  if (ec || !fs::is_directory(folder, ec)) {
-    problem = "Storage -> Can't create folder: " + folder.string() + (ec ? ": " + ec.message() : "");
-    return false;
-  }
 
   // One fixed temporary name per target: a write cut by a crash leaves at most one stray
   // file, which the next write of the same target truncates and reuses.
@@ -184,19 +191,8 @@ bool Storage::AppendText(const fs::path& relative, std::string_view text, std::s
     error = "Storage -> " + std::string(what) + ": " + path.string() + ": " + std::strerror(code);
     return false;
   };
-  if (relative.is_absolute()) {
-    error = "Storage -> Expected a path inside the data folder, got: " + relative.string();
-    return false;
-  }
-  const fs::path target = dataFolder_ / relative;
-  if (!target.has_filename()) return false;
-  const fs::path folder = target.parent_path();
-  std::error_code ec;
-  fs::create_directories(folder, ec);
-  if (ec || !fs::is_directory(folder, ec)) {
-    error = "Storage -> Can't create folder: " + folder.string() + (ec ? ": " + ec.message() : "");
-    return false;
-  }
+  const fs::path target = TargetOf(relative, error);
+  if (target.empty()) return false;
   // O_NONBLOCK: opening a FIFO put there in place of the file fails instead of waiting.
   const int fd = ::open(target.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
   if (fd < 0) return failure("Can't open file for appending", target, errno);

@@ -83,6 +83,8 @@ class Storage {
   void SetAppendFaultPoint(AppendFaultPoint faultPoint) { appendFaultPoint_ = std::move(faultPoint); }
 
  private:
+  // The file's full path with its folders made, or empty with why in `problem` (logging nothing).
+  std::filesystem::path TargetOf(const std::filesystem::path& relative, std::string& problem) const;
   bool Stop(WriteStep step) const { return faultPoint_ && faultPoint_(step); }
   bool Stop(AppendStep step) const { return appendFaultPoint_ && appendFaultPoint_(step); }
 
