@@ -200,6 +200,7 @@ void GameApplication::Frame(float deltaTime) {
                                  std::to_string(static_cast<int>(world_.time().time)) + " s)");
     }
   }
+  const auto updateStart = std::chrono::steady_clock::now();
   world_.Frame(deltaTime);
   ++frames_;
   // The loader has found a main scene that cannot start the game: nothing would ever happen.
@@ -217,8 +218,20 @@ void GameApplication::Frame(float deltaTime) {
   }
   if (panelOverlay) panelOverlay->Draw(deltaTime);
   if (!options_.screenshot.empty() && LimitReached()) renderer_->RequestScreenshot(options_.screenshot);
+  const auto presentStart = std::chrono::steady_clock::now();
   renderer_->Present();
-  frameStats.Record(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  const auto end = std::chrono::steady_clock::now();
+  const auto ms = [](auto from, auto to) { return std::chrono::duration<double, std::milli>(to - from).count(); };
+  frameStats.Record(ms(start, end));
+  if (options_.verbose && display_) {
+    const double render = renderer_->lastRenderMs();
+    const std::string slow = slowFrames.Record(frames_, world_.time().time, ms(start, end),
+                                               {{"input", ms(start, updateStart)},
+                                                {"update", ms(updateStart, presentStart) - render},
+                                                {"render", render},
+                                                {"present", ms(presentStart, end)}});
+    if (!slow.empty()) shared::Debugger::ForceLog("GameApplication -> " + slow);
+  }
 }
 
 bool GameApplication::LimitReached() const {

@@ -107,6 +107,9 @@ class Renderer {
   const OverlayBatch& worldBatch() const { return worldOverlay; }
   // Frames rendered since creation.
   long frameCount() const { return frames_; }
+  // Milliseconds the last RenderFrame took on this thread (gathering, draw hooks and GL calls;
+  // the driver may go on drawing after it).
+  double lastRenderMs() const { return lastRenderMs_; }
   // The world the renderer is installed in, or null.
   core::World* installedWorld() const { return world_; }
 
@@ -118,6 +121,11 @@ class Renderer {
   // Draws the gathered frame; the overlay batches are cleared after it.
   virtual void DrawFrame(core::World& world) = 0;
   std::string TakeScreenshotRequest() { return std::exchange(screenshotPath, std::string()); }
+  // Forgets what the Draw* calls added (RenderFrame does so after each frame).
+  void ClearOverlays() {
+    screen.Clear();
+    worldOverlay.Clear();
+  }
 
  private:
   template <class PointAt>
@@ -135,6 +143,7 @@ class Renderer {
   core::WeakRef<Camera> mainCamera_;
   std::string screenshotPath;
   long frames_ = 0;
+  double lastRenderMs_ = 0;
 };
 
 }  // namespace platform::render
