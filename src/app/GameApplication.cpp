@@ -187,6 +187,12 @@ void GameApplication::LoadMaterials() {
 }
 
 void GameApplication::Frame(float deltaTime) {
+  // The frame's time is its own work, input to draw calls. Not in it: the wait for the driver
+  // to have drawn the frame before (the pacing of a driver that cannot keep up; the frame then
+  // runs on cores the driver has left), and the present (a vsync wait on a real display, the
+  // hand-over to the driver's threads).
+  const auto waitStart = std::chrono::steady_clock::now();
+  renderer_->AwaitPresentedFrame();
   const auto start = std::chrono::steady_clock::now();
   if (display_) {
     display_->PumpEvents();
@@ -222,14 +228,15 @@ void GameApplication::Frame(float deltaTime) {
   renderer_->Present();
   const auto end = std::chrono::steady_clock::now();
   const auto ms = [](auto from, auto to) { return std::chrono::duration<double, std::milli>(to - from).count(); };
-  frameStats.Record(ms(start, end));
+  frameStats.Record(ms(start, presentStart));
   if (options_.verbose && display_) {
     const double render = renderer_->lastRenderMs();
-    const std::string slow = slowFrames.Record(frames_, world_.time().time, ms(start, end),
+    const std::string slow = slowFrames.Record(frames_, world_.time().time, ms(start, presentStart),
                                                {{"input", ms(start, updateStart)},
                                                 {"update", ms(updateStart, presentStart) - render},
                                                 {"render", render},
-                                                {"present", ms(presentStart, end)}});
+                                                {"not counted: driver wait before", ms(waitStart, start)},
+                                                {"present after", ms(presentStart, end)}});
     if (!slow.empty()) shared::Debugger::ForceLog("GameApplication -> " + slow);
   }
 }

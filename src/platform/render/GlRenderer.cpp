@@ -40,6 +40,7 @@ GlRenderer::GlRenderer(Surface& window, int shadowMapSize)
     : window_(window), shadowMapSize_(std::clamp(shadowMapSize, 256, 4096)) {}
 
 GlRenderer::~GlRenderer() {
+  if (presented) glDeleteSync(presented);
   for (Mesh& m : meshes) {
     if (m.vao) glDeleteVertexArrays(1, &m.vao);
     if (m.vbo) glDeleteBuffers(1, &m.vbo);
@@ -447,12 +448,23 @@ bool GlRenderer::SaveScreenshot(const std::string& path) {
 void GlRenderer::Present() {
   const std::string path = TakeScreenshotRequest();
   if (!path.empty()) SaveScreenshot(path);
-  // Hand the frame to the driver now. A swap need not flush (an offscreen pbuffer's does
-  // nothing): llvmpipe would then start drawing this frame only when the next one binds the
-  // shadow map, and that frame would wait for both instead of this one being drawn while
-  // the loop sleeps.
-  glFlush();
   window_.SwapBuffers();
+  if (presented) glDeleteSync(presented);
+  presented = window_.mayWaitForDriver() ? glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0) : nullptr;
+  // Hand the frame to the driver now, last: a swap need not flush (an offscreen pbuffer's
+  // does nothing), and llvmpipe would then start drawing this frame only when the next one
+  // binds the shadow map, that frame waiting for both instead of this one being drawn while
+  // the loop sleeps. The driver's threads start at once, so nothing of the frame comes after.
+  glFlush();
+}
+
+void GlRenderer::AwaitPresentedFrame() {
+  if (!presented) return;
+  // A second is far longer than any frame: past it the loop goes on rather than hang.
+  constexpr GLuint64 Limit = 1'000'000'000;
+  glClientWaitSync(presented, GL_SYNC_FLUSH_COMMANDS_BIT, Limit);
+  glDeleteSync(presented);
+  presented = nullptr;
 }
 
 }  // namespace platform::render

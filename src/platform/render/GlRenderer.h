@@ -38,6 +38,7 @@ class GlRenderer : public Renderer {
   ~GlRenderer() override;
 
   void Present() override;
+  void AwaitPresentedFrame() override;
   bool SaveScreenshot(const std::string& path) override;
   glm::ivec2 ScreenSize() const override;
 
@@ -94,6 +95,7 @@ class GlRenderer : public Renderer {
   std::vector<Batch> batches;
   size_t transparentFirst = 0;
   PassSet drawn, warmed;
+  GLsync presented = nullptr;  // signalled once the driver has drawn the last presented frame
 };
 
 }  // namespace platform::render

@@ -50,6 +50,11 @@ class Renderer {
   void RenderFrame(core::World& world);
   // Shows the frame (swaps buffers); a pending screenshot is written first.
   virtual void Present() {}
+  // Waits until the driver has drawn the last presented frame. The frame loop calls it before
+  // it starts a frame and times the frame from there: a frame never queues behind the pixels
+  // of the one before (which made one frame in two or three stall while the driver could not
+  // keep up), nor shares the cores with the driver's threads drawing them.
+  virtual void AwaitPresentedFrame() {}
   // Writes the last rendered frame as a PNG; false with an error when nothing can be read.
   virtual bool SaveScreenshot(const std::string& path) = 0;
   // Saves a screenshot at the next Present, before the frame is shown.
