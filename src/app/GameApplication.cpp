@@ -191,6 +191,12 @@ void GameApplication::LoadMaterials() {
 }
 
 void GameApplication::Frame(float deltaTime) {
+  // The frame's time is its own work, input to draw calls. Not in it: the wait for the driver
+  // to have drawn the frame before (the pacing of a driver that cannot keep up; the frame then
+  // runs on cores the driver has left), and the present (a vsync wait on a real display, the
+  // hand-over to the driver's threads).
+  const auto waitStart = std::chrono::steady_clock::now();
+  renderer_->AwaitPresentedFrame();
   const auto start = std::chrono::steady_clock::now();
   if (display_) {
     display_->PumpEvents();
@@ -204,6 +210,7 @@ void GameApplication::Frame(float deltaTime) {
                                  std::to_string(static_cast<int>(world_.time().time)) + " s)");
     }
   }
+  const auto updateStart = std::chrono::steady_clock::now();
   world_.Frame(deltaTime);
   ++frames_;
   // The loader has found a main scene that cannot start the game: nothing would ever happen.
@@ -221,8 +228,21 @@ void GameApplication::Frame(float deltaTime) {
   }
   if (panelOverlay) panelOverlay->Draw(deltaTime);
   if (!options_.screenshot.empty() && LimitReached()) renderer_->RequestScreenshot(options_.screenshot);
+  const auto presentStart = std::chrono::steady_clock::now();
   renderer_->Present();
-  frameStats.Record(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  const auto end = std::chrono::steady_clock::now();
+  const auto ms = [](auto from, auto to) { return std::chrono::duration<double, std::milli>(to - from).count(); };
+  frameStats.Record(ms(start, presentStart));
+  if (options_.verbose && display_) {
+    const double render = renderer_->lastRenderMs();
+    const std::string slow = slowFrames.Record(frames_, world_.time().time, ms(start, presentStart),
+                                               {{"input", ms(start, updateStart)},
+                                                {"update", ms(updateStart, presentStart) - render},
+                                                {"render", render},
+                                                {"not counted: driver wait before", ms(waitStart, start)},
+                                                {"present after", ms(presentStart, end)}});
+    if (!slow.empty()) shared::Debugger::ForceLog("GameApplication -> " + slow);
+  }
 }
 
 bool GameApplication::LimitReached() const {

@@ -30,6 +30,7 @@
 #include "platform/render/FrameStats.h"
 #include "platform/render/MaterialLibrary.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SlowFrameLog.h"
 #include "platform/render/ui/MainCameraProjector.h"
 #include "platform/routines/RoutineRunner.h"
 #include "platform/scenes/SceneManager.h"
@@ -155,6 +156,8 @@ class GameApplication {
   std::unique_ptr<platform::render::MainCameraProjector> screenProjector;
   platform::render::MaterialLibrary materials;
   platform::render::FrameStats frameStats;
+  // With --verbose in a window: the frames far slower than the usual one, and why.
+  platform::render::SlowFrameLog slowFrames;
   std::unique_ptr<StateRunRecorder> recorder;
   long frames_ = 0;
   bool quit = false;

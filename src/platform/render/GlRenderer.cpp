@@ -6,11 +6,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
+#include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DirectionalLight.h"
 #include "platform/render/GlShaders.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/PngWriter.h"
 #include "platform/render/Surface.h"
 
@@ -29,6 +32,7 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(Surface& window, int shadowMapSiz
   }
   std::unique_ptr<GlRenderer> renderer(new GlRenderer(window, shadowMapSize));
   if (!renderer->Init()) return nullptr;
+  renderer->WarmUp();
   return renderer;
 }
 
@@ -36,6 +40,7 @@ GlRenderer::GlRenderer(Surface& window, int shadowMapSize)
     : window_(window), shadowMapSize_(std::clamp(shadowMapSize, 256, 4096)) {}
 
 GlRenderer::~GlRenderer() {
+  if (presented) glDeleteSync(presented);
   for (Mesh& m : meshes) {
     if (m.vao) glDeleteVertexArrays(1, &m.vao);
     if (m.vbo) glDeleteBuffers(1, &m.vbo);
@@ -123,6 +128,49 @@ bool GlRenderer::Init() {
     return false;
   }
   return true;
+}
+
+void GlRenderer::WarmUp() {
+  for (int slot = 0; slot < PrimitiveMesh::SlotCount; ++slot) {
+    MeshFor(slot);
+    MeshFor(slot, true);
+  }
+  // A lit caster, an unlit plane and a glass part under a shadowing sun, a world-space rect
+  // and a screen rect: every pass of a frame, with the states the game's frames use.
+  core::World scene;
+  auto& cam = scene.CreateGameObject("WarmUpCamera");
+  cam.transform().SetPosition({0, 6, -6});
+  cam.transform().LookAt({0, 0, 0});
+  auto* camera = cam.AddComponent<Camera>();
+  camera->isMain = true;
+  auto& sun = scene.CreateGameObject("WarmUpSun");
+  sun.transform().SetForward(glm::normalize(glm::vec3(1, -1, 0.5f)));
+  sun.AddComponent<DirectionalLight>();
+  const auto model = [&](PrimitiveType type, glm::vec3 size, const Material& material) {
+    auto& o = scene.CreateGameObject("WarmUpModel");
+    auto* mesh = o.AddComponent<MeshRenderer>();
+    mesh->SetShape(type, size);
+    mesh->SetMaterial(material);
+  };
+  Material floor{"WarmUpFloor", {0.5f, 0.7f, 0.4f, 1}};
+  floor.unlit = true;
+  floor.castShadows = false;
+  model(PrimitiveType::Plane, {10, 1, 10}, floor);
+  model(PrimitiveType::Box, glm::vec3(1), {"WarmUpBox", {0.8f, 0.2f, 0.2f, 1}});
+  model(PrimitiveType::Sphere, glm::vec3(1), {"WarmUpGlass", {0.2f, 0.4f, 0.9f, 0.5f}});
+
+  const glm::ivec2 size = ScreenSize();
+  camera->SetPixelSize(size.x, size.y);
+  PrepareFrame(scene);
+  DrawWorldRect(glm::scale(glm::mat4(1.f), glm::vec3(0.01f)), {-50, -5, 100, 10}, {0.1f, 0.9f, 0.1f, 1});
+  DrawRect({0, 0, 16, 16}, {1, 1, 1, 0.5f});
+  DrawFrame(scene);
+  ClearOverlays();
+  glFinish();
+  warmed = drawn;
+  drawn.reset();
+  // The queue points into the scene that goes now; the first frame gathers its own.
+  queue_ = RenderQueue();
 }
 
 GlRenderer::Mesh& GlRenderer::MeshFor(int slot, bool coarse) {
@@ -254,6 +302,7 @@ void GlRenderer::DrawShadowPass(const glm::mat4& lightViewProj) {
     glBindVertexArray(m.vao);
     BindInstances(b.first);
     glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(b.casters));
+    Drew(Pass::Shadow);
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
   glCullFace(GL_BACK);
@@ -263,6 +312,7 @@ void GlRenderer::DrawShadowPass(const glm::mat4& lightViewProj) {
 
 void GlRenderer::DrawOverlay(const OverlayBatch& batch, const glm::mat4& matrix, bool depthTest) {
   if (batch.empty()) return;
+  Drew(depthTest ? Pass::WorldOverlay : Pass::ScreenOverlay);
   const auto& v = batch.vertices();
   glBindVertexArray(overlayVao);
   glBindBuffer(GL_ARRAY_BUFFER, overlayVbo);
@@ -288,6 +338,7 @@ void GlRenderer::DrawOverlay(const OverlayBatch& batch, const glm::mat4& matrix,
 }
 
 void GlRenderer::DrawFrame(core::World&) {
+  drawn.reset();
   const glm::ivec2 drawable = window_.drawableSize();
   const Rect vp = window_.viewport();
   const GLint vx = static_cast<GLint>(vp.x), vy = static_cast<GLint>(static_cast<float>(drawable.y) - vp.y - vp.height);
@@ -342,6 +393,7 @@ void GlRenderer::DrawFrame(core::World&) {
       BindInstances(b.first + b.shadowOnly);
       glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_SHORT, nullptr,
                               static_cast<GLsizei>(b.count - b.shadowOnly));
+      Drew(Pass::Opaque);
     }
     if (!queue_.transparent.empty()) {
       glEnable(GL_BLEND);
@@ -352,6 +404,7 @@ void GlRenderer::DrawFrame(core::World&) {
         glBindVertexArray(m.vao);
         BindInstances(transparentFirst + i);
         glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_SHORT, nullptr, 1);
+        Drew(Pass::Transparent);
       }
       glDepthMask(GL_TRUE);
       glDisable(GL_BLEND);
@@ -396,6 +449,22 @@ void GlRenderer::Present() {
   const std::string path = TakeScreenshotRequest();
   if (!path.empty()) SaveScreenshot(path);
   window_.SwapBuffers();
+  if (presented) glDeleteSync(presented);
+  presented = window_.mayWaitForDriver() ? glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0) : nullptr;
+  // Hand the frame to the driver now, last: a swap need not flush (an offscreen pbuffer's
+  // does nothing), and llvmpipe would then start drawing this frame only when the next one
+  // binds the shadow map, that frame waiting for both instead of this one being drawn while
+  // the loop sleeps. The driver's threads start at once, so nothing of the frame comes after.
+  glFlush();
+}
+
+void GlRenderer::AwaitPresentedFrame() {
+  if (!presented) return;
+  // A second is far longer than any frame: past it the loop goes on rather than hang.
+  constexpr GLuint64 Limit = 1'000'000'000;
+  glClientWaitSync(presented, GL_SYNC_FLUSH_COMMANDS_BIT, Limit);
+  glDeleteSync(presented);
+  presented = nullptr;
 }
 
 }  // namespace platform::render

@@ -3,11 +3,17 @@
 // unit mesh, with flat-coloured lighting; then the world overlay (depth-tested, not
 // written) and the screen overlay, both from one atlas texture. Runs fast enough on
 // Mesa's llvmpipe for a few thousand parts.
+//
+// A software driver compiles its pixel code the first time it draws with a new GL state, which
+// would stall the frame that first shows a glass part or a health bar: Create draws a small
+// scene with every pass once, off screen, so that those compiles happen at load.
 #pragma once
 
 #include <GLES3/gl3.h>
 
 #include <array>
+#include <bitset>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -22,12 +28,17 @@ class Surface;
 
 class GlRenderer : public Renderer {
  public:
+  // The kinds of draw a frame makes, each with its own GL state.
+  enum class Pass : uint8_t { Shadow, Opaque, Transparent, WorldOverlay, ScreenOverlay, Count };
+  using PassSet = std::bitset<static_cast<size_t>(Pass::Count)>;
+
   // Needs the surface's GL context to be current; null, with the reason logged, when the
   // shaders or the shadow map cannot be set up.
   static std::unique_ptr<GlRenderer> Create(Surface& window, int shadowMapSize = 1024);
   ~GlRenderer() override;
 
   void Present() override;
+  void AwaitPresentedFrame() override;
   bool SaveScreenshot(const std::string& path) override;
   glm::ivec2 ScreenSize() const override;
 
@@ -36,6 +47,9 @@ class GlRenderer : public Renderer {
   // Waits until the GPU has finished the frame (benchmarks).
   void Finish() { glFinish(); }
   const RenderQueue& queue() const { return queue_; }
+  // The passes the start-up warm-up drew, and those the last frame drew.
+  PassSet warmedPasses() const { return warmed; }
+  PassSet passesDrawn() const { return drawn; }
 
  protected:
   bool Draws() const override { return true; }
@@ -55,6 +69,10 @@ class GlRenderer : public Renderer {
 
   GlRenderer(Surface& window, int shadowMapSize);
   bool Init();
+  // Draws a small scene with every pass into the real targets (the next frame clears them)
+  // and waits for it, so that no frame pays for the driver's first use of a state or mesh.
+  void WarmUp();
+  void Drew(Pass pass) { drawn.set(static_cast<size_t>(pass)); }
   Mesh& MeshFor(int slot, bool coarse = false);
   void BindInstances(size_t first);
   void UploadInstances();
@@ -76,6 +94,8 @@ class GlRenderer : public Renderer {
   std::vector<MeshInstance> upload;
   std::vector<Batch> batches;
   size_t transparentFirst = 0;
+  PassSet drawn, warmed;
+  GLsync presented = nullptr;  // signalled once the driver has drawn the last presented frame
 };
 
 }  // namespace platform::render

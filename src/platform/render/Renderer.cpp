@@ -2,6 +2,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <chrono>
+
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
@@ -29,6 +31,7 @@ void Renderer::Uninstall() {
 }
 
 void Renderer::RenderFrame(core::World& world) {
+  const auto start = std::chrono::steady_clock::now();
   ++frames_;
   Camera* camera = PrepareFrame(world);
   mainCamera_ = camera;
@@ -43,8 +46,8 @@ void Renderer::RenderFrame(core::World& world) {
     hook(*this);
   }
   DrawFrame(world);
-  screen.Clear();
-  worldOverlay.Clear();
+  ClearOverlays();
+  lastRenderMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 int Renderer::AddDrawHook(DrawHook hook) {

@@ -50,6 +50,11 @@ class Renderer {
   void RenderFrame(core::World& world);
   // Shows the frame (swaps buffers); a pending screenshot is written first.
   virtual void Present() {}
+  // Waits until the driver has drawn the last presented frame. The frame loop calls it before
+  // it starts a frame and times the frame from there: a frame never queues behind the pixels
+  // of the one before (which made one frame in two or three stall while the driver could not
+  // keep up), nor shares the cores with the driver's threads drawing them.
+  virtual void AwaitPresentedFrame() {}
   // Writes the last rendered frame as a PNG; false with an error when nothing can be read.
   virtual bool SaveScreenshot(const std::string& path) = 0;
   // Saves a screenshot at the next Present, before the frame is shown.
@@ -107,6 +112,9 @@ class Renderer {
   const OverlayBatch& worldBatch() const { return worldOverlay; }
   // Frames rendered since creation.
   long frameCount() const { return frames_; }
+  // Milliseconds the last RenderFrame took on this thread (gathering, draw hooks and GL calls;
+  // the driver may go on drawing after it).
+  double lastRenderMs() const { return lastRenderMs_; }
   // The world the renderer is installed in, or null.
   core::World* installedWorld() const { return world_; }
 
@@ -118,6 +126,11 @@ class Renderer {
   // Draws the gathered frame; the overlay batches are cleared after it.
   virtual void DrawFrame(core::World& world) = 0;
   std::string TakeScreenshotRequest() { return std::exchange(screenshotPath, std::string()); }
+  // Forgets what the Draw* calls added (RenderFrame does so after each frame).
+  void ClearOverlays() {
+    screen.Clear();
+    worldOverlay.Clear();
+  }
 
  private:
   template <class PointAt>
@@ -135,6 +148,7 @@ class Renderer {
   core::WeakRef<Camera> mainCamera_;
   std::string screenshotPath;
   long frames_ = 0;
+  double lastRenderMs_ = 0;
 };
 
 }  // namespace platform::render

@@ -19,6 +19,9 @@ class Surface {
   virtual Rect viewport() const = 0;
   glm::ivec2 viewportSize() const;
   virtual void SwapBuffers() = 0;
+  // Whether the program may block on the driver until it has drawn a frame (WebGL forbids
+  // waiting on a fence; the browser paces the frames itself).
+  virtual bool mayWaitForDriver() const { return true; }
 
   // The largest rectangle of `wanted`'s aspect that fits `drawable`, centred: the bars
   // around it keep the portrait layout on any screen.

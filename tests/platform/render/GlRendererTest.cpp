@@ -197,6 +197,26 @@ TEST_F(GlFixture, MaterialSwapAndOverlayShowUp) {
   EXPECT_GT(dark, 50);
 }
 
+// Each pass's GL state is new to the driver the first time it is drawn with, which costs a
+// software driver a compile in the middle of a frame; the renderer's start-up warm-up must have
+// drawn every pass a game frame can draw.
+TEST_F(GlFixture, StartUpWarmsEveryPassAFrameDraws) {
+  EXPECT_TRUE(renderer->warmedPasses().all()) << renderer->warmedPasses();
+  auto& glass = world.CreateGameObject("Glass");
+  glass.transform().SetPosition({-1.5f, 0.5f, 0});
+  glass.AddComponent<MeshRenderer>()->SetMaterial(Material{"Glass", {0.2f, 0.4f, 0.9f, 0.4f}});
+  renderer->AddDrawHook([&](Renderer& r) {
+    r.DrawWorldRect(r.FacingCameraMatrix(box->transform().position() + glm::vec3(0, 1.2f, 0), 0.01f),
+                    {-50, -6, 100, 12}, {0.1f, 0.9f, 0.1f, 1});
+    r.DrawRect({10, 20, 40, 30}, {1, 1, 0, 1});
+  });
+  world.Frame(1.f / 60);
+  const GlRenderer::PassSet drawn = renderer->passesDrawn();
+  EXPECT_TRUE(drawn.all()) << "the scene draws every pass: " << drawn;
+  EXPECT_TRUE((drawn & ~renderer->warmedPasses()).none())
+      << "drawn " << drawn << ", warmed " << renderer->warmedPasses();
+}
+
 TEST_F(GlFixture, ResizedWindowLetterboxesThePortraitView) {
   SDL_SetWindowSize(window.handle(), 800, 640);
   window.PumpEvents();

@@ -27,6 +27,7 @@ class WebDisplay : public Display {
   Rect viewport() const override { return FitViewport(drawable, settings_.size); }
   // The browser shows the frame when the animation frame callback returns.
   void SwapBuffers() override {}
+  bool mayWaitForDriver() const override { return false; }
   void PumpEvents() override;
   bool quitRequested() const override { return false; }
   void RunFrames(FrameFunction frame, FrameRateFunction frameRate) override;
