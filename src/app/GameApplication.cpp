@@ -196,6 +196,9 @@ void GameApplication::Frame(float deltaTime) {
   // runs on cores the driver has left), and the present (a vsync wait on a real display, the
   // hand-over to the driver's threads).
   const auto waitStart = std::chrono::steady_clock::now();
+  // What the player sees: from one frame's start to the next, every wait included.
+  if (frames_ > 0) frameIntervals.Record(std::chrono::duration<double, std::milli>(waitStart - lastFrameStart).count());
+  lastFrameStart = waitStart;
   renderer_->AwaitPresentedFrame();
   const auto start = std::chrono::steady_clock::now();
   if (display_) {
@@ -331,6 +334,8 @@ std::string GameApplication::SummaryJson() const {
       {"errors", platform::core::Log::ErrorCount() - errorsAtBoot},
       {"frameMsMedian", frameStats.Median()},
       {"frameMsP99", frameStats.P99()},
+      {"frameIntervalMsMedian", frameIntervals.Median()},
+      {"frameIntervalMsP99", frameIntervals.P99()},
       {"gameSecondsPerWallSecond", wall > 0 ? world_.time().time / wall : 0.0},
   };
   nlohmann::json states = nlohmann::json::array();

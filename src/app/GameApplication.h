@@ -156,6 +156,8 @@ class GameApplication {
   std::unique_ptr<platform::render::MainCameraProjector> screenProjector;
   platform::render::MaterialLibrary materials;
   platform::render::FrameStats frameStats;
+  platform::render::FrameStats frameIntervals;  // start to start of consecutive frames
+  std::chrono::steady_clock::time_point lastFrameStart;
   // With --verbose in a window: the frames far slower than the usual one, and why.
   platform::render::SlowFrameLog slowFrames;
   std::unique_ptr<StateRunRecorder> recorder;
