@@ -54,15 +54,6 @@ glm::vec3 Flat(glm::vec3 v) {
 
 bool IsTurn(const glm::vec3& direction) { return glm::length(direction) > 1e-4f; }
 
-// The rotation that looks along a direction with the world up (as Transform::SetForward).
-glm::quat LookRotation(const glm::vec3& direction) {
-  const glm::vec3 f = glm::normalize(direction);
-  glm::vec3 up(0.f, 1.f, 0.f);
-  if (std::abs(glm::dot(f, up)) > 0.9999f) up = glm::vec3(0.f, 0.f, f.y > 0.f ? -1.f : 1.f);
-  const glm::vec3 r = glm::normalize(glm::cross(up, f));
-  return glm::quat_cast(glm::mat3(r, glm::cross(f, r), f));
-}
-
 }  // namespace
 
 void BaseEnemyView::Inject(platform::ioc::Injector& in) {
@@ -289,13 +280,15 @@ void BaseEnemyView::StartAttackCamp(const glm::vec3& attackPoint, float splineOf
   attackSequence.Append(
       tweens->Move(t, gate, glm::length(toGate) / std::max(followingSpeed, kMinSpeed)).SetEase(Ease::InSine));
   if (IsTurn(Flat(toGate)))
-    attackSequence.Join(tweens->Rotate(t, LookRotation(Flat(toGate)), lookAtTime).SetEase(Ease::InSine));
+    attackSequence.Join(
+        tweens->Rotate(t, platform::core::LookRotation(Flat(toGate)), lookAtTime).SetEase(Ease::InSine));
   attackSequence.AppendCallback([this, gate] { JoinEnemyPath(gate); });
   // The turn onto the road: the follower faces the way it goes only once the turn is done.
   auto* path = splineFollower ? splineFollower->path() : nullptr;
   if (path) {
     const glm::vec3 along = Flat(path->Project(glm::vec3(gate.x, 0.f, gate.z)).forward);
-    if (IsTurn(along)) attackSequence.Append(tweens->Rotate(t, LookRotation(along), lookAtTime).SetEase(Ease::InSine));
+    if (IsTurn(along))
+      attackSequence.Append(tweens->Rotate(t, platform::core::LookRotation(along), lookAtTime).SetEase(Ease::InSine));
     attackSequence.AppendCallback([this] {
       if (splineFollower) splineFollower->faceDirection = true;
     });
@@ -338,10 +331,11 @@ void BaseEnemyView::StartProtectFlag(const glm::vec3& point) {
   attackSequence.Append(
       tweens->Move(t, point, glm::length(toPoint) / std::max(followingSpeed, kMinSpeed)).SetEase(Ease::InSine));
   if (IsTurn(Flat(toPoint)))
-    attackSequence.Join(tweens->Rotate(t, LookRotation(Flat(toPoint)), lookAtTime).SetEase(Ease::InSine));
+    attackSequence.Join(
+        tweens->Rotate(t, platform::core::LookRotation(Flat(toPoint)), lookAtTime).SetEase(Ease::InSine));
   if (Transform* player = PlayerNode(); player && IsTurn(Flat(player->position() - point)))
-    attackSequence.Append(
-        tweens->Rotate(t, LookRotation(Flat(player->position() - point)), lookAtTime).SetEase(Ease::InSine));
+    attackSequence.Append(tweens->Rotate(t, platform::core::LookRotation(Flat(player->position() - point)), lookAtTime)
+                              .SetEase(Ease::InSine));
   attackSequence.AppendInterval(lookAtTime);
   attackSequence.AppendCallback([this] { SetMoving(false); });
   attackSequence.InsertCallback(initInvisibleTime, [this] { orders.EndInvisibility(); });

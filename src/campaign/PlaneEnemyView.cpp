@@ -20,27 +20,6 @@ namespace {
 
 const int kIsMovingHash = platform::anim::Animator::StringToHash("IsMoving");
 
-// Turns a direction towards another by at most maxRadians, its length following along.
-glm::vec3 RotateTowards(const glm::vec3& from, const glm::vec3& to, float maxRadians) {
-  const float fromLength = glm::length(from), toLength = glm::length(to);
-  if (fromLength < 1e-6f || toLength < 1e-6f) return to;
-  const glm::vec3 a = from / fromLength, b = to / toLength;
-  const float angle = std::acos(std::clamp(glm::dot(a, b), -1.f, 1.f));
-  if (angle <= maxRadians) return to;
-  glm::vec3 axis = glm::cross(a, b);
-  if (glm::length(axis) < 1e-6f) axis = std::abs(a.y) < 0.99f ? glm::vec3(0.f, 1.f, 0.f) : glm::vec3(1.f, 0.f, 0.f);
-  const glm::vec3 turned = glm::angleAxis(maxRadians, glm::normalize(axis)) * a;
-  return turned * (fromLength + (toLength - fromLength) * (maxRadians / angle));
-}
-
-glm::quat FacingAlong(const glm::vec3& direction) {
-  const glm::vec3 f = glm::normalize(direction);
-  glm::vec3 up(0.f, 1.f, 0.f);
-  if (std::abs(glm::dot(f, up)) > 0.9999f) up = glm::vec3(0.f, 0.f, f.y > 0.f ? -1.f : 1.f);
-  const glm::vec3 r = glm::normalize(glm::cross(up, f));
-  return glm::quat_cast(glm::mat3(r, glm::cross(f, r), f));
-}
-
 }  // namespace
 
 void PlaneEnemyView::Inject(platform::ioc::Injector& in) {
@@ -109,7 +88,7 @@ void PlaneEnemyView::Fly(float dt) {
     const glm::vec3 toA = circuit.A() - circuit.TakeOff();
     const float turnStart = circuit.LegEnd(PlaneCircuit::Leg::Delay);
     const float f = std::clamp((circuitTime - turnStart) / PlaneCircuit::TurnTime, 0.f, 1.f);
-    if (glm::length(toA) > 1e-5f) t.SetRotation(glm::slerp(turnFrom, FacingAlong(toA), f));
+    if (glm::length(toA) > 1e-5f) t.SetRotation(glm::slerp(turnFrom, platform::core::LookRotation(toA), f));
   } else if (leg != PlaneCircuit::Leg::Delay && !movingShown) {
     movingShown = true;
     if (animator) animator->SetBool(kIsMovingHash, true);
@@ -118,7 +97,7 @@ void PlaneEnemyView::Fly(float dt) {
 
   // Banking: the nose follows the flight.
   const glm::vec3 d = t.position() - previousPosition;
-  if (glm::length(d) > 0.00001f) t.SetForward(RotateTowards(t.forward(), d, rotationSpeed * dt));
+  if (glm::length(d) > 0.00001f) t.SetForward(platform::core::TurnTowards(t.forward(), d, rotationSpeed * dt));
   previousPosition = t.position();
 }
 

@@ -19,12 +19,28 @@ ScenePicture Screen(std::vector<ScenePicture::Button> buttons) {
 ScenePicture::Button On(const char* name) { return {name, {100, 200}, true}; }
 ScenePicture::Button Off(const char* name) { return {name, {100, 200}, false}; }
 
+struct Case {
+  const char* name;
+  ScenePicture screen;
+  const char* expected;  // null: wait
+};
+
+// Each screen to a fresh chooser: the button it taps, or none.
+template <size_t N>
+void ExpectChoices(const Case (&cases)[N]) {
+  for (const Case& c : cases) {
+    PopupButtonChooser chooser;
+    const ScenePicture::Button* chosen = chooser.Choose(c.screen);
+    if (!c.expected) {
+      EXPECT_EQ(chosen, nullptr) << c.name << ": " << chosen->name;
+    } else {
+      ASSERT_NE(chosen, nullptr) << c.name;
+      EXPECT_EQ(chosen->name, c.expected) << c.name;
+    }
+  }
+}
+
 TEST(PopupButtonChooser, TapsWhatAPlayerWouldOnEachScreen) {
-  struct Case {
-    const char* name;
-    ScenePicture screen;
-    const char* expected;  // null: wait
-  };
   const Case cases[] = {
       {"no popup", Screen({}), nullptr},
       {"win popup with a video", Screen({On("RewardButton"), On("NoThanksButton")}), "RewardButton"},
@@ -38,16 +54,7 @@ TEST(PopupButtonChooser, TapsWhatAPlayerWouldOnEachScreen) {
       {"video over the popup", Screen({On("AdSkipButton"), On("NoThanksButton")}), nullptr},
       {"interstitial counting down", Screen({Off("AdCloseButton")}), nullptr},
   };
-  for (const Case& c : cases) {
-    PopupButtonChooser chooser;
-    const ScenePicture::Button* chosen = chooser.Choose(c.screen);
-    if (!c.expected) {
-      EXPECT_EQ(chosen, nullptr) << c.name << ": " << chosen->name;
-    } else {
-      ASSERT_NE(chosen, nullptr) << c.name;
-      EXPECT_EQ(chosen->name, c.expected) << c.name;
-    }
-  }
+  ExpectChoices(cases);
 }
 
 TEST(PopupButtonChooser, TriesEachVideoButtonOncePerPopup) {
@@ -60,11 +67,6 @@ TEST(PopupButtonChooser, TriesEachVideoButtonOncePerPopup) {
 }
 
 TEST(PopupButtonChooser, OnTheShopAndTheStoreItTakesWhatIsFreeAndNeverPays) {
-  struct Case {
-    const char* name;
-    ScenePicture screen;
-    const char* expected;  // null: wait
-  };
   const Case cases[] = {
       {"shop with deals", Screen({On("BuyButton"), On("RewardButton"), On("DailyButton"), On("NoThanksButton")}),
        "DailyButton"},
@@ -77,16 +79,7 @@ TEST(PopupButtonChooser, OnTheShopAndTheStoreItTakesWhatIsFreeAndNeverPays) {
       {"store tells a failure", Screen({On("StoreOkButton"), On("NoThanksButton")}), "StoreOkButton"},
       {"review card over the win popup", Screen({On("ReviewCloseButton"), On("RewardButton")}), "ReviewCloseButton"},
   };
-  for (const Case& c : cases) {
-    PopupButtonChooser chooser;
-    const ScenePicture::Button* chosen = chooser.Choose(c.screen);
-    if (!c.expected) {
-      EXPECT_EQ(chosen, nullptr) << c.name << ": " << chosen->name;
-    } else {
-      ASSERT_NE(chosen, nullptr) << c.name;
-      EXPECT_EQ(chosen->name, c.expected) << c.name;
-    }
-  }
+  ExpectChoices(cases);
 }
 
 }  // namespace

@@ -35,6 +35,32 @@ glm::vec3 QuatToEuler(const glm::quat& q) {
   return deg;
 }
 
+namespace {
+
+// The look rotation of a unit forward.
+glm::quat LookRotationOfUnit(const glm::vec3& f) {
+  glm::vec3 up(0, 1, 0);
+  if (std::abs(glm::dot(f, up)) > 0.9999f) up = glm::vec3(0, 0, f.y > 0 ? -1.f : 1.f);
+  const glm::vec3 r = glm::normalize(glm::cross(up, f));
+  return glm::quat_cast(glm::mat3(r, glm::cross(f, r), f));
+}
+
+}  // namespace
+
+glm::quat LookRotation(const glm::vec3& direction) { return LookRotationOfUnit(glm::normalize(direction)); }
+
+glm::vec3 TurnTowards(const glm::vec3& from, const glm::vec3& to, float maxRadians) {
+  const float fromLength = glm::length(from), toLength = glm::length(to);
+  if (fromLength < 1e-6f || toLength < 1e-6f) return to;
+  const glm::vec3 a = from / fromLength, b = to / toLength;
+  const float angle = std::acos(std::clamp(glm::dot(a, b), -1.f, 1.f));
+  if (angle <= maxRadians) return to;
+  glm::vec3 axis = glm::cross(a, b);
+  if (glm::length(axis) < 1e-6f) axis = std::abs(a.y) < 0.99f ? glm::vec3(0.f, 1.f, 0.f) : glm::vec3(1.f, 0.f, 0.f);
+  const glm::vec3 turned = glm::angleAxis(maxRadians, glm::normalize(axis)) * a;
+  return turned * (fromLength + (toLength - fromLength) * (maxRadians / angle));
+}
+
 void Transform::MarkDirty(bool force) {
   if (dirty && !force) return;  // a dirty node's descendants are dirty already
   dirty = true;
@@ -112,12 +138,7 @@ glm::vec3 Transform::up() const { return rotation() * glm::vec3(0, 1, 0); }
 void Transform::SetForward(const glm::vec3& direction) {
   const float len = glm::length(direction);
   if (len < 1e-6f) return;
-  const glm::vec3 f = direction / len;
-  glm::vec3 up(0, 1, 0);
-  if (std::abs(glm::dot(f, up)) > 0.9999f) up = glm::vec3(0, 0, f.y > 0 ? -1.f : 1.f);
-  const glm::vec3 r = glm::normalize(glm::cross(up, f));
-  const glm::vec3 u = glm::cross(f, r);
-  SetRotation(glm::quat_cast(glm::mat3(r, u, f)));
+  SetRotation(LookRotationOfUnit(direction / len));
 }
 
 void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {

@@ -16,6 +16,12 @@ class GameObject;
 // Euler angles in degrees, applied Z, then X, then Y (roll, pitch, yaw).
 glm::quat EulerToQuat(const glm::vec3& degrees);
 glm::vec3 QuatToEuler(const glm::quat& rotation);
+// The rotation that looks along a (non-zero) direction with the world up; straight up or
+// down, the up is taken along -Z or +Z.
+glm::quat LookRotation(const glm::vec3& direction);
+// Turns a direction towards another by at most maxRadians, its length following along in
+// proportion; either of them (almost) zero gives the target.
+glm::vec3 TurnTowards(const glm::vec3& from, const glm::vec3& to, float maxRadians);
 
 class Transform {
  public:

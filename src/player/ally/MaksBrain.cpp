@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/core/Random.h"
+#include "platform/core/Transform.h"
 
 namespace player {
 
@@ -27,18 +28,6 @@ float MoveTowards(float current, float target, float maxDelta) {
 
 }  // namespace
 
-glm::vec3 MaksBrain::RotateTowards(const glm::vec3& from, const glm::vec3& to, float maxRadians) {
-  const float fromLength = glm::length(from), toLength = glm::length(to);
-  if (fromLength < 1e-6f || toLength < 1e-6f) return to;
-  const glm::vec3 a = from / fromLength, b = to / toLength;
-  const float angle = std::acos(std::clamp(glm::dot(a, b), -1.f, 1.f));
-  if (angle <= maxRadians) return to;
-  glm::vec3 axis = glm::cross(a, b);
-  if (glm::length(axis) < 1e-6f) axis = std::abs(a.y) < 0.99f ? glm::vec3(0.f, 1.f, 0.f) : glm::vec3(1.f, 0.f, 0.f);
-  const glm::vec3 turned = glm::angleAxis(maxRadians, glm::normalize(axis)) * a;
-  return turned * (fromLength + (toLength - fromLength) * (maxRadians / angle));
-}
-
 void MaksBrain::SetDirection(const glm::vec3& direction, const Pose& pose) {
   // The drone keeps its height: the new heading takes its own forward's slope.
   targetMovingDirection = direction;
@@ -48,14 +37,14 @@ void MaksBrain::SetDirection(const glm::vec3& direction, const Pose& pose) {
 bool MaksBrain::Step(Pose& pose, const glm::vec3& soldier, const glm::vec3* target, float dt, float physicsStep,
                      platform::core::Random& random) {
   const Settings& s = settings;
-  currentMovingDirection = RotateTowards(NormalizedOrZero(currentMovingDirection),
-                                         NormalizedOrZero(targetMovingDirection), physicsStep * s.aimingSpeed);
+  currentMovingDirection = platform::core::TurnTowards(
+      NormalizedOrZero(currentMovingDirection), NormalizedOrZero(targetMovingDirection), physicsStep * s.aimingSpeed);
   if (glm::length(currentMovingDirection) > 0.f) currentVelocity = currentMovingDirection * currentSpeed;
 
   bool fire = false;
   if (target) {
     const glm::vec3 look = *target - pose.position;
-    pose.bodyForward = RotateTowards(pose.bodyForward, look, physicsStep * s.attackAimingSpeed);
+    pose.bodyForward = platform::core::TurnTowards(pose.bodyForward, look, physicsStep * s.attackAimingSpeed);
     const bool aimed = glm::length(NormalizedOrZero(pose.bodyForward) - NormalizedOrZero(look)) < s.AimingEpsilon;
     fire = aimed && glm::length(look) <= s.minMaxEnemyFollowRadius.y;
   }
@@ -63,8 +52,9 @@ bool MaksBrain::Step(Pose& pose, const glm::vec3& soldier, const glm::vec3* targ
   Decide(pose, soldier, target, dt, random);
 
   if (!target) {
-    pose.forward = RotateTowards(pose.forward, targetMovingDirection, physicsStep * s.aimingSpeed);
-    pose.bodyForward = RotateTowards(pose.bodyForward, targetMovingDirection, physicsStep * s.aimingSpeed);
+    pose.forward = platform::core::TurnTowards(pose.forward, targetMovingDirection, physicsStep * s.aimingSpeed);
+    pose.bodyForward =
+        platform::core::TurnTowards(pose.bodyForward, targetMovingDirection, physicsStep * s.aimingSpeed);
   }
   pose.position += currentVelocity * dt;
   currentSpeed = MoveTowards(currentSpeed, currentTargetSpeed, s.accelerationSpeed * dt);

@@ -44,9 +44,6 @@ class MaksBrain {
   float CurrentTargetSpeed() const { return currentTargetSpeed; }
   const glm::vec3& TargetMovingDirection() const { return targetMovingDirection; }
 
-  // Turns a direction towards another by at most maxRadians, the length following along.
-  static glm::vec3 RotateTowards(const glm::vec3& from, const glm::vec3& to, float maxRadians);
-
  private:
   void Decide(const Pose& pose, const glm::vec3& soldier, const glm::vec3* target, float dt,
               platform::core::Random& random);

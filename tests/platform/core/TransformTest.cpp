@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/epsilon.hpp>
 #include <vector>
 
@@ -50,6 +51,32 @@ TEST(Transform, EulerAnglesRoundTripAndLookAtFacesTheTarget) {
   o.transform().LookAt({-3, 0, 1});
   ExpectNear(o.transform().forward(), {-1, 0, 0});
   ExpectNear(o.transform().up(), {0, 1, 0});
+}
+
+TEST(Transform, TurnTowardsTurnsByAtMostTheAngleAndBringsTheLengthAlong) {
+  struct Case {
+    const char* name;
+    glm::vec3 from, to;
+    float maxRadians;
+    glm::vec3 expected;
+  };
+  const float quarter = glm::half_pi<float>();
+  const Case cases[] = {
+      {"within reach: the target", {1, 0, 0}, {0, 0, 2}, quarter, {0, 0, 2}},
+      {"half way round, half way in length", {1, 0, 0}, {0, 0, 3}, quarter / 2, glm::vec3(0.7071f, 0, 0.7071f) * 2.f},
+      {"from nothing: the target", {0, 0, 0}, {0, 0, 1}, 0.1f, {0, 0, 1}},
+      {"opposite, level: about the up axis", {1, 0, 0}, {-1, 0, 0}, quarter, {0, 0, -1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const glm::vec3 turned = TurnTowards(c.from, c.to, c.maxRadians);
+    EXPECT_NEAR(glm::distance(turned, c.expected), 0.f, 1e-3f);
+  }
+  // Looking along a direction puts the forward axis on it, straight down included.
+  for (const glm::vec3& d : {glm::vec3(1, 0, 0), glm::vec3(0.3f, -0.2f, 0.9f), glm::vec3(0, -1, 0)}) {
+    const glm::vec3 forward = LookRotation(d) * glm::vec3(0, 0, 1);
+    EXPECT_NEAR(glm::distance(forward, glm::normalize(d)), 0.f, 1e-4f);
+  }
 }
 
 TEST(Transform, ReparentingKeepsWorldPoseOrLocalValues) {
